@@ -1,0 +1,32 @@
+# The two commands of the README. Each one installs what it needs on a fresh Debian 12.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+# Starts the local service with its demo data beside the app; stops it when the app exits.
+run: build
+	@bash scripts/run-local $(BUILD)
+
+test: build
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLMERE_BENCH=ON >/dev/null
+	@cmake --build $(BUILD)-bench -j $(JOBS) --target quillmere_bench
+	@$(BUILD)-bench/bench/quillmere_bench
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-bench

@@ -1,0 +1,45 @@
+# quillmere_add_room(<target> URI <uri> [LIBS <libs>...])
+#
+# One room = one QML module with a shared backing library. Every .h/.cpp and .qml
+# below the current source folder belongs to it (new files are picked up at the next
+# configure); a QML file that starts with "pragma Singleton" is registered as one.
+# Assets under <room>/qml-assets are not used; pictures and sounds live in assets/.
+function(quillmere_add_room target)
+  cmake_parse_arguments(R "" "URI" "LIBS" ${ARGN})
+  file(GLOB_RECURSE _cpp CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB_RECURSE _qml_abs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qml)
+  file(GLOB_RECURSE _js_abs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.js)
+  set(_qml "")
+  foreach(f IN LISTS _qml_abs _js_abs)
+    file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${f})
+    get_filename_component(_name ${f} NAME)
+    # QML types are addressed by file name: keep every QML file at the module's top level.
+    set_source_files_properties(${rel} PROPERTIES QT_RESOURCE_ALIAS ${_name})
+    file(STRINGS ${f} _single REGEX "^pragma Singleton")
+    if(_single)
+      set_source_files_properties(${rel} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+    endif()
+    list(APPEND _qml ${rel})
+  endforeach()
+  string(REPLACE "." "/" _uri_path ${R_URI})
+  qt_add_library(${target} SHARED)
+  qt_add_qml_module(${target}
+    URI ${R_URI}
+    VERSION 1.0
+    RESOURCE_PREFIX /qt/qml
+    OUTPUT_DIRECTORY ${QUILLMERE_QML_DIR}/${_uri_path}
+    SOURCES ${_cpp}
+    QML_FILES ${_qml}
+  )
+  # Headers are included by their path below the room ("box/Box.h"); the generated
+  # type registration includes them by file name, so every header folder is listed.
+  set(_dirs ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(h IN LISTS _cpp)
+    get_filename_component(_d ${h} DIRECTORY)
+    list(APPEND _dirs ${_d})
+  endforeach()
+  list(REMOVE_DUPLICATES _dirs)
+  target_include_directories(${target} PUBLIC ${_dirs} ${QUILLMERE_CONFIG_DIR})
+  target_link_libraries(${target} PUBLIC ${R_LIBS})
+endfunction()

@@ -1,0 +1,26 @@
+# Helpers that register the tests of a room with CTest.
+#
+#   quillmere_add_test(tst_name SOURCES a.cpp ... LIBS lib ...)
+#     a QtTest executable, run offscreen.
+#   quillmere_add_qml_test(tst_name QML path/to/tst_x.qml [LIBS ...])
+#     a Qt Quick Test run of one QML file, with the build's QML import folder.
+
+set(QUILLMERE_TEST_ENV "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QT_LOGGING_RULES=qt.qml.typeregistration.warning=false")
+
+function(quillmere_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${QUILLMERE_TEST_ENV}" TIMEOUT 300)
+endfunction()
+
+# One shared runner executable for all QML test files.
+function(quillmere_add_qml_test name)
+  cmake_parse_arguments(T "" "QML" "LIBS" ${ARGN})
+  add_test(NAME ${name}
+           COMMAND quillmere_qmltest -platform offscreen -import ${QUILLMERE_QML_DIR}
+                   -input ${CMAKE_CURRENT_SOURCE_DIR}/${T_QML})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${QUILLMERE_TEST_ENV}" TIMEOUT 300)
+endfunction()

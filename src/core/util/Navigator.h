@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+// The root navigator. Screens and C++ flows ask for navigation by screen name; the
+// root's StackView answers the signals. Screen names resolve to the QML file of the
+// same name in any room ("Login" -> qrc:/qt/qml/Quillmere/Accounts/Login.qml).
+//
+// Verbs: push adds a page above the current one; replaceAll pushes a page and removes
+// every page below it, so back cannot return; replaceTop replaces the current page;
+// pop closes the top page. The named routes "/" and "/notificationScreen" push
+// Splash and NotificationsScreen.
+class Navigator : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
+    Q_PROPERTY(QString currentName READ currentName NOTIFY depthChanged)
+
+public:
+    static Navigator *instance();
+    static Navigator *create(QQmlEngine *, QJSEngine *);
+
+    // Scans the application resources for the room modules' QML files.
+    void scanResources();
+    Q_INVOKABLE QUrl urlOf(const QString &name) const;
+    Q_INVOKABLE void registerScreen(const QString &name, const QUrl &url);
+
+    Q_INVOKABLE void push(const QString &name, const QVariantMap &properties = {});
+    Q_INVOKABLE void replaceAll(const QString &name, const QVariantMap &properties = {});
+    Q_INVOKABLE void replaceTop(const QString &name, const QVariantMap &properties = {});
+    Q_INVOKABLE void pop();
+    Q_INVOKABLE void pushNamed(const QString &route);
+
+    int depth() const { return m_depth; }
+    QString currentName() const { return m_current; }
+    // The root's StackView reports what it shows.
+    Q_INVOKABLE void report(int depth, const QString &currentName);
+
+signals:
+    void pushRequested(const QUrl &url, const QVariantMap &properties, const QString &name);
+    void replaceAllRequested(const QUrl &url, const QVariantMap &properties, const QString &name);
+    void replaceTopRequested(const QUrl &url, const QVariantMap &properties, const QString &name);
+    void popRequested();
+    void depthChanged();
+
+private:
+    explicit Navigator(QObject *parent = nullptr);
+    QHash<QString, QUrl> m_screens;
+    int m_depth = 0;
+    QString m_current;
+};

@@ -1,0 +1,22 @@
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QtQuickTest>
+
+#include "TestFixtures.h"
+
+// Runs one QML test file with the rooms of the app and the test fixtures.
+class Setup : public QObject
+{
+    Q_OBJECT
+public slots:
+    void applicationAvailable()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+        TestFixtures::freshScoreBox();
+    }
+    void qmlEngineAvailable(QQmlEngine *engine) { TestFixtures::prepareQmlEngine(engine); }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(quillmere, Setup)
+
+#include "qmltest_main.moc"
