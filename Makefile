@@ -1,7 +1,7 @@
 # The two commands of the README. Each one installs what it needs on a fresh Debian 12.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-CMAKE_FLAGS ?=
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG"
 
 .PHONY: all deps configure build run test bench clean
 

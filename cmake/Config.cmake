@@ -32,6 +32,10 @@ set(QUILLMERE_DEVELOPER_NAME "The Quillmere team" CACHE STRING "")
 set(QUILLMERE_DEVELOPER_PHONES "" CACHE STRING "Comma-separated phone numbers of the developer credit")
 set(QUILLMERE_DEVELOPER_PROFILE "" CACHE STRING "Profile text of the developer credit")
 
+# Share text and instructions of the shell.
+set(QUILLMERE_STORE_HOST "play.google.com" CACHE STRING "Host of the application store page named in the share text")
+set(QUILLMERE_SHOW_TITLE "the TV quiz show" CACHE STRING "Title of the quiz show named in the phone instructions heading")
+
 set(QUILLMERE_CONFIG_DIR ${CMAKE_BINARY_DIR}/generated)
 configure_file(${CMAKE_SOURCE_DIR}/src/core/config/quillmere_config.h.in
                ${QUILLMERE_CONFIG_DIR}/quillmere_config.h @ONLY)

@@ -1,11 +1,190 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
+import Quillmere.Core
+import Quillmere.Platform
+import Quillmere.Accounts
 
-// Entry screen; its room builds the real one.
+// The subject choice: the subjects of the student's class as chips, the chosen entries
+// below them and "Register Subjects", which saves exactly five and gives way to the hub.
 Page {
+    id: page
     objectName: "SelectSubjects"
-    Label {
-        anchors.centerIn: parent
-        text: "Choose your subjects"
+    title: "Nigeria Schools Quillmere 2023"
+
+    readonly property alias state: subjectsState
+
+    SelectSubjectsState { id: subjectsState }
+
+    AccountWindowState {
+        id: windowState
+        keepMinimumSize: true
+        window: page.Window.window
+    }
+
+    background: Image {
+        source: "qrc:/assets/images/login_bg_white.png"
+        fillMode: Image.PreserveAspectCrop
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.margins: 30
+        contentWidth: width
+        contentHeight: column.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: column
+            width: parent.width
+
+            Item { width: 1; height: page.height * 0.03 }
+
+            Text {
+                width: parent.width
+                text: "Select your Subjects below"
+                textFormat: Text.PlainText
+                color: "black"
+                horizontalAlignment: Text.AlignLeft
+            }
+
+            Item { width: 1; height: 20 }
+
+            Rectangle {
+                id: chipBox
+                objectName: "chipBox"
+                x: 30
+                width: parent.width - 60
+                height: page.height / 4
+                border.color: "grey"
+                border.width: 2
+                radius: 5
+                color: "transparent"
+
+                Flickable {
+                    id: chipScroll
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    contentWidth: width
+                    contentHeight: flow.height
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+
+                    Flow {
+                        id: flow
+                        width: chipScroll.width - 12
+                        spacing: 5
+                        Repeater {
+                            model: subjectsState.subjects
+                            delegate: Rectangle {
+                                id: chip
+                                required property var modelData
+                                readonly property bool marked: subjectsState.chosenSubjects.indexOf(modelData.entry) >= 0
+                                objectName: "chip_" + modelData.id
+                                width: chipText.implicitWidth + 24
+                                height: chipText.implicitHeight + 10
+                                radius: 18
+                                color: "white"
+                                border.width: 2
+                                border.color: marked ? "red" : "grey"
+                                Text {
+                                    id: chipText
+                                    anchors.centerIn: parent
+                                    text: chip.modelData.name
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: 14
+                                    color: chip.marked ? "red" : "grey"
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: subjectsState.tapChip(chip.modelData.entry)
+                                }
+                            }
+                        }
+                    }
+                }
+
+                // An asset that failed to decode: say so, and offer to read it again.
+                Column {
+                    anchors.centerIn: parent
+                    width: parent.width - 24
+                    spacing: 8
+                    visible: subjectsState.loadError !== ""
+                    Text {
+                        objectName: "subjectsLoadError"
+                        width: parent.width
+                        text: subjectsState.loadError
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignHCenter
+                        color: "red"
+                    }
+                    Button {
+                        objectName: "subjectsRetry"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: "Try again"
+                        onClicked: subjectsState.getCategoryData()
+                    }
+                }
+            }
+
+            Item { width: 1; height: page.height * 0.03 }
+
+            Repeater {
+                model: subjectsState.chosenSubjects
+                delegate: Text {
+                    required property string modelData
+                    objectName: "chosenEntry"
+                    width: column.width
+                    text: modelData
+                    textFormat: Text.PlainText
+                    color: "black"
+                    horizontalAlignment: Text.AlignHCenter
+                }
+            }
+
+            Rectangle { width: parent.width; height: 0.5; color: "#33000000" }
+
+            Item {
+                width: parent.width
+                height: 45
+                Button {
+                    id: registerButton
+                    objectName: "registerSubjectsButton"
+                    anchors.centerIn: parent
+                    visible: !subjectsState.isSaving
+                    height: 45
+                    width: Math.max(implicitWidth, page.width / 1.4)
+                    text: "Register Subjects"
+                    contentItem: Text {
+                        text: registerButton.text
+                        textFormat: Text.PlainText
+                        color: "white"
+                        font.bold: true
+                        font.pixelSize: 14
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    background: Rectangle { radius: height / 2; color: "#0F5A56" }
+                    onClicked: subjectsState.registerSubjects(page)
+                }
+                BusyIndicator {
+                    objectName: "savingIndicator"
+                    anchors.centerIn: parent
+                    visible: subjectsState.isSaving
+                    running: visible
+                }
+            }
+
+            Item { width: 1; height: 10 }
+        }
+    }
+
+    Component.onCompleted: {
+        if (Platform.isWindows)
+            WindowSizeService.checkWinsdow("Nigeria Schools Quillmere 2023")
+        subjectsState.getCategoryData()
     }
 }

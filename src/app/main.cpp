@@ -1,3 +1,4 @@
+#include <QDebug>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -6,9 +7,17 @@
 
 int main(int argc, char *argv[])
 {
+    // The UI binding comes first: every platform call needs it.
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Quillmere"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Quillmere"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+
+    QString error;
+    if (!Startup::run(&error)) {
+        qCritical().noquote() << error;
+        return 1;
+    }
 
     QQmlApplicationEngine engine;
     Startup::prepareEngine(engine);

@@ -1,11 +1,91 @@
 import QtQuick
 import QtQuick.Controls
+import Quillmere.Core
+import Quillmere.Platform
+import Quillmere.Widgets
 
-// Entry screen; its room builds the real one.
+// The game type choice: "₦ Millionaire" (type 1) or "Fame" (type 2).
 Page {
+    id: page
     objectName: "CategoryScreen"
-    Label {
-        anchors.centerIn: parent
-        text: "Practice"
+
+    function choose(type) { Navigator.push("PraticeLevel", { gameType: type }) }
+
+    background: Image { source: "qrc:/assets/images/login_bg.png"; fillMode: Image.PreserveAspectCrop }
+
+    component Tile: Rectangle {
+        id: tile
+        property string label
+        property bool trophy: false
+        signal chosen()
+        height: 55
+        color: "#0F5A56"
+        Row {
+            anchors.centerIn: parent
+            spacing: 8
+            Image {
+                visible: tile.trophy
+                source: "qrc:/assets/images/ic_trophy.png"
+                height: 20; fillMode: Image.PreserveAspectFit
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Text { text: tile.label; color: "white"; font.pixelSize: 22; font.bold: true }
+        }
+        TapHandler { onTapped: tile.chosen() }
+    }
+
+    // Phone layout.
+    Loader {
+        anchors.fill: parent
+        active: !Platform.isWindows
+        sourceComponent: Column {
+            MyAppbar { width: parent.width; title: "Select Subjects" }
+            Item { width: 1; height: page.height / 8 }
+            Item {
+                width: parent.width
+                height: page.height - y
+                Image { anchors.fill: parent; source: "qrc:/assets/images/login_bg_white.png"; fillMode: Image.Stretch }
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 50
+                    Tile { objectName: "tileMillionaire"; width: page.width - 80; label: "\u20A6 Millionaire"; onChosen: page.choose(1) }
+                    Tile { objectName: "tileFame"; width: page.width - 80; label: "Fame"; onChosen: page.choose(2) }
+                }
+            }
+        }
+    }
+
+    // Windows layout.
+    Loader {
+        anchors.fill: parent
+        active: Platform.isWindows
+        sourceComponent: Item {
+            Rectangle {
+                width: page.width / 1.4
+                height: page.height / 1.4
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: 30
+                color: "white"
+                Item {
+                    id: header
+                    width: parent.width
+                    height: 100
+                    Image { anchors.fill: parent; source: "qrc:/assets/images/login_bg.png"; fillMode: Image.Stretch }
+                    ToolButton { objectName: "headerBack"; x: 15; anchors.verticalCenter: parent.verticalCenter; text: "\u2190"; font.pixelSize: 30; palette.buttonText: "white"; onClicked: Navigator.pop() }
+                    Text { anchors.centerIn: parent; text: "Choose Game"; color: "white"; font.pixelSize: 24; font.bold: true }
+                    ToolButton { objectName: "headerHome"; anchors.right: parent.right; anchors.rightMargin: 15; anchors.verticalCenter: parent.verticalCenter; text: "\u2302"; font.pixelSize: 30; palette.buttonText: "white"; onClicked: Navigator.pop() }
+                }
+                Column {
+                    anchors.top: header.bottom
+                    anchors.bottom: parent.bottom
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: page.width / 3
+                    spacing: 50
+                    topPadding: (height - 160) / 2
+                    Tile { objectName: "tileMillionaire"; width: parent.width; label: "\u20A6 Millionaire"; onChosen: page.choose(1) }
+                    Tile { objectName: "tileFame"; width: parent.width; label: "Fame"; trophy: true; onChosen: page.choose(2) }
+                }
+            }
+        }
     }
 }

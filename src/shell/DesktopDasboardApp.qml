@@ -1,11 +1,77 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmere.Core
+import Quillmere.Platform
+import Quillmere.Shell
 
-// Entry screen; its room builds the real one.
+// The Windows hub: its own title bar over the page chosen by the tab index.
 Page {
+    id: hub
     objectName: "DesktopDasboardApp"
-    Label {
-        anchors.centerIn: parent
-        text: "Dashboard"
+    property string userId: ""
+    readonly property string pageName: ShellRules.pageForTab(GeneralSettings.tabIndex)
+    readonly property string nameLabel: " " + String(ScoreBox.get("fullname") ?? "")
+
+    background: Rectangle {
+        color: Styles.scaffoldBackgroundColor
+        Image { anchors.fill: parent; source: "qrc:/assets/images/background.jpg"; fillMode: Image.PreserveAspectCrop }
+    }
+
+    header: Item {
+        objectName: "titleBar"
+        implicitHeight: 40
+        RowLayout {
+            anchors.fill: parent
+            spacing: 0
+            Item {
+                Layout.preferredWidth: 120
+                Layout.fillHeight: true
+                Image {
+                    anchors.centerIn: parent
+                    width: 40; height: 40
+                    source: "qrc:/assets/images/logoDesign.png"
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+            Item {
+                objectName: "dragArea"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                DragHandler {
+                    target: null
+                    onActiveChanged: if (active) DesktopWindow.startSystemMove()
+                }
+                TapHandler {
+                    onDoubleTapped: windowButtons.maximizeOrRestore()
+                }
+            }
+            WindowButtons { id: windowButtons }
+        }
+    }
+
+    AppLayout {
+        id: appLayout
+        anchors.fill: parent
+        nameLabel: hub.nameLabel
+        page: hub.pageName === "InstructionScreen" ? instructionPage
+            : hub.pageName === "FeedbackScreen" ? feedbackPage
+            : hub.pageName === "AboutScreen" ? aboutPage : homePage
+    }
+
+    Component { id: instructionPage; InstructionScreen {} }
+    Component { id: feedbackPage; FeedbackScreen {} }
+    Component { id: aboutPage; AboutScreen {} }
+    Component { id: homePage; DesktopHome {} }
+
+    Component.onCompleted: {
+        DesktopWindow.restore()
+        WindowSizeService.checkWindosw()
+        ConnectivityProvider.startMonitoring()
+        var id = ScoreBox.get("user_id")
+        userId = (id === undefined || id === null) ? "" : String(id)
+        console.log("userID===>" + userId)
+        if (userId !== "" && userId !== "0")
+            GeneralSettings.getProfile(userId)
     }
 }

@@ -1,11 +1,441 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmere.Core
+import Quillmere.Platform
+import Quillmere.Widgets
+import Quillmere.Shell
 
-// Entry screen; its room builds the real one.
+// The phone hub: greeting, bell, the four dashboard tiles and the drawer.
 Page {
+    id: home
     objectName: "Home"
-    Label {
-        anchors.centerIn: parent
-        text: "Home"
+
+    property string userId: ""
+    // Feedback dialog state kept while the hub lives.
+    property int feedbackTypeIndex: -1
+    property bool feedbackBusy: false
+    readonly property bool windows: Platform.isWindows
+    // Raised on every rebuild of the page (a tap outside a control, the home picture).
+    property int rebuildCount: 0
+
+    background: Rectangle { color: "#F6F8FA" }
+
+    function getUserId() {
+        var id = ScoreBox.get("user_id")
+        userId = (id === undefined || id === null) ? "" : String(id)
+        console.log("userID===>" + userId)
+        if (userId === "" || userId === "0")
+            return
+        GeneralSettings.getProfile(userId)
+        GetQuestionProvider.saveDeviceToken(parseInt(userId, 10), ScoreBox.get("deviceToken"))
+    }
+
+    function bellTapped() {
+        console.log("Bell Click")
+        Notifications.reset()
+        Navigator.push("NotificationsScreen")
+    }
+
+    function footerTapped() {
+        GetQuestionProvider.setBuildVersion()
+        if (ShellRules.opensDeveloperCredit(GetQuestionProvider.buildVersion))
+            Navigator.push("AboutDeveloper")
+    }
+
+    function openFeedback() {
+        drawer.close()
+        feedbackDialog.openFresh()
+    }
+
+    function signOut() {
+        drawer.close()
+        ShellRules.signOutToLogin()
+    }
+
+    Component.onCompleted: {
+        WindowSizeService.checkWinsdow("Quillmere 2023")
+        ConnectivityProvider.startMonitoring()
+        getUserId()
+        GetQuestionProvider.getVersion()
+    }
+
+    // A tap anywhere outside a control rebuilds the page.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: home.rebuildCount++
+    }
+
+    Rectangle {
+        id: dashBg
+        width: parent.width
+        height: 310
+        radius: 50
+        clip: true
+        color: "#0F5A56"
+        Image {
+            anchors.fill: parent
+            source: "qrc:/assets/images/dash_bg.png"
+            fillMode: Image.PreserveAspectCrop
+        }
+    }
+
+    header: Loader {
+        sourceComponent: home.windows ? windowsBar : phoneBar
+    }
+
+    Component {
+        id: phoneBar
+        ToolBar {
+            objectName: "phoneTopBar"
+            background: Rectangle { color: "#0F5A56" }
+            RowLayout {
+                anchors.fill: parent
+                ToolButton {
+                    objectName: "drawerButton"
+                    text: "\u2630"
+                    palette.buttonText: "white"
+                    font.pixelSize: 22
+                    onClicked: drawer.open()
+                }
+                Label {
+                    text: "Quillmere"
+                    color: "white"
+                    font.pixelSize: 20
+                    Layout.fillWidth: true
+                }
+                Item {
+                    objectName: "bell"
+                    Layout.preferredWidth: 48
+                    Layout.preferredHeight: 48
+                    Label {
+                        anchors.centerIn: parent
+                        text: "\uD83D\uDD14"
+                        color: "white"
+                        font.pixelSize: 30
+                    }
+                    Rectangle {
+                        objectName: "badge"
+                        anchors.top: parent.top
+                        anchors.right: parent.right
+                        radius: 6
+                        color: "red"
+                        width: Math.max(16, badgeText.implicitWidth + 6)
+                        height: 16
+                        Text {
+                            id: badgeText
+                            objectName: "badgeText"
+                            anchors.centerIn: parent
+                            color: "white"
+                            font.pixelSize: 11
+                            textFormat: Text.PlainText
+                            text: ShellRules.badgeText(Notifications.totalNotifications)
+                        }
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: home.bellTapped()
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: windowsBar
+        ToolBar {
+            objectName: "windowsTopBar"
+            background: Item {}
+            RowLayout {
+                anchors.fill: parent
+                Image {
+                    objectName: "homePicture"
+                    source: "qrc:/assets/images/ic_home.png"
+                    Layout.preferredWidth: 50
+                    Layout.preferredHeight: 50
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: { console.log("Home click"); home.rebuildCount++ }
+                    }
+                }
+                Label {
+                    text: "Quillmere"
+                    color: "white"
+                    font.pixelSize: 20
+                    Layout.fillWidth: true
+                }
+                Text {
+                    objectName: "windowsCounter"
+                    color: "white"
+                    textFormat: Text.PlainText
+                    text: ShellRules.windowsCounterText(Notifications.totalNotifications)
+                }
+                Image {
+                    objectName: "bell"
+                    source: "qrc:/assets/images/ic_bell.png"
+                    Layout.preferredWidth: 40
+                    Layout.preferredHeight: 40
+                    fillMode: Image.PreserveAspectFit
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: home.bellTapped()
+                    }
+                }
+            }
+        }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 20
+        clip: true
+
+        ColumnLayout {
+            id: column
+            width: parent.width
+            spacing: 0
+
+            Text {
+                text: "Welcome Back"
+                color: "white"
+                font.family: "Poppins"
+                font.pixelSize: 16
+                font.weight: 500
+                Layout.leftMargin: 15
+                Layout.topMargin: 10
+            }
+            Text {
+                objectName: "fullName"
+                text: String(ScoreBox.get("fullname") ?? "")
+                textFormat: Text.PlainText
+                color: "white"
+                font.family: "Poppins"
+                font.pixelSize: 24
+                font.weight: 500
+                Layout.leftMargin: 15
+            }
+
+            // The dashboard: two rows of two tiles.
+            RowLayout {
+                Layout.topMargin: 50
+                Layout.leftMargin: 15
+                Layout.rightMargin: 15
+                spacing: 0
+                DashboardTile {
+                    objectName: "tilePlayGame"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.preferredHeight: home.height * 0.30
+                    background: "qrc:/assets/images/green_bg.png"
+                    lines: [{ text: "Join in", size: 14 },
+                            { text: "Play Game", size: 24, weight: 600, poppins: true },
+                            { text: "with over 20,000 \n questions offline", size: 14, poppins: true }]
+                    arrowHeight: 40; arrowWidth: 55
+                    onOpened: Navigator.push("CategoryScreen")
+                }
+                DashboardTile {
+                    objectName: "tileContest"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.preferredHeight: home.height * 0.30
+                    background: "qrc:/assets/images/yellow_bg.png"
+                    lines: [{ text: "Join in", size: 14 },
+                            { text: "Contest", size: 24, weight: 700 },
+                            { text: "Compete with your peers for an amazing prizes", size: 14, poppins: true }]
+                    onOpened: Navigator.push("Contest")
+                }
+            }
+            RowLayout {
+                Layout.leftMargin: 5
+                Layout.rightMargin: 5
+                spacing: 0
+                DashboardTile {
+                    objectName: "tileSpellingBee"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.preferredHeight: home.height * 0.22
+                    background: "qrc:/assets/images/yellow_bg.png"
+                    lines: [{ text: "Join in", size: 18 },
+                            { text: "Spelling Bee", size: 24, weight: 700 }]
+                    onOpened: Navigator.push("SpelllingHomeScreen")
+                }
+                DashboardTile {
+                    objectName: "tileAnalysis"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.preferredHeight: home.height * 0.22
+                    background: "qrc:/assets/images/green_bg.png"
+                    lines: [{ text: "Analysis \u2197", size: 24, weight: 600, poppins: true }]
+                    showArrow: false
+                    onOpened: Navigator.push("PracticeLeaderboard")
+                }
+            }
+
+            // The Windows block "Other".
+            ColumnLayout {
+                objectName: "otherBlock"
+                visible: home.windows
+                Layout.topMargin: 10
+                Layout.fillWidth: true
+                Rectangle { Layout.fillWidth: true; height: 1; color: "lightgrey" }
+                Text {
+                    text: "Other"
+                    color: "black"
+                    font.family: "Poppins"
+                    font.pixelSize: 19
+                    font.weight: 600
+                    Layout.alignment: Qt.AlignHCenter
+                }
+                Rectangle { Layout.fillWidth: true; height: 1; color: "lightgrey" }
+                GridLayout {
+                    columns: 2
+                    Layout.alignment: Qt.AlignHCenter
+                    columnSpacing: 60
+                    flow: GridLayout.TopToBottom
+                    rows: 2
+                    Repeater {
+                        model: [{ label: "Leaderboard", target: "PracticeLeaderboard" },
+                                { label: "Profile", target: "Profile" },
+                                { label: "Instruction", target: "" },
+                                { label: "Setting", target: "" }]
+                        delegate: ColumnLayout {
+                            objectName: "other" + modelData.label
+                            Image {
+                                source: "qrc:/assets/images/level_lock.png"
+                                Layout.preferredHeight: 60
+                                Layout.preferredWidth: 60
+                                fillMode: Image.PreserveAspectFit
+                                Layout.alignment: Qt.AlignHCenter
+                            }
+                            Text {
+                                text: modelData.label
+                                color: "black"
+                                font.family: "Poppins"
+                                font.pixelSize: 16
+                                font.weight: 500
+                                Layout.alignment: Qt.AlignHCenter
+                            }
+                            TapHandler {
+                                onTapped: if (modelData.target !== "") Navigator.push(modelData.target)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Drawer {
+        id: drawer
+        objectName: "drawer"
+        width: Math.min(home.width * 0.8, 320)
+        height: home.height
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            // Header: the profile picture when one is loaded, else the default picture.
+            Item {
+                objectName: "drawerHeader"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 170
+                readonly property url picture: ShellRules.profilePicture(GeneralSettings.profileModel)
+                Image {
+                    objectName: "drawerHeaderPicture"
+                    anchors.fill: parent
+                    source: parent.picture.toString() !== "" ? parent.picture
+                                                              : "qrc:/assets/images/drawer_header_background.png"
+                    fillMode: parent.picture.toString() !== "" ? Image.PreserveAspectCrop : Image.Stretch
+                }
+                Column {
+                    anchors.left: parent.left
+                    anchors.bottom: parent.bottom
+                    anchors.margins: 12
+                    Text {
+                        text: String(ScoreBox.get("fullname") ?? "")
+                        textFormat: Text.PlainText
+                        color: "#0F5A56"; font.pixelSize: 18; font.weight: 500
+                    }
+                    Row {
+                        spacing: 6
+                        Text {
+                            text: String(ScoreBox.get("email") ?? "")
+                            textFormat: Text.PlainText
+                            color: "#0F5A56"; font.pixelSize: 18; font.weight: 500
+                        }
+                        Text {
+                            objectName: "editProfile"
+                            text: "\u270E"
+                            color: "#0F5A56"; font.pixelSize: 30
+                            TapHandler { onTapped: { drawer.close(); Navigator.push("Profile") } }
+                        }
+                    }
+                }
+            }
+
+            Repeater {
+                model: [{ label: "Change Password", icon: "\uD83D\uDD11", action: "ChangePasswordScreen" },
+                        { label: "Teacher", icon: "\uD83C\uDFEB", action: "TeacherScreen" },
+                        { divider: true },
+                        { label: "Instruction", icon: "\uD83D\uDCC4", action: "InstructionScreenMobile" },
+                        { label: "Feedback", icon: "\u2709", action: "#feedback" },
+                        { label: "Share", icon: "\u2709", action: "#share" },
+                        { divider: true },
+                        { label: "About Us Quillmere", icon: "\u24D8", action: "AboutScreen" },
+                        { label: "Logout", icon: "\u21A9", action: "#logout" }]
+                delegate: Loader {
+                    Layout.fillWidth: true
+                    sourceComponent: modelData.divider ? dividerItem : entryItem
+                    property var entry: modelData
+                }
+            }
+
+            Item { Layout.fillHeight: true }
+
+            Text {
+                objectName: "drawerFooter"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.bottomMargin: 12
+                textFormat: Text.PlainText
+                text: ShellRules.yearLine(ShellRules.currentYear())
+                color: "grey"
+                TapHandler { onTapped: home.footerTapped() }
+            }
+        }
+    }
+
+    Component {
+        id: dividerItem
+        Rectangle { height: 1; color: "grey" }
+    }
+
+    Component {
+        id: entryItem
+        ItemDelegate {
+            objectName: "drawerEntry_" + entry.label
+            text: entry.icon + "   " + entry.label
+            height: 40
+            onClicked: {
+                var a = entry.action
+                if (a === "#feedback") {
+                    home.openFeedback()
+                } else if (a === "#share") {
+                    drawer.close()
+                    ShellRules.shareApp()
+                } else if (a === "#logout") {
+                    home.signOut()
+                } else {
+                    drawer.close()
+                    Navigator.push(a)
+                }
+            }
+        }
+    }
+
+    FeedbackDialog {
+        id: feedbackDialog
+        typeIndex: home.feedbackTypeIndex
+        onTypeIndexChosen: function(i) { home.feedbackTypeIndex = i }
     }
 }

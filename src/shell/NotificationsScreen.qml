@@ -1,11 +1,145 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmere.Core
+import Quillmere.Widgets
+import Quillmere.Shell
 
-// Entry screen; its room builds the real one.
+// The student's notifications, newest first; open one or remove it (marked read).
 Page {
+    id: screen
     objectName: "NotificationsScreen"
-    Label {
-        anchors.centerIn: parent
-        text: "Notifications"
+    property string userId: ""
+    readonly property var model: GeneralSettings.notificationModel
+    readonly property var rows: (model && model.status === 200 && model.result && model.result.length > 0)
+                                ? model.result.slice().reverse() : []
+    // Which content shows: "loading", "list" or "empty".
+    readonly property string contentState: GeneralSettings.loading ? "loading"
+                                                                   : rows.length > 0 ? "list" : "empty"
+
+    background: Image { source: "qrc:/assets/images/login_bg.png"; fillMode: Image.PreserveAspectCrop }
+
+    function load() { GeneralSettings.getNotification(userId) }
+
+    function remove(notificationId) {
+        GeneralSettings.getReadNotification(userId, notificationId, function(ok, value) {
+            if (ok) {
+                Utility.toastMessage(screen, "Success", "Success")
+                screen.load()
+            } else {
+                Utility.toastMessage(screen, "Error", "The notification could not be removed")
+            }
+        })
+    }
+
+    Component.onCompleted: {
+        var id = ScoreBox.get("user_id")
+        userId = (id === undefined || id === null) ? "" : String(id)
+        console.log("userID===>" + userId)
+        load()
+    }
+
+    Rectangle { anchors.fill: parent; color: "#0F5A56"; z: -1 }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight
+        clip: true
+        ColumnLayout {
+            id: column
+            width: parent.width
+            spacing: 0
+            MyAppbar { title: "Notification"; Layout.fillWidth: true }
+            Item { Layout.preferredHeight: 30 }
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.max(screen.height, list.implicitHeight + 40)
+                color: "white"
+                radius: 40
+
+                BusyIndicator {
+                    objectName: "notificationsLoading"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 40
+                    visible: screen.contentState === "loading"
+                    running: visible
+                }
+                MyText {
+                    objectName: "notificationsEmpty"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 60
+                    visible: screen.contentState === "empty"
+                    text: "Notification not found"
+                    size: 20
+                    fontWeight: Font.ExtraBold
+                }
+                Column {
+                    id: list
+                    objectName: "notificationList"
+                    visible: screen.contentState === "list"
+                    x: 10; y: 30
+                    width: parent.width - 20
+                    spacing: 8
+                    Repeater {
+                        model: screen.contentState === "list" ? screen.rows : []
+                        delegate: Rectangle {
+                            objectName: "notification_" + index
+                            width: list.width
+                            height: 100
+                            color: "#F4F4F4"
+                            radius: 4
+                            border.color: "#22000000"
+                            property string heading: String(modelData.headings)
+                            property string contents: String(modelData.contents)
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: Navigator.push("NotificationDetailsScreen",
+                                                          { title: parent.heading, message: parent.contents })
+                            }
+                            RowLayout {
+                                anchors.fill: parent
+                                anchors.margins: 10
+                                spacing: 10
+                                Rectangle {
+                                    width: 70; height: 70; radius: 35; color: "white"
+                                    Image {
+                                        anchors.centerIn: parent
+                                        width: 40; height: 40
+                                        source: "qrc:/assets/images/loginblack.png"
+                                        fillMode: Image.PreserveAspectFit
+                                    }
+                                }
+                                ColumnLayout {
+                                    Layout.fillWidth: true
+                                    MyText {
+                                        objectName: "heading"
+                                        Layout.fillWidth: true
+                                        text: heading; size: 16; fontWeight: Font.ExtraBold; maxLines: 1
+                                    }
+                                    MyText {
+                                        Layout.fillWidth: true
+                                        text: contents; size: 13; fontWeight: Font.Normal; maxLines: 2
+                                    }
+                                }
+                                Rectangle {
+                                    objectName: "remove"
+                                    width: 30; height: 30; radius: 15; color: "white"
+                                    Image {
+                                        anchors.centerIn: parent
+                                        width: 20; height: 20
+                                        source: "qrc:/assets/images/ic_del.png"
+                                    }
+                                    Text { anchors.centerIn: parent; text: "\u2715"; color: "red"; visible: parent.children[0].status !== Image.Ready }
+                                    MouseArea {
+                                        anchors.fill: parent
+                                        onClicked: screen.remove(modelData.id)
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
     }
 }

@@ -1,11 +1,63 @@
 import QtQuick
 import QtQuick.Controls
+import Quillmere.Core
+import Quillmere.Platform
+import Quillmere.Shell
 
-// Entry screen; its room builds the real one.
+// The first screen: the logo grows over the bubbles for two seconds, then the splash
+// replaces itself with sign-in, the subject choice or the hub.
 Page {
+    id: splash
     objectName: "Splash"
-    Label {
+
+    // Growth of the logo, 0 .. 1 over two seconds on an ease-out curve.
+    property real progress: 0
+    // The wait after the first frame before routing.
+    property int routeDelay: 2000
+    readonly property alias target: splashState.target
+
+    background: Rectangle { color: "#0F5A56" }
+
+    SplashState { id: splashState }
+
+    StoreUpdatePrompt {
+        id: updatePrompt
+        alertAfterSeconds: 86400
+        showIgnore: false
+        showLater: false
+    }
+
+    Bubbles {
+        anchors.fill: parent
+    }
+
+    Image {
+        objectName: "splashLogo"
         anchors.centerIn: parent
-        text: "Quillmere"
+        width: 250 * splash.progress
+        height: 250 * splash.progress
+        source: "qrc:/assets/images/logoDesign.png"
+        fillMode: Image.PreserveAspectFit
+    }
+
+    NumberAnimation on progress {
+        from: 0
+        to: 1
+        duration: 2000
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: [0, 0, 0.58, 1, 1, 1]
+        running: true
+    }
+
+    Timer {
+        id: routeTimer
+        interval: splash.routeDelay
+        onTriggered: splashState.idFirstChack()
+    }
+
+    Component.onCompleted: {
+        updatePrompt.check()
+        routeTimer.start()
+        splashState.prepareWindow(Window.window)
     }
 }

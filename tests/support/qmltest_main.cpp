@@ -2,6 +2,7 @@
 #include <QQuickStyle>
 #include <QtQuickTest>
 
+#include "QmlTestService.h"
 #include "TestFixtures.h"
 
 // Runs one QML test file with the rooms of the app and the test fixtures.
@@ -13,6 +14,9 @@ public slots:
     {
         QQuickStyle::setStyle(QStringLiteral("Basic"));
         TestFixtures::freshScoreBox();
+        TestFixtures::tempDatabase();
+        // import Quillmere.TestSupport: the test service as TestServer.
+        QmlTestService::registerType();
     }
     void qmlEngineAvailable(QQmlEngine *engine) { TestFixtures::prepareQmlEngine(engine); }
 };

@@ -1,6 +1,11 @@
 #include "WindowSizeService.h"
 
+#include <QColor>
+#include <QPointer>
 #include <QQmlEngine>
+
+#include "DesktopWindow.h"
+#include "Platform.h"
 
 namespace {
 WindowSizeService *s_instance = nullptr;
@@ -24,4 +29,52 @@ WindowSizeService *WindowSizeService::create(QQmlEngine *, QJSEngine *)
 {
     QQmlEngine::setObjectOwnership(instance(), QQmlEngine::CppOwnership);
     return instance();
+}
+
+// The common first steps: the window takes its screen's whole frame.
+bool WindowSizeService::prepare()
+{
+    if (!Platform::instance()->isWindows())
+        return false;
+    DesktopWindow *window = DesktopWindow::instance();
+    if (!window->window())
+        return false;
+    window->setFrame(window->screenFrame());
+    return true;
+}
+
+void WindowSizeService::checkWindosw()
+{
+    if (!prepare())
+        return;
+    QPointer<WindowSizeService> self(this);
+    DesktopWindow::instance()->whenReadyToShow([self] {
+        DesktopWindow *window = DesktopWindow::instance();
+        window->setFrameless(true);
+        window->centre();
+        window->restore();
+        window->move(0.0, 2.8);
+        if (self)
+            Q_EMIT self->shaped();
+    });
+}
+
+void WindowSizeService::checkWinsdow(const QString &title)
+{
+    if (!prepare())
+        return;
+    QPointer<WindowSizeService> self(this);
+    DesktopWindow::instance()->whenReadyToShow([self, title] {
+        DesktopWindow *window = DesktopWindow::instance();
+        window->setTitleBarNormal();
+        window->setBackgroundColor(QColor::fromRgba(0xFF303F9F));
+        window->setResizable(false);
+        window->setTitle(title);
+        window->showAndFocus();
+        window->setSkipTaskbar(false);
+        window->centre();
+        window->move(1.8, 9.8);
+        if (self)
+            Q_EMIT self->shaped();
+    });
 }

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
 class QJSEngine;
 
-// Shared state object provided by the app root to every screen.
+// Brings the desktop window into one of the two shapes of the Windows screens.
+// Acts only where the Windows layout runs (every desktop); elsewhere it does nothing.
+// Both calls return once the frame is set; the rest runs when the window is ready to
+// be shown, and shaped() tells when it is done.
 class WindowSizeService : public QObject
 {
     Q_OBJECT
@@ -19,4 +23,15 @@ public:
     static WindowSizeService *instance();
     static void setInstance(WindowSizeService *instance);
     static WindowSizeService *create(QQmlEngine *, QJSEngine *);
+
+    // The frameless, screen-sized window of the dashboard and the contest lists.
+    Q_INVOKABLE void checkWindosw();
+    // The screen-sized window with the normal title bar, a fixed size and a title.
+    Q_INVOKABLE void checkWinsdow(const QString &title);
+
+signals:
+    void shaped();
+
+private:
+    bool prepare();
 };

@@ -1,0 +1,278 @@
+#include "Record.h"
+
+#include <QFile>
+
+#include <limits>
+
+namespace rec {
+
+namespace {
+
+// Deepest nesting of the text, counting brackets outside strings. Stops early once
+// the limit is passed.
+bool nestingWithin(const QByteArray &text, int limit)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        switch (c) {
+        case '"':
+            inString = true;
+            break;
+        case '[':
+        case '{':
+            if (++depth > limit)
+                return false;
+            break;
+        case ']':
+        case '}':
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+QString kindName(const Json &value)
+{
+    switch (value.type()) {
+    case Json::value_t::null: return QStringLiteral("null");
+    case Json::value_t::boolean: return QStringLiteral("a boolean");
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned: return QStringLiteral("an integer");
+    case Json::value_t::number_float: return QStringLiteral("a real number");
+    case Json::value_t::string: return QStringLiteral("a text");
+    case Json::value_t::array: return QStringLiteral("a list");
+    case Json::value_t::object: return QStringLiteral("an object");
+    default: return QStringLiteral("an unknown value");
+    }
+}
+
+} // namespace
+
+std::optional<Json> parseJson(const QByteArray &text, QString *error)
+{
+    if (!nestingWithin(text, kMaxDepth)) {
+        if (error)
+            *error = QStringLiteral("JSON nested too deeply");
+        return std::nullopt;
+    }
+    Json json = Json::parse(text.constBegin(), text.constEnd(), nullptr, /*allow_exceptions=*/false);
+    if (json.is_discarded()) {
+        if (error)
+            *error = QStringLiteral("not valid JSON");
+        return std::nullopt;
+    }
+    return json;
+}
+
+QVariant nullVariant()
+{
+    return QVariant::fromValue(nullptr);
+}
+
+QVariant toVariant(const Json &value)
+{
+    switch (value.type()) {
+    case Json::value_t::boolean:
+        return value.get<bool>();
+    case Json::value_t::number_integer:
+        return QVariant::fromValue<qlonglong>(value.get<qint64>());
+    case Json::value_t::number_unsigned: {
+        const auto u = value.get<std::uint64_t>();
+        if (u <= std::uint64_t(std::numeric_limits<qint64>::max()))
+            return QVariant::fromValue<qlonglong>(qint64(u));
+        return QVariant::fromValue<qulonglong>(u);
+    }
+    case Json::value_t::number_float:
+        return value.get<double>();
+    case Json::value_t::string:
+        return toQString(value);
+    case Json::value_t::array: {
+        QVariantList list;
+        list.reserve(qsizetype(value.size()));
+        for (const Json &e : value)
+            list.append(toVariant(e));
+        return list;
+    }
+    case Json::value_t::object: {
+        QVariantMap map;
+        for (auto it = value.begin(); it != value.end(); ++it)
+            map.insert(QString::fromStdString(it.key()), toVariant(it.value()));
+        return map;
+    }
+    default:
+        return nullVariant();
+    }
+}
+
+std::optional<QByteArray> readFile(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+// ---- Decoder ------------------------------------------------------------------
+
+Decoder::Decoder(const Json &object, QString *error) : m_object(object), m_error(error) {}
+
+const Json *Decoder::find(const char *key) const
+{
+    auto it = m_object.find(key);
+    if (it == m_object.end())
+        return nullptr;
+    return &*it;
+}
+
+void Decoder::fail(const char *key, const char *what)
+{
+    if (m_error)
+        *m_error = QStringLiteral("\"%1\" %2").arg(QLatin1String(key), QLatin1String(what));
+    m_ok = false;
+}
+
+void Decoder::any(const char *key, Any &out)
+{
+    if (!m_ok)
+        return;
+    const Json *value = find(key);
+    out = value ? *value : Json();
+}
+
+void Decoder::integer(const char *key, Int &out)
+{
+    if (!m_ok)
+        return;
+    const Json *value = find(key);
+    if (!value || value->is_null()) {
+        out.reset();
+        return;
+    }
+    if (value->is_number_integer()) {
+        if (value->is_number_unsigned()
+            && value->get<std::uint64_t>() > std::uint64_t(std::numeric_limits<qint64>::max())) {
+            fail(key, "is out of range");
+            return;
+        }
+        out = value->get<qint64>();
+        return;
+    }
+    if (m_error)
+        *m_error = QStringLiteral("\"%1\" must be an integer, not %2").arg(QLatin1String(key), kindName(*value));
+    m_ok = false;
+}
+
+void Decoder::text(const char *key, Text &out)
+{
+    if (!m_ok)
+        return;
+    const Json *value = find(key);
+    if (!value || value->is_null()) {
+        out.reset();
+        return;
+    }
+    if (value->is_string()) {
+        out = toQString(*value);
+        return;
+    }
+    if (m_error)
+        *m_error = QStringLiteral("\"%1\" must be a text, not %2").arg(QLatin1String(key), kindName(*value));
+    m_ok = false;
+}
+
+void Decoder::texts(const char *key, Texts &out, Need need)
+{
+    if (!m_ok)
+        return;
+    const Json *value = find(key);
+    if (!value || value->is_null()) {
+        if (need == Need::Required)
+            fail(key, "is required");
+        return;
+    }
+    if (!value->is_array()) {
+        if (m_error)
+            *m_error = QStringLiteral("\"%1\" must be a list, not %2").arg(QLatin1String(key), kindName(*value));
+        m_ok = false;
+        return;
+    }
+    QStringList list;
+    list.reserve(qsizetype(value->size()));
+    for (const Json &e : *value) {
+        if (!e.is_string()) {
+            if (m_error)
+                *m_error = QStringLiteral("\"%1\" element %2 must be a text, not %3")
+                               .arg(QLatin1String(key)).arg(list.size()).arg(kindName(e));
+            m_ok = false;
+            return;
+        }
+        list.append(toQString(e));
+    }
+    out = std::move(list);
+}
+
+// ---- Encoder ------------------------------------------------------------------
+
+void Encoder::integer(const char *key, const Int &value)
+{
+    m_object[key] = value ? Json(*value) : Json();
+}
+
+void Encoder::text(const char *key, const Text &value)
+{
+    m_object[key] = value ? fromQString(*value) : Json();
+}
+
+void Encoder::texts(const char *key, const Texts &value, Need need)
+{
+    if (!value) {
+        if (need == Need::Required) {
+            if (m_error && m_ok)
+                *m_error = QStringLiteral("\"%1\" is required").arg(QLatin1String(key));
+            m_ok = false;
+        }
+        return;
+    }
+    Json list = Json::array();
+    for (const QString &s : *value)
+        list.push_back(fromQString(s));
+    m_object[key] = std::move(list);
+}
+
+// ---- VariantWriter ------------------------------------------------------------
+
+void VariantWriter::integer(const char *key, const Int &value)
+{
+    m_map.insert(QString::fromLatin1(key), value ? QVariant::fromValue<qlonglong>(*value) : nullVariant());
+}
+
+void VariantWriter::text(const char *key, const Text &value)
+{
+    m_map.insert(QString::fromLatin1(key), value ? QVariant(*value) : nullVariant());
+}
+
+void VariantWriter::texts(const char *key, const Texts &value, Need)
+{
+    if (!value)
+        return;
+    m_map.insert(QString::fromLatin1(key), *value);
+}
+
+} // namespace rec

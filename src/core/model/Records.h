@@ -1,0 +1,22 @@
+#pragma once
+
+// Every record of the service replies, the assets and the contest report items.
+#include "CentreModel.h"
+#include "LgaStateModel.h"
+#include "advertModel.h"
+#include "categorymodel.h"
+#include "contactModel.h"
+#include "contentmodel.h"
+#include "contestQuestionModels.h"
+#include "contestSavedReport.h"
+#include "contestleadermodel.h"
+#include "gameType.h"
+#include "levelmodel.h"
+#include "notificationmodel.h"
+#include "offlineImageModel.h"
+#include "profilemodel.h"
+#include "questionModel.h"
+#include "questionjson.h"
+#include "schoolStateModel.h"
+#include "successmodel.h"
+#include "winnermodel.h"

@@ -1,0 +1,400 @@
+#include "ApiService.h"
+
+#include <cmath>
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QMimeDatabase>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include "AppNetwork.h"
+#include "HTTPHandler.h"
+#include "ServiceConfig.h"
+#include "box/Box.h"
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+const QString albumError = QStringLiteral("Failed to load album");
+const QString dataError = QStringLiteral("Failed to load data");
+
+// A value the service expects as text: numbers in decimal, texts as they are.
+Json textValue(const QVariant &v)
+{
+    const Json j = AppNetwork::toJson(v);
+    if (j.is_null() || j.is_string())
+        return j;
+    if (j.is_number_integer())
+        return std::to_string(j.get<qint64>());
+    if (j.is_number_float())
+        return QString::number(j.get<double>(), 'g', 15).toStdString();
+    if (j.is_boolean())
+        return j.get<bool>() ? "true" : "false";
+    return j.dump();
+}
+
+// A value passed on as the caller gives it (text or number).
+Json unchanged(const QVariant &v)
+{
+    return AppNetwork::toJson(v);
+}
+
+QString plainText(const Json &v)
+{
+    if (v.is_string())
+        return QString::fromStdString(v.get<std::string>());
+    if (v.is_null())
+        return QString();
+    return QString::fromStdString(v.dump());
+}
+
+std::string s(const QString &t)
+{
+    return t.toStdString();
+}
+
+// The reply body as logged: secrets replaced by "***".
+QString logText(const Json &body, const QByteArray &raw, bool isJson)
+{
+    if (isJson)
+        return HTTPHandler::redactedText(body);
+    return QString::fromUtf8(raw.left(2000));
+}
+
+template <typename T>
+ApiResult<T> decode(const Json &body)
+{
+    ApiResult<T> r;
+    QString error;
+    if (auto rec = T::fromJson(body, &error))
+        r.value = std::move(*rec);
+    else
+        r.error = error.isEmpty() ? QStringLiteral("The reply could not be read") : error;
+    return r;
+}
+
+template <typename T>
+ApiResult<T> failure(const QString &error)
+{
+    ApiResult<T> r;
+    r.error = error;
+    return r;
+}
+} // namespace
+
+ApiService::ApiService(QObject *context, QObject *parent)
+    : QObject(parent), m_nam(new QNetworkAccessManager(this)), m_context(context),
+      m_hasContext(context != nullptr)
+{
+    m_nam->setAutoDeleteReplies(false);
+    m_nam->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+ApiService::~ApiService() = default;
+
+QString ApiService::url(const QString &path) const
+{
+    return ServiceConfig::apiBaseUrl().toString() + path;
+}
+
+void ApiService::postJson(const QString &path, const Json &body, const QString &notOkError,
+                          RawCallback done)
+{
+    QNetworkRequest request{QUrl(url(path))};
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QByteArrayLiteral("application/json; charset=utf-8"));
+    request.setTransferTimeout(0);
+    ++m_pending;
+    QNetworkReply *reply = m_nam->post(request, QByteArray::fromStdString(body.dump()));
+    finish(reply, notOkError, std::move(done));
+}
+
+void ApiService::finish(QNetworkReply *reply, const QString &notOkError, RawCallback done)
+{
+    connect(reply, &QNetworkReply::finished, this, [this, reply, notOkError, done] {
+        reply->deleteLater();
+        Raw raw;
+        raw.text = reply->readAll();
+        const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        const int status = statusAttr.isValid() ? statusAttr.toInt() : 0;
+        bool isJson = false;
+        try {
+            raw.body = Json::parse(raw.text.toStdString());
+            isJson = true;
+        } catch (const std::exception &) {
+            raw.body = Json(nullptr);
+        }
+        if (!statusAttr.isValid()) {
+            raw.error = reply->errorString();
+        } else if (status < 200 || status > 299) {
+            raw.error = QStringLiteral("The service answered with HTTP status %1").arg(status);
+        } else {
+            qDebug().noquote() << logText(raw.body, raw.text, isJson);
+            if (status != 200)
+                raw.error = notOkError;
+            else if (!isJson)
+                raw.error = QStringLiteral("The reply is not JSON");
+            else
+                raw.ok = true;
+        }
+        if (!raw.ok)
+            qDebug().noquote() << "request failed:" << raw.error;
+        if (done && (!m_hasContext || m_context))
+            done(raw);
+        if (--m_pending <= 0 && !parent())
+            deleteLater();
+    });
+}
+
+void ApiService::getContest(const QString &listType, const QVariant &userId, Callback<ContentModel> done)
+{
+    const Json body = {{"list_type", s(listType)}, {"user_id", textValue(userId)}};
+    postJson(QStringLiteral("getContest"), body, albumError, [done](const Raw &raw) {
+        if (!raw.ok)
+            return done(failure<ContentModel>(raw.error));
+        qDebug().noquote() << "getContest apiservice live :===>" + HTTPHandler::redactedText(raw.body);
+        done(decode<ContentModel>(raw.body));
+    });
+}
+
+void ApiService::questionByContest(const QVariant &contestId, qint64 categoryId,
+                                   const QVariant &levelId, Callback<ContestQuestionModel> done)
+{
+    qDebug().noquote() << "this is levelid " + plainText(unchanged(levelId)) + ", subject "
+                              + QString::number(categoryId) + " and conetst "
+                              + plainText(textValue(contestId));
+    const Json body = {{"contest_id", textValue(contestId)},
+                       {"category_id", categoryId},
+                       {"level_id", unchanged(levelId)}};
+    postJson(QStringLiteral("question_by_contest"), body, albumError, [done](const Raw &raw) {
+        if (!raw.ok)
+            return done(failure<ContestQuestionModel>(raw.error));
+        done(decode<ContestQuestionModel>(raw.body));
+    });
+}
+
+void ApiService::saveContestQuestionReport(const QVariant &contestId, const QVariant &userId,
+                                           const QString &questionJson, const QString &analysisJson,
+                                           Callback<SuccessModel> done)
+{
+    const Json body = {{"contest_id", unchanged(contestId)},
+                       {"user_id", textValue(userId)},
+                       {"questions_attended", "0"},
+                       {"total_questions", "0"},
+                       {"correct_answers", "0"},
+                       {"question_json", s(questionJson)},
+                       {"analysis_json", s(analysisJson)},
+                       {"time", 2}};
+    qDebug().noquote() << "this is data 2 " + HTTPHandler::redactedText(body);
+    postJson(QStringLiteral("save_contest_question_report"), body, albumError, [done](const Raw &raw) {
+        if (!raw.ok)
+            return done(failure<SuccessModel>(raw.error));
+        qDebug().noquote() << "Save Contest Question apiservice:===>" + HTTPHandler::redactedText(raw.body);
+        done(decode<SuccessModel>(raw.body));
+    });
+}
+
+void ApiService::updateContestQuestionReport(const QVariant &contestId, const QString &questionsAttended,
+                                             const QString &totalQuestions,
+                                             const QString &correctAnswers, const QVariant &userId,
+                                             const QString &questionJson, const QString &analysisJson,
+                                             qint64 timeSeconds, Callback<SuccessModel> done)
+{
+    const Json body = {{"contest_id", unchanged(contestId)},
+                       {"user_id", textValue(userId)},
+                       {"questions_attended", s(questionsAttended)},
+                       {"total_questions", s(totalQuestions)},
+                       {"correct_answers", s(correctAnswers)},
+                       {"question_json", s(questionJson)},
+                       {"analysis_json", s(analysisJson)},
+                       {"time", timeSeconds}};
+    postJson(QStringLiteral("update_contest_question_report"), body, albumError, [done](const Raw &raw) {
+        if (!raw.ok)
+            return done(failure<SuccessModel>(raw.error));
+        qDebug().noquote() << "Save Contest Question apiservice:===>" + HTTPHandler::redactedText(raw.body);
+        done(decode<SuccessModel>(raw.body));
+    });
+}
+
+void ApiService::contestGetSavedReport(const QVariant &userId, const QVariant &contestId,
+                                       Callback<ContestSavedReport> done)
+{
+    qDebug().noquote() << "====> api get_contest_question_report";
+    qDebug().noquote() << "====> userId " + plainText(unchanged(userId));
+    qDebug().noquote() << "====> contestId " + plainText(unchanged(contestId));
+    const Json body = {{"userId", unchanged(userId)}, {"contestId", unchanged(contestId)}};
+    postJson(QStringLiteral("get_contest_question_report"), body, albumError, [done](const Raw &raw) {
+        if (!raw.ok)
+            return done(failure<ContestSavedReport>(raw.error));
+        const QString data = HTTPHandler::redactedText(raw.body);
+        qDebug().noquote() << "thsi si get Saved Resulr " + data;
+        qDebug().noquote() << "Contest leaderBoard apiservice:===>" + data;
+        done(decode<ContestSavedReport>(raw.body));
+    });
+}
+
+void ApiService::contestleaderBoard(const QVariant &userId, const QVariant &contestId,
+                                    Callback<ContestLeaderModel> done)
+{
+    qDebug().noquote() << "====> api getContestLeaderBoard";
+    qDebug().noquote() << "====> userId " + plainText(textValue(userId));
+    qDebug().noquote() << "====> contestId " + plainText(unchanged(contestId));
+    const Json body = {{"user_id", textValue(userId)}, {"contest_id", unchanged(contestId)}};
+    postJson(QStringLiteral("getContestLeaderBoard"), body, albumError, [done](const Raw &raw) {
+        if (!raw.ok)
+            return done(failure<ContestLeaderModel>(raw.error));
+        const QString data = HTTPHandler::redactedText(raw.body);
+        qDebug().noquote() << "thsi si conetst response data value " + data;
+        qDebug().noquote() << "Contest leaderBoard apiservice:===>" + data;
+        done(decode<ContestLeaderModel>(raw.body));
+    });
+}
+
+void ApiService::winnerbycontest(const QVariant &contestId, Callback<WinnerModel> done)
+{
+    const Json body = {{"contest_id", textValue(contestId)}};
+    postJson(QStringLiteral("get_winner_by_contest"), body, albumError, [done](const Raw &raw) {
+        if (!raw.ok)
+            return done(failure<WinnerModel>(raw.error));
+        done(decode<WinnerModel>(raw.body));
+    });
+}
+
+void ApiService::joinContest(const QVariant &contestId, const QVariant &userId, const QVariant &coin,
+                             Callback<SuccessModel> done)
+{
+    const Json body = {{"contest_id", textValue(contestId)},
+                       {"user_id", textValue(userId)},
+                       {"coin", textValue(coin)}};
+    postJson(QStringLiteral("joinContest"), body, albumError, [done](const Raw &raw) {
+        if (!raw.ok)
+            return done(failure<SuccessModel>(raw.error));
+        qDebug().noquote() << "joinContest apiservice:===>" + HTTPHandler::redactedText(raw.body);
+        done(decode<SuccessModel>(raw.body));
+    });
+}
+
+void ApiService::notification(const QVariant &userId, Callback<NotificationModel> done)
+{
+    const Json body = {{"user_id", textValue(userId)}};
+    postJson(QStringLiteral("get_notification"), body, albumError, [done](const Raw &raw) {
+        if (!raw.ok)
+            return done(failure<NotificationModel>(raw.error));
+        qDebug().noquote() << "Notification apiservice:===>" + HTTPHandler::redactedText(raw.body);
+        done(decode<NotificationModel>(raw.body));
+    });
+}
+
+void ApiService::readNotification(const QVariant &userId, const QVariant &notificationId,
+                                  Callback<SuccessModel> done)
+{
+    const Json body = {{"user_id", textValue(userId)}, {"notification_id", unchanged(notificationId)}};
+    postJson(QStringLiteral("read_notification"), body, dataError, [done](const Raw &raw) {
+        if (!raw.ok)
+            return done(failure<SuccessModel>(raw.error));
+        qDebug().noquote() << "Read Notification apiservice:===>" + HTTPHandler::redactedText(raw.body);
+        done(decode<SuccessModel>(raw.body));
+    });
+}
+
+void ApiService::profile(const QVariant &userId,
+                         std::function<void(const std::optional<ProfileModel> &)> done)
+{
+    const Json body = {{"user_id", textValue(userId)}};
+    postJson(QStringLiteral("profile"), body, albumError, [done](const Raw &raw) {
+        if (!raw.ok)
+            return done(std::nullopt);
+        qDebug().noquote() << "Profile apiservice:===>" + HTTPHandler::redactedText(raw.body);
+        const auto r = decode<ProfileModel>(raw.body);
+        if (!r.ok())
+            qDebug().noquote() << "profile: the reply could not be read:" << r.error;
+        done(r.value);
+    });
+}
+
+void ApiService::updateProfile(const QVariant &userId, const QString &fullName,
+                               const QString &mobileNumber, const QVariant &levelId,
+                               const QString &pictureFile, Callback<SuccessModel> done)
+{
+    auto *form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    auto addText = [form](const char *name, const QString &value) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"%1\"").arg(QLatin1String(name)));
+        part.setBody(value.toUtf8());
+        form->append(part);
+    };
+    addText("user_id", plainText(textValue(userId)));
+    addText("fullname", fullName);
+    addText("mobile_number", mobileNumber);
+    addText("level_id", plainText(textValue(levelId)));
+    if (pictureFile.isEmpty()) {
+        addText("profile_img", QString());
+    } else {
+        auto *file = new QFile(pictureFile, form);
+        if (!file->open(QIODevice::ReadOnly)) {
+            const QString error = QStringLiteral("Cannot read the picture file: ") + file->errorString();
+            delete form;
+            ++m_pending;
+            QMetaObject::invokeMethod(
+                this,
+                [this, done, error] {
+                    if (done && (!m_hasContext || m_context))
+                        done(failure<SuccessModel>(error));
+                    if (--m_pending <= 0 && !parent())
+                        deleteLater();
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+        QString baseName = QFileInfo(pictureFile).fileName();
+        baseName.replace(QLatin1Char('"'), QLatin1Char('_'));
+        baseName.remove(QLatin1Char('\r'));
+        baseName.remove(QLatin1Char('\n'));
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"profile_img\"; filename=\"%1\"").arg(baseName));
+        part.setHeader(QNetworkRequest::ContentTypeHeader,
+                       QMimeDatabase().mimeTypeForFile(pictureFile).name());
+        part.setBodyDevice(file);
+        form->append(part);
+    }
+
+    QNetworkRequest request{QUrl(url(QStringLiteral("update_profile")))};
+    request.setTransferTimeout(0);
+    ++m_pending;
+    QNetworkReply *reply = m_nam->post(request, form);
+    form->setParent(reply);
+    finish(reply, albumError, [done](const Raw &raw) {
+        if (!raw.ok)
+            return done(failure<SuccessModel>(raw.error));
+        qDebug().noquote() << "Profile apiservice:===>" + HTTPHandler::redactedText(raw.body);
+        Box *box = Box::score();
+        const Json *record = nullptr;
+        if (raw.body.is_object()) {
+            auto it = raw.body.find("result");
+            if (it != raw.body.end() && it->is_array() && !it->empty() && (*it)[0].is_object())
+                record = &(*it)[0];
+        }
+        if (!record)
+            return done(failure<SuccessModel>(QStringLiteral("The reply carries no profile record")));
+        if (box) {
+            auto put = [box, record](const char *boxKey, const char *key) {
+                auto f = record->find(key);
+                box->put(QString::fromLatin1(boxKey),
+                         AppNetwork::toVariant(f == record->end() ? Json(nullptr) : *f));
+            };
+            put("username", "username");
+            put("fullname", "fullname");
+            put("user_id", "id");
+            put("level_id", "level_id");
+            put("email", "email");
+            put("mobile_number", "mobile_number");
+        }
+        done(decode<SuccessModel>(raw.body));
+    });
+}

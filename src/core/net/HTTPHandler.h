@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+class QNetworkAccessManager;
+
+#ifdef DELETE
+#undef DELETE // winnt.h
+#endif
+
+// The request methods of the plain JSON client.
+enum class RequestType { GET, POST, DELETE };
+
+// "RequestType.GET", "RequestType.POST", "RequestType.DELETE".
+QString requestTypeText(RequestType type);
+
+// The plain JSON client of the account and reference operations. One request per
+// object: httpRequest answers (on the UI thread) with the decoded JSON reply when the
+// HTTP status is 200 and with the JSON value false on every other status and on every
+// failure. It never throws.
+class HTTPHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Json = nlohmann::ordered_json;
+    using Callback = std::function<void(const Json &reply)>;
+
+    explicit HTTPHandler(QObject *parent = nullptr);
+    ~HTTPHandler() override;
+
+    // Sends one request. `body` is sent as JSON on POST and DELETE ("null" when absent);
+    // a GET sends no body. `done` is called exactly once, unless `context` is given and
+    // destroyed before the reply came. The handler deletes itself after answering when
+    // it has no parent.
+    void httpRequest(RequestType type, const QString &url, Callback done,
+                     const std::optional<Json> &body = std::nullopt, QObject *context = nullptr);
+
+    // Convenience: makes a new handler for this one request.
+    static void request(RequestType type, const QString &url, Callback done,
+                        const std::optional<Json> &body = std::nullopt, QObject *context = nullptr);
+
+    // The JSON text of a value with every secret ("password", "device_token",
+    // "deviceToken", at any depth) replaced by "***". Used for every request log line.
+    static QString redactedText(const Json &value);
+
+private:
+    QNetworkAccessManager *m_nam = nullptr;
+};

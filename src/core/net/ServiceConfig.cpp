@@ -1,0 +1,70 @@
+#include "ServiceConfig.h"
+
+#include <QQmlEngine>
+
+#include "quillmere_config.h"
+
+namespace {
+QUrl &apiUrl()
+{
+    static QUrl url(QString::fromUtf8(QuillmereConfig::apiBaseUrl));
+    return url;
+}
+QUrl &advertUrl()
+{
+    static QUrl url(QString::fromUtf8(QuillmereConfig::advertBaseUrl));
+    return url;
+}
+} // namespace
+
+ServiceConfig::ServiceConfig(QObject *parent) : QObject(parent) {}
+
+ServiceConfig *ServiceConfig::instance()
+{
+    static ServiceConfig *s = new ServiceConfig;
+    return s;
+}
+
+ServiceConfig *ServiceConfig::create(QQmlEngine *, QJSEngine *)
+{
+    QQmlEngine::setObjectOwnership(instance(), QQmlEngine::CppOwnership);
+    return instance();
+}
+
+QUrl ServiceConfig::apiBaseUrl()
+{
+    return apiUrl();
+}
+
+void ServiceConfig::setApiBaseUrl(const QUrl &url)
+{
+    apiUrl() = url;
+    Q_EMIT instance()->changed();
+}
+
+QUrl ServiceConfig::advertBaseUrl()
+{
+    return advertUrl();
+}
+
+void ServiceConfig::setAdvertBaseUrl(const QUrl &url)
+{
+    advertUrl() = url;
+    Q_EMIT instance()->changed();
+}
+
+void ServiceConfig::reset()
+{
+    apiUrl() = QUrl(QString::fromUtf8(QuillmereConfig::apiBaseUrl));
+    advertUrl() = QUrl(QString::fromUtf8(QuillmereConfig::advertBaseUrl));
+    Q_EMIT instance()->changed();
+}
+
+QString ServiceConfig::advertImageUrl(const QString &fileName) const
+{
+    // A file name only: anything that would leave the advert folder is refused.
+    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\'))
+        || fileName == QLatin1String("..") || fileName == QLatin1String("."))
+        return {};
+    return advertBaseUrl().toString() + QString::fromUtf8(QUrl::toPercentEncoding(fileName));
+}

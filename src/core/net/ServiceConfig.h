@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+// Where the service lives. The built-in values come from the build configuration;
+// tests point the clients at their own local service by setting them at run time.
+class ServiceConfig : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString apiBaseUrl READ apiBaseUrlText NOTIFY changed)
+    Q_PROPERTY(QString advertBaseUrl READ advertBaseUrlText NOTIFY changed)
+
+public:
+    // The API base URL (ends in "/api/"); each operation appends its path.
+    static QUrl apiBaseUrl();
+    static void setApiBaseUrl(const QUrl &url);
+    // The base URL of advert pictures (ends in "/images/Advert/").
+    static QUrl advertBaseUrl();
+    static void setAdvertBaseUrl(const QUrl &url);
+    // Back to the built-in values.
+    static void reset();
+
+    static ServiceConfig *instance();
+    static ServiceConfig *create(QQmlEngine *, QJSEngine *);
+
+    QString apiBaseUrlText() const { return apiBaseUrl().toString(); }
+    QString advertBaseUrlText() const { return advertBaseUrl().toString(); }
+    // The full address of an advert picture given its file name.
+    Q_INVOKABLE QString advertImageUrl(const QString &fileName) const;
+
+signals:
+    void changed();
+
+private:
+    explicit ServiceConfig(QObject *parent = nullptr);
+};

@@ -1,0 +1,297 @@
+#include "DesktopWindow.h"
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+QPointer<DesktopWindow> s_instance;
+constexpr int kMaxWindowSize = (1 << 24) - 1; // Qt's largest window size
+constexpr Qt::WindowFlags kTitleBarFlags = Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+}
+
+DesktopWindow::DesktopWindow(QObject *parent) : QObject(parent) {}
+
+DesktopWindow *DesktopWindow::instance()
+{
+    if (!s_instance)
+        s_instance = new DesktopWindow(qApp);
+    return s_instance;
+}
+
+void DesktopWindow::setInstance(DesktopWindow *instance)
+{
+    s_instance = instance;
+}
+
+DesktopWindow *DesktopWindow::create(QQmlEngine *, QJSEngine *)
+{
+    QQmlEngine::setObjectOwnership(instance(), QQmlEngine::CppOwnership);
+    return instance();
+}
+
+QWindow *DesktopWindow::window() const
+{
+    if (m_window)
+        return m_window;
+    QWindow *fallback = nullptr;
+    const auto windows = QGuiApplication::topLevelWindows();
+    for (QWindow *w : windows) {
+        if (qobject_cast<QQuickWindow *>(w)) {
+            const_cast<DesktopWindow *>(this)->watch(w);
+            return w;
+        }
+        if (!fallback && w->type() == Qt::Window)
+            fallback = w;
+    }
+    if (fallback)
+        const_cast<DesktopWindow *>(this)->watch(fallback);
+    return fallback;
+}
+
+void DesktopWindow::setWindow(QWindow *window)
+{
+    if (m_window == window)
+        return;
+    m_window = window;
+    m_fixed = false;
+    watch(window);
+    Q_EMIT windowChanged();
+    Q_EMIT stateChanged();
+}
+
+void DesktopWindow::watch(QWindow *window)
+{
+    if (m_watched == window)
+        return;
+    if (m_watched)
+        disconnect(m_watched, nullptr, this, nullptr);
+    m_watched = window;
+    if (!window)
+        return;
+    connect(window, &QWindow::windowStateChanged, this, &DesktopWindow::stateChanged);
+    connect(window, &QWindow::windowTitleChanged, this, &DesktopWindow::stateChanged);
+    connect(window, &QWindow::visibleChanged, this, &DesktopWindow::stateChanged);
+}
+
+bool DesktopWindow::isFrameless() const
+{
+    QWindow *w = window();
+    return w && w->flags().testFlag(Qt::FramelessWindowHint);
+}
+
+void DesktopWindow::setFrameless(bool frameless)
+{
+    QWindow *w = window();
+    if (!w || isFrameless() == frameless)
+        return;
+    w->setFlag(Qt::FramelessWindowHint, frameless);
+    Q_EMIT stateChanged();
+}
+
+QString DesktopWindow::title() const
+{
+    QWindow *w = window();
+    return w ? w->title() : QString();
+}
+
+void DesktopWindow::setTitle(const QString &title)
+{
+    if (QWindow *w = window())
+        w->setTitle(title);
+}
+
+bool DesktopWindow::isResizable() const
+{
+    QWindow *w = window();
+    if (!w)
+        return false;
+    return w->minimumSize() != w->maximumSize();
+}
+
+void DesktopWindow::setResizable(bool resizable)
+{
+    QWindow *w = window();
+    if (!w || isResizable() == resizable)
+        return;
+    if (!resizable) {
+        if (!m_fixed) {
+            m_freeMinimum = w->minimumSize();
+            m_freeMaximum = w->maximumSize();
+            m_fixed = true;
+        }
+        const QSize size = w->size();
+        w->setMinimumSize(size);
+        w->setMaximumSize(size);
+    } else {
+        w->setMinimumSize(m_fixed ? m_freeMinimum : QSize(0, 0));
+        w->setMaximumSize(m_fixed ? m_freeMaximum : QSize(kMaxWindowSize, kMaxWindowSize));
+        m_fixed = false;
+    }
+    Q_EMIT stateChanged();
+}
+
+bool DesktopWindow::isMaximized() const
+{
+    QWindow *w = window();
+    return w && w->windowStates().testFlag(Qt::WindowMaximized);
+}
+
+bool DesktopWindow::isMinimized() const
+{
+    QWindow *w = window();
+    return w && w->windowStates().testFlag(Qt::WindowMinimized);
+}
+
+bool DesktopWindow::skipsTaskbar() const
+{
+    QWindow *w = window();
+    return w && (w->type() == Qt::Tool || w->type() == Qt::ToolTip || w->type() == Qt::SplashScreen);
+}
+
+void DesktopWindow::setSkipTaskbar(bool skip)
+{
+    QWindow *w = window();
+    if (!w || skipsTaskbar() == skip)
+        return;
+    const Qt::WindowFlags hints = w->flags() & ~Qt::WindowType_Mask;
+    w->setFlags(hints | (skip ? Qt::Tool : Qt::Window));
+    Q_EMIT stateChanged();
+}
+
+QRect DesktopWindow::screenFrame() const
+{
+    QWindow *w = window();
+    QScreen *screen = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect();
+}
+
+void DesktopWindow::setFrame(const QRect &rect)
+{
+    QWindow *w = window();
+    if (!w || !rect.isValid())
+        return;
+    // A frame applies to the normal state: a maximised or minimised window would
+    // otherwise return to its old geometry when restored.
+    restore();
+    if (m_fixed) {
+        // A fixed-size window takes the new size as its fixed size.
+        w->setMinimumSize(rect.size());
+        w->setMaximumSize(rect.size());
+    }
+    w->setGeometry(rect);
+    Q_EMIT stateChanged();
+}
+
+void DesktopWindow::setTitleBarNormal()
+{
+    QWindow *w = window();
+    if (!w)
+        return;
+    w->setFlags((w->flags() & ~Qt::FramelessWindowHint) | kTitleBarFlags);
+    Q_EMIT stateChanged();
+}
+
+void DesktopWindow::setBackgroundColor(const QColor &color)
+{
+    if (auto *quick = qobject_cast<QQuickWindow *>(window()))
+        quick->setColor(color);
+}
+
+void DesktopWindow::centre()
+{
+    QWindow *w = window();
+    if (!w)
+        return;
+    QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize frame = w->frameGeometry().size();
+    w->setFramePosition(QPoint(area.x() + (area.width() - frame.width()) / 2,
+                               area.y() + (area.height() - frame.height()) / 2));
+}
+
+void DesktopWindow::move(qreal x, qreal y)
+{
+    QWindow *w = window();
+    if (!w)
+        return;
+    const QRect screen = screenFrame();
+    w->setFramePosition(screen.topLeft() + QPoint(qRound(x), qRound(y)));
+}
+
+void DesktopWindow::restore()
+{
+    QWindow *w = window();
+    if (w && w->windowStates() != Qt::WindowNoState)
+        w->showNormal();
+}
+
+void DesktopWindow::maximize()
+{
+    if (QWindow *w = window())
+        w->showMaximized();
+}
+
+void DesktopWindow::toggleMaximized()
+{
+    QWindow *w = window();
+    if (!w)
+        return;
+    if (isMaximized())
+        w->showNormal();
+    else
+        w->showMaximized();
+}
+
+void DesktopWindow::minimize()
+{
+    if (QWindow *w = window())
+        w->showMinimized();
+}
+
+void DesktopWindow::showAndFocus()
+{
+    QWindow *w = window();
+    if (!w)
+        return;
+    if (isMinimized() || !w->isVisible())
+        w->showNormal();
+    w->requestActivate();
+}
+
+void DesktopWindow::close()
+{
+    if (QWindow *w = window())
+        w->close();
+}
+
+bool DesktopWindow::startSystemMove()
+{
+    QWindow *w = window();
+    return w && w->startSystemMove();
+}
+
+void DesktopWindow::whenReadyToShow(std::function<void()> ready)
+{
+    QWindow *w = window();
+    if (!w)
+        return;
+    restore();
+    if (w->isVisible()) {
+        QTimer::singleShot(0, this, std::move(ready));
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(w, &QWindow::visibleChanged, this,
+                          [this, connection, ready = std::move(ready)](bool visible) mutable {
+                              if (!visible)
+                                  return;
+                              disconnect(*connection);
+                              QTimer::singleShot(0, this, std::move(ready));
+                          });
+}

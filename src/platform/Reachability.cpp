@@ -1,0 +1,155 @@
+#include "Reachability.h"
+
+#include <QDebug>
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QNetworkInformation>
+#include <QTcpSocket>
+#include <QTimer>
+#include <memory>
+
+#include "quillmere_config.h"
+
+// ---- NetworkInformationSource ----------------------------------------------------
+
+NetworkInformationSource::NetworkInformationSource(QObject *parent) : ConnectivitySource(parent)
+{
+    m_backend = QNetworkInformation::instance() || QNetworkInformation::loadDefaultBackend();
+    if (!m_backend) {
+        qDebug() << "no connectivity backend; the reachability probe decides";
+        return;
+    }
+    auto *info = QNetworkInformation::instance();
+    connect(info, &QNetworkInformation::reachabilityChanged, this,
+            [this](QNetworkInformation::Reachability) { Q_EMIT kindChanged(kindNow()); });
+    connect(info, &QNetworkInformation::transportMediumChanged, this,
+            [this](QNetworkInformation::TransportMedium) { Q_EMIT kindChanged(kindNow()); });
+}
+
+ConnectionKind NetworkInformationSource::kindNow() const
+{
+    auto *info = QNetworkInformation::instance();
+    if (!m_backend || !info)
+        return ConnectionKind::Unknown;
+    switch (info->reachability()) {
+    case QNetworkInformation::Reachability::Unknown:
+        return ConnectionKind::Unknown;
+    case QNetworkInformation::Reachability::Disconnected:
+        return ConnectionKind::None;
+    default:
+        break;
+    }
+    switch (info->transportMedium()) {
+    case QNetworkInformation::TransportMedium::Ethernet:
+        return ConnectionKind::Ethernet;
+    case QNetworkInformation::TransportMedium::WiFi:
+        return ConnectionKind::WiFi;
+    case QNetworkInformation::TransportMedium::Cellular:
+        return ConnectionKind::Mobile;
+    case QNetworkInformation::TransportMedium::Bluetooth:
+        return ConnectionKind::Bluetooth;
+    default:
+        return ConnectionKind::Other;
+    }
+}
+
+void NetworkInformationSource::currentKind(std::function<void(ConnectionKind, QString)> done)
+{
+    const ConnectionKind kind = kindNow();
+    // Answer on the next turn of the event loop, like every other platform call.
+    QTimer::singleShot(0, this, [done = std::move(done), kind] { done(kind, QString()); });
+}
+
+// ---- Reachability ------------------------------------------------------------------
+
+namespace {
+QPointer<Reachability> s_reachability;
+}
+
+Reachability *Reachability::instance()
+{
+    if (!s_reachability)
+        s_reachability = new SystemReachability;
+    return s_reachability;
+}
+
+void Reachability::setInstance(Reachability *reachability)
+{
+    s_reachability = reachability;
+}
+
+SystemReachability::SystemReachability(QObject *parent)
+    : SystemReachability(QString::fromUtf8(QuillmereConfig::probeHost),
+                         QString::fromUtf8(QuillmereConfig::resolverHosts).split(u',', Qt::SkipEmptyParts),
+                         QuillmereConfig::resolverPort, parent)
+{
+}
+
+SystemReachability::SystemReachability(const QString &probeHost, const QStringList &resolverHosts,
+                                       int resolverPort, QObject *parent)
+    : Reachability(parent), m_probeHost(probeHost), m_resolverPort(resolverPort)
+{
+    for (const QString &h : resolverHosts) {
+        const QString t = h.trimmed();
+        if (!t.isEmpty())
+            m_resolverHosts << t;
+    }
+}
+
+void SystemReachability::probe(std::function<void(ProbeResult)> done)
+{
+    QHostInfo::lookupHost(m_probeHost, this, [done = std::move(done)](const QHostInfo &info) {
+        if (info.error() != QHostInfo::NoError) {
+            qDebug() << "reachability probe failed:" << info.errorString();
+            done(ProbeResult::Offline);
+            return;
+        }
+        const auto addresses = info.addresses();
+        if (addresses.isEmpty()) {
+            done(ProbeResult::Unset);
+            return;
+        }
+        done(addresses.first().toString().isEmpty() ? ProbeResult::Unset : ProbeResult::Online);
+    });
+}
+
+void SystemReachability::check(std::function<void(bool)> done)
+{
+    struct State
+    {
+        std::function<void(bool)> done;
+        int pending = 0;
+        bool answered = false;
+    };
+    auto state = std::make_shared<State>();
+    state->done = std::move(done);
+    state->pending = int(m_resolverHosts.size());
+    if (state->pending == 0) {
+        QTimer::singleShot(0, this, [state] { state->done(false); });
+        return;
+    }
+    for (const QString &host : std::as_const(m_resolverHosts)) {
+        auto *socket = new QTcpSocket(this);
+        auto *timer = new QTimer(socket);
+        timer->setSingleShot(true);
+        auto finish = [state, socket](bool ok) {
+            if (socket->property("finished").toBool())
+                return;
+            socket->setProperty("finished", true);
+            socket->abort();
+            socket->deleteLater();
+            --state->pending;
+            if (state->answered)
+                return;
+            if (ok || state->pending == 0) {
+                state->answered = true;
+                state->done(ok);
+            }
+        };
+        connect(socket, &QTcpSocket::connected, socket, [finish] { finish(true); });
+        connect(socket, &QTcpSocket::errorOccurred, socket, [finish] { finish(false); });
+        connect(timer, &QTimer::timeout, socket, [finish] { finish(false); });
+        timer->start(m_timeoutMs);
+        socket->connectToHost(host, quint16(m_resolverPort));
+    }
+}

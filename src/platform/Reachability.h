@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The kind of network connection the device reports.
+enum class ConnectionKind {
+    Unknown, // the platform cannot tell (no connectivity backend)
+    None,    // no network at all
+    Ethernet,
+    WiFi,
+    Mobile,
+    Bluetooth,
+    Other,
+};
+
+// Connectivity events of the platform: the current connection kind, and a signal for
+// each change of it.
+class ConnectivitySource : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    ~ConnectivitySource() override = default;
+
+    // Asks for the current connection kind. done(kind, error) is called later on the
+    // UI thread; a non-empty error is a platform error (the kind is then meaningless).
+    virtual void currentKind(std::function<void(ConnectionKind, QString)> done) = 0;
+
+signals:
+    void kindChanged(ConnectionKind kind);
+};
+
+// QNetworkInformation where a backend loads; otherwise it reports Unknown and never
+// a change, so that the reachability probe alone decides.
+class NetworkInformationSource : public ConnectivitySource
+{
+    Q_OBJECT
+
+public:
+    explicit NetworkInformationSource(QObject *parent = nullptr);
+    void currentKind(std::function<void(ConnectionKind, QString)> done) override;
+    bool hasBackend() const { return m_backend; }
+
+private:
+    ConnectionKind kindNow() const;
+    bool m_backend = false;
+};
+
+// The reachability tests the app uses:
+// - probe(): looks up the addresses of a host name (is name resolution working);
+// - check(): tries TCP connections to a few resolver addresses (is the outside reachable).
+// Their targets come from the build configuration.
+class Reachability : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class ProbeResult {
+        Online,  // the lookup gave an address
+        Offline, // the lookup failed (no network, no resolver answer)
+        Unset,   // the lookup gave no address at all
+    };
+
+    using QObject::QObject;
+    ~Reachability() override = default;
+
+    virtual void probe(std::function<void(ProbeResult)> done) = 0;
+    virtual void check(std::function<void(bool)> done) = 0;
+
+    // The process-wide instance (the system one unless a test installed its own).
+    static Reachability *instance();
+    static void setInstance(Reachability *reachability);
+};
+
+// Host-name lookup and TCP connection attempts. The connection check gives every
+// target a few seconds and answers true at the first connection that succeeds.
+class SystemReachability : public Reachability
+{
+    Q_OBJECT
+
+public:
+    // Targets default to the build configuration.
+    explicit SystemReachability(QObject *parent = nullptr);
+    SystemReachability(const QString &probeHost, const QStringList &resolverHosts, int resolverPort,
+                       QObject *parent = nullptr);
+
+    void probe(std::function<void(ProbeResult)> done) override;
+    void check(std::function<void(bool)> done) override;
+
+    void setCheckTimeout(int ms) { m_timeoutMs = ms; }
+
+private:
+    QString m_probeHost;
+    QStringList m_resolverHosts;
+    int m_resolverPort = 53;
+    int m_timeoutMs = 3000;
+};

@@ -1,0 +1,23 @@
+#include "ShareSheet.h"
+
+#include <QDebug>
+#include <QQmlEngine>
+
+ShareSheet *ShareSheet::instance()
+{
+    static ShareSheet *s = new ShareSheet;
+    return s;
+}
+
+ShareSheet *ShareSheet::create(QQmlEngine *, QJSEngine *)
+{
+    QQmlEngine::setObjectOwnership(instance(), QQmlEngine::CppOwnership);
+    return instance();
+}
+
+void ShareSheet::share(const QString &text)
+{
+    m_history.append(text);
+    qDebug().noquote() << "Share:" << text;
+    Q_EMIT shared(text);
+}

@@ -1,0 +1,919 @@
+#include "MillionaireGame.h"
+
+#include <QDebug>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPointer>
+
+#include "PracticeBank.h"
+#include "PracticeStore.h"
+#include "Sound.h"
+#include "box/Box.h"
+
+namespace {
+const int kPrizes[MillionaireGame::kGameLength] = {500,   1000,  2000,   3000,   5000,
+                                                    7500,  10000, 12500,  15000,  25000,
+                                                    50000, 100000, 250000, 500000, 1000000};
+
+QString soundAsset(SoundRole role)
+{
+    switch (role) {
+    case SoundRole::Theme:
+        return QStringLiteral("audio/MainTheme.mp3");
+    case SoundRole::Ticking:
+        return QStringLiteral("audio/timer.mp3");
+    case SoundRole::Right:
+        return QStringLiteral("audio/correct.mp3");
+    case SoundRole::Wrong:
+        return QStringLiteral("audio/wrong.mp3");
+    }
+    return {};
+}
+
+QString img(const char *name)
+{
+    return QStringLiteral("assets/images/") + QLatin1String(name);
+}
+} // namespace
+
+MillionaireGame::MillionaireGame(QObject *parent) : QObject(parent) {}
+
+MillionaireGame::~MillionaireGame()
+{
+    cancelPending();
+    QObject::disconnect(m_appConnection);
+}
+
+void MillionaireGame::setSources(TimeSource *time, RandomSource *random, SoundBank *sounds,
+                                 PracticeStore *store, Box *box)
+{
+    m_time = time;
+    m_random = random;
+    m_sounds = sounds;
+    m_store = store;
+    m_box = box;
+}
+
+void MillionaireGame::ensureSources()
+{
+    if (!m_time) {
+        m_ownTime = std::make_unique<QtTimeSource>();
+        m_time = m_ownTime.get();
+    }
+    if (!m_random) {
+        m_ownRandom = std::make_unique<FreshRandomSource>();
+        m_random = m_ownRandom.get();
+    }
+    if (!m_sounds) {
+        m_ownSounds = std::make_unique<QtSoundBank>();
+        m_sounds = m_ownSounds.get();
+    }
+    if (!m_store)
+        m_store = PracticeStore::database();
+    if (!m_box)
+        m_box = Box::score();
+}
+
+// ---- static rules ---------------------------------------------------------
+
+int MillionaireGame::prizeOf(int score)
+{
+    if (score < 1 || score > kGameLength)
+        return 0;
+    return kPrizes[score - 1];
+}
+
+QString MillionaireGame::prizeLabelOf(int score)
+{
+    static const char *labels[] = {"500",    "1,000",   "2,000",   "3,000",   "5,000",    "7,500",
+                                   "10,000", "12,500",  "15,000",  "25,000",  "50,000",   "100,000",
+                                   "250,000", "500,000", "1 MILLION"};
+    if (score >= 0 && score <= 14)
+        return QString::fromLatin1(labels[score]);
+    return QStringLiteral("500");
+}
+
+QList<ScoreBoard> MillionaireGame::scoreBoardRows()
+{
+    QList<ScoreBoard> rows;
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    for (int rung = 1; rung <= kGameLength; ++rung) {
+        ScoreBoard r;
+        r.rung = rung;
+        r.label = QStringLiteral("\u20A6 ") + en.toString(kPrizes[rung - 1]);
+        r.colour = rung % 5 == 0 ? QStringLiteral("#ffffffff") : QStringLiteral("#ffd1a500");
+        rows.append(r);
+    }
+    return rows;
+}
+
+QVariantList MillionaireGame::scoreBoard() const
+{
+    QVariantList out;
+    for (const ScoreBoard &r : scoreBoardRows())
+        out.append(QVariantMap{{QStringLiteral("rung"), r.rung},
+                               {QStringLiteral("label"), r.label},
+                               {QStringLiteral("colour"), r.colour}});
+    return out;
+}
+
+QString MillionaireGame::timePlayedText(const QDateTime &t)
+{
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    return t.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ')
+        + en.toString(t.time(), QStringLiteral("h:mm AP"));
+}
+
+// ---- inputs ----------------------------------------------------------------
+
+void MillionaireGame::setLayout(Layout l)
+{
+    if (m_layout == l || m_started)
+        return;
+    m_layout = l;
+    Q_EMIT changed();
+}
+
+void MillionaireGame::setQuestions(const QVariantList &q)
+{
+    if (m_started)
+        return;
+    // Questions the game could not show (no four options, no right answer) are left out.
+    m_questions = PracticeBank::playable(q);
+    if (m_questions.size() != q.size())
+        qDebug() << "Millionaire:" << q.size() - m_questions.size() << "unplayable questions left out";
+    Q_EMIT changed();
+}
+
+void MillionaireGame::setSubjectId(const QString &id)
+{
+    if (m_subjectId == id)
+        return;
+    m_subjectId = id;
+    Q_EMIT changed();
+}
+
+void MillionaireGame::setSubjectName(const QString &n)
+{
+    if (m_subjectName == n)
+        return;
+    m_subjectName = n;
+    Q_EMIT changed();
+}
+
+void MillionaireGame::setUserId(const QVariant &id)
+{
+    m_userId = id;
+    Q_EMIT changed();
+}
+
+void MillionaireGame::setFollowApplicationState(bool on)
+{
+    if (m_followApp == on)
+        return;
+    m_followApp = on;
+    QObject::disconnect(m_appConnection);
+    if (on && qGuiApp) {
+        m_appConnection = connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+                                  [this](Qt::ApplicationState s) {
+                                      if (s == Qt::ApplicationActive)
+                                          resume();
+                                      else
+                                          pause();
+                                  });
+    }
+    Q_EMIT changed();
+}
+
+// ---- derived ------------------------------------------------------------------
+
+QString MillionaireGame::questionText() const
+{
+    return m_current.value(QStringLiteral("question")).toString();
+}
+
+QString MillionaireGame::explanation() const
+{
+    return m_current.value(QStringLiteral("note")).toString();
+}
+
+QVariantList MillionaireGame::optionOrder() const
+{
+    QVariantList out;
+    for (int p : m_order)
+        out.append(p);
+    return out;
+}
+
+bool MillionaireGame::isHtml() const
+{
+    return PracticeBank::isHtmlSubject(m_subjectId);
+}
+
+QString MillionaireGame::rightAnswer() const
+{
+    return m_current.value(QStringLiteral("right_ans")).toString();
+}
+
+bool MillionaireGame::rightAt(int position) const
+{
+    return QString::number(position) == rightAnswer();
+}
+
+int MillionaireGame::positionAt(int place) const
+{
+    return place >= 0 && place < 4 ? m_order.at(place) : 0;
+}
+
+QString MillionaireGame::optionText(int place) const
+{
+    const QVariantList options = m_current.value(QStringLiteral("options")).toList();
+    const int p = positionAt(place);
+    return p > 0 && p < options.size() ? options.at(p).toString() : QString();
+}
+
+bool MillionaireGame::placeHidden(int place) const
+{
+    return m_hidden.contains(positionAt(place));
+}
+
+bool MillionaireGame::placeIsRight(int place) const
+{
+    return place >= 0 && place < 4 && rightAt(positionAt(place));
+}
+
+int MillionaireGame::percentageFor(int place) const
+{
+    if (placeIsRight(place))
+        return 76;
+    if (m_layout == Windows)
+        return 15;
+    static const int others[4] = {15, 23, 28, 35};
+    return place >= 0 && place < 4 ? others[place] : 0;
+}
+
+QVariantList MillionaireGame::audienceValues() const
+{
+    static const int others[4] = {5, 4, 2, 6};
+    static const char *labels[4] = {"A", "B", "C", "D"};
+    QVariantList out;
+    for (int k = 0; k < 4; ++k)
+        out.append(QVariantMap{{QStringLiteral("label"), QString::fromLatin1(labels[k])},
+                               {QStringLiteral("value"), placeIsRight(k) ? 10 : others[k]},
+                               {QStringLiteral("colour"), QStringLiteral("#ff4caf50")}});
+    return out;
+}
+
+QString MillionaireGame::friendLetter() const
+{
+    static const char *labels[4] = {"A", "B", "C"};
+    for (int k = 0; k < 3; ++k)
+        if (placeIsRight(k))
+            return QString::fromLatin1(labels[k]);
+    return QStringLiteral("D");
+}
+
+QString MillionaireGame::phonePicture(int place) const
+{
+    const bool right = placeIsRight(place);
+    if (m_answered)
+        return right ? img("correct.png") : m_chosen == place ? img("wrong.png") : img("questiona.png");
+    if (m_countdownSeconds != 0)
+        return img("questiona.png");
+    return right ? img("correct.png") : img("questiona.png");
+}
+
+int MillionaireGame::phoneHeight(int place) const
+{
+    const bool right = placeIsRight(place);
+    const bool answeredLook = m_answered || (right && m_countdownSeconds == 0);
+    if (isHtml())
+        return 65;
+    if (answeredLook && (right || m_chosen == place))
+        return 53;
+    return 49;
+}
+
+QString MillionaireGame::rowPicture(int row) const
+{
+    const int f = row * 2, s = row * 2 + 1;
+    if (m_chosen == f && placeIsRight(f))
+        return img("options_right_correct.png");
+    if (m_chosen == s && placeIsRight(s))
+        return img("options_left_correct.png");
+    if (m_chosen == f)
+        return img("options_right_wrong.png");
+    if (m_chosen == s)
+        return img("options_left_wrong.png");
+    if (m_countdownSeconds == 0 && placeIsRight(f))
+        return img("options_right_correct.png");
+    if (m_countdownSeconds == 0 && placeIsRight(s))
+        return img("options_left_correct.png");
+    if (m_hover == f)
+        return img("options_right_hover.png");
+    if (m_hover == s)
+        return img("options_left_hover.png");
+    return img("options.png");
+}
+
+bool MillionaireGame::rowBlinks(int row) const
+{
+    const int f = row * 2, s = row * 2 + 1;
+    return (m_chosen == f && placeIsRight(f)) || (m_chosen == s && placeIsRight(s));
+}
+
+QString MillionaireGame::underlayPicture(int row) const
+{
+    const int f = row * 2, s = row * 2 + 1;
+    if (m_chosen >= 0) {
+        if (placeIsRight(f))
+            return img("options_right_correct.png");
+        if (placeIsRight(s))
+            return img("options_left_correct.png");
+    }
+    return img("options.png");
+}
+
+QString MillionaireGame::richText(const QString &html, int pictureWidth) const
+{
+    return PracticeBank::assetHtml(html, pictureWidth);
+}
+
+// ---- sounds -------------------------------------------------------------------
+
+SoundPlayer *MillionaireGame::sound(SoundRole role) const
+{
+    return m_sounds ? m_sounds->player(role) : nullptr;
+}
+
+void MillionaireGame::play(SoundRole role)
+{
+    if (m_closed)
+        return;
+    if (SoundPlayer *p = sound(role))
+        p->play(soundAsset(role));
+}
+
+void MillionaireGame::stopSound(SoundRole role)
+{
+    if (SoundPlayer *p = sound(role))
+        p->stop();
+}
+
+void MillionaireGame::playAnswerSound(bool right)
+{
+    stopSound(right ? SoundRole::Wrong : SoundRole::Right);
+    play(right ? SoundRole::Right : SoundRole::Wrong);
+}
+
+// ---- flow ------------------------------------------------------------------------
+
+void MillionaireGame::drawStartIndex()
+{
+    const int n = questionCount();
+    if (m_layout == Windows) {
+        m_index = m_random->bounded(n);
+    } else {
+        // Two draws: favours the beginning of the list.
+        const int k = m_random->bounded(n);
+        m_index = m_random->bounded(n - k);
+    }
+    if (m_index < 0 || m_index >= n)
+        m_index = 0;
+}
+
+void MillionaireGame::shuffleOrder()
+{
+    m_order = {1, 2, 3, 4};
+    m_random->shuffle(m_order);
+}
+
+void MillionaireGame::setCurrent()
+{
+    m_current = m_questions.value(m_index).toMap();
+}
+
+void MillionaireGame::start()
+{
+    if (m_started || m_closed)
+        return;
+    ensureSources();
+    if (m_questions.isEmpty()) {
+        qDebug() << "Millionaire: no questions to play";
+        return;
+    }
+    m_started = true;
+    drawStartIndex();
+    m_number = 1;
+    setCurrent();
+    shuffleOrder();
+    m_countdownSeconds = m_remaining = kQuestionSeconds;
+    m_tapsEnabled = true;
+    notify();
+}
+
+void MillionaireGame::showIntro()
+{
+    if (!m_started || m_closed || m_playing)
+        return;
+    play(SoundRole::Theme);
+    Q_EMIT introRequested();
+}
+
+void MillionaireGame::beginPlay()
+{
+    if (!m_started || m_closed || m_playing)
+        return;
+    m_playing = true;
+    stopSound(SoundRole::Theme);
+    startCountdownFromFull();
+    notify();
+}
+
+void MillionaireGame::startCountdownFromFull()
+{
+    pauseCountdown();
+    m_countdownSeconds = m_remaining = kQuestionSeconds;
+    m_awaiting = true;
+    m_chequeShown = false;
+    play(SoundRole::Ticking);
+    if (!m_appPaused)
+        scheduleTick();
+}
+
+void MillionaireGame::scheduleTick()
+{
+    if (m_tickTimer || m_closed)
+        return;
+    m_tickTimer = m_time->after(1000, [this] {
+        m_tickTimer = 0;
+        tick();
+    });
+}
+
+void MillionaireGame::pauseCountdown()
+{
+    if (m_tickTimer) {
+        m_time->cancel(m_tickTimer);
+        m_tickTimer = 0;
+    }
+}
+
+void MillionaireGame::resumeCountdown()
+{
+    // Only a question that waits for its answer counts down: a won question, a result
+    // dialog or a finished game is never turned into a time-out.
+    if (m_closed || !m_awaiting || m_remaining <= 0 || m_appPaused)
+        return;
+    scheduleTick();
+}
+
+void MillionaireGame::tick()
+{
+    if (m_closed || !m_awaiting)
+        return;
+    m_remaining -= 1;
+    if (m_remaining <= 0) {
+        m_remaining = 0;
+        timeOut();
+        return;
+    }
+    scheduleTick();
+    notify();
+}
+
+void MillionaireGame::timeOut()
+{
+    m_countdownSeconds = 0;
+    m_remaining = 0;
+    m_percentages = false;
+    m_awaiting = false;
+    if (m_layout == Phone) {
+        m_wrongShown = true;
+        m_chequeShown = false;
+    }
+    refreshData();
+    stopSound(SoundRole::Ticking);
+    playAnswerSound(false);
+    saveLocalScore();
+    notify();
+    Q_EMIT wrongRequested(explanation(), true);
+}
+
+void MillionaireGame::answer(int place)
+{
+    if (!m_started || m_closed || !m_playing || place < 0 || place > 3 || m_over)
+        return;
+    if (m_layout == Phone && !m_tapsEnabled)
+        return;
+    if (m_layout == Windows && m_nextShown)
+        return;
+
+    pauseCountdown();
+    stopSound(SoundRole::Ticking);
+    m_awaiting = false;
+    m_answered = true;
+    m_chosen = place;
+    m_percentages = false;
+    const bool right = placeIsRight(place);
+    const QString note = explanation();
+
+    if (m_layout == Phone) {
+        m_tapsEnabled = false;
+        m_wrongShown = false;
+        if (right) {
+            playAnswerSound(true);
+            m_score = qMin(m_score + 1, kGameLength);
+            updateLocalScore();
+            m_prize = prizeOf(m_score);
+            m_ladderOpen = true;
+            const int prize = m_prize;
+            const QString scoreText = QString::number(m_score);
+            m_resultTimer = m_time->after(kLadderWaitMs, [this, prize, note, scoreText] {
+                m_resultTimer = 0;
+                if (!m_closed)
+                    Q_EMIT ladderRequested(prize, note, scoreText);
+            });
+            notify();
+        } else {
+            m_prize = 0;
+            m_wrongShown = true;
+            saveLocalScore();
+            playAnswerSound(false);
+            notify();
+            Q_EMIT wrongRequested(note, false);
+        }
+        return;
+    }
+
+    // Windows
+    m_hover = -1;
+    m_tapsEnabled = false;
+    if (right) {
+        playAnswerSound(true);
+        m_score = qMin(m_score + 1, kGameLength);
+        updateLocalScore();
+        m_nextShown = true;
+        m_prize = prizeOf(m_score);
+        m_ladderRow = m_score - 1;
+        const int prize = m_prize;
+        if (m_resultTimer)
+            m_time->cancel(m_resultTimer);
+        m_resultTimer = m_time->after(kChequeWaitMs, [this, prize, note] {
+            m_resultTimer = 0;
+            if (!m_closed)
+                Q_EMIT windowsChequeRequested(prize, note);
+        });
+        notify();
+    } else {
+        m_ladderRow = -1;
+        m_nextShown = false;
+        m_prize = 0;
+        saveLocalScore();
+        playAnswerSound(false);
+        notify();
+        Q_EMIT wrongRequested(note, true);
+    }
+}
+
+void MillionaireGame::stopStep()
+{
+    pauseCountdown();
+    m_countdownSeconds = 0;
+    m_awaiting = false;
+    for (SoundRole r : {SoundRole::Right, SoundRole::Wrong, SoundRole::Ticking, SoundRole::Theme})
+        stopSound(r);
+    m_answered = false;
+    m_chosen = -1;
+    shuffleOrder();
+    m_fiftyUsed = m_audienceUsed = m_friendUsed = false;
+}
+
+void MillionaireGame::takeMoney()
+{
+    if (!m_started || m_closed || !m_playing)
+        return;
+    // A result dialog still due for the answer is dropped: the cheque is the result now.
+    if (m_resultTimer) {
+        m_time->cancel(m_resultTimer);
+        m_resultTimer = 0;
+    }
+    m_ladderOpen = false;
+    const QString note = explanation();
+    if (m_layout == Phone) {
+        stopStep();
+        refreshData();
+        saveLocalScore();
+        if (m_score == 0) {
+            m_wrongShown = true;
+            notify();
+            Q_EMIT wrongRequested(note, true);
+        } else {
+            m_chequeShown = true;
+            notify();
+            Q_EMIT chequeRequested(prizeOf(m_score), m_score, note);
+        }
+        return;
+    }
+    refreshData();
+    saveLocalScore();
+    pauseCountdown();
+    m_awaiting = false;
+    stopSound(SoundRole::Ticking);
+    playAnswerSound(false);
+    if (m_score >= 1) {
+        m_nextShown = false;
+        notify();
+        Q_EMIT takeChequeRequested(prizeOf(m_score));
+    } else {
+        notify();
+        Q_EMIT wrongRequested(note, true);
+    }
+}
+
+void MillionaireGame::nextQuestion()
+{
+    if (!m_started || m_closed)
+        return;
+    if (m_layout == Phone && !m_ladderOpen)
+        return;
+    if (m_layout == Windows && !m_nextShown)
+        return;
+    refreshData();
+    if (m_number >= kGameLength) {
+        // The fifteenth question was the last: the game is over and stored once.
+        if (!m_over) {
+            m_over = true;
+            saveLocalScore();
+        }
+        if (m_layout == Windows)
+            m_nextShown = false;
+        notify();
+        return;
+    }
+    if (m_resultTimer) {
+        m_time->cancel(m_resultTimer);
+        m_resultTimer = 0;
+    }
+    m_ladderOpen = false;
+    Q_EMIT resultDialogsClosed();
+    startCountdownFromFull();
+    shuffleOrder();
+    m_answered = false;
+    m_chosen = -1;
+    const int n = questionCount();
+    if (m_index == n - 1)
+        drawStartIndex();
+    m_index = (m_index + 1) % n;
+    m_number += 1;
+    setCurrent();
+    m_tapsEnabled = true;
+    m_nextShown = false;
+    notify();
+}
+
+void MillionaireGame::restart()
+{
+    if (!m_started || m_closed || !m_playing)
+        return;
+    if (m_resultTimer) {
+        m_time->cancel(m_resultTimer);
+        m_resultTimer = 0;
+    }
+    refreshData();
+    ++m_game;
+    m_historyRow = 0;
+    m_historyDirty = false;
+    m_score = 0;
+    m_number = 1;
+    drawStartIndex();
+    setCurrent();
+    m_answered = false;
+    m_chosen = -1;
+    shuffleOrder();
+    m_prize = 0;
+    m_fiftyUsed = m_audienceUsed = m_friendUsed = false;
+    m_refreshCount = 0;
+    m_tapsEnabled = true;
+    // Badges, the red ladder row and "Next" belong to the game that ended.
+    m_percentages = false;
+    m_ladderRow = -1;
+    m_nextShown = false;
+    m_over = false;
+    m_ladderOpen = false;
+    Q_EMIT resultDialogsClosed();
+    startCountdownFromFull();
+    notify();
+}
+
+void MillionaireGame::refreshData()
+{
+    m_hidden.clear();
+}
+
+void MillionaireGame::fiftyFifty()
+{
+    if (!m_started || m_closed || m_fiftyUsed)
+        return;
+    QList<int> candidates;
+    for (int i = 1; i <= 4; ++i)
+        if (!rightAt(i))
+            candidates.append(i);
+    m_random->shuffle(candidates);
+    m_hidden.clear();
+    for (int i = 0; i < 2 && i < candidates.size(); ++i)
+        m_hidden.insert(candidates.at(i));
+    m_fiftyUsed = true;
+    notify();
+}
+
+void MillionaireGame::audienceVote()
+{
+    if (!m_started || m_closed || m_audienceUsed)
+        return;
+    const QVariantList values = audienceValues();
+    m_audienceUsed = true;
+    m_percentages = true;
+    notify();
+    Q_EMIT audienceRequested(values);
+}
+
+void MillionaireGame::phoneFriend()
+{
+    if (!m_started || m_closed || m_friendUsed)
+        return;
+    const QString letter = friendLetter();
+    m_friendUsed = true;
+    notify();
+    Q_EMIT friendRequested(letter);
+}
+
+void MillionaireGame::lifelineDialogClosed()
+{
+    if (!m_started || m_closed)
+        return;
+    // The dialogs do not pause the countdown; "Got it" restarts the ticking of a
+    // question still open for an answer.
+    if (m_awaiting && m_remaining > 0 && !m_appPaused) {
+        play(SoundRole::Ticking);
+        resumeCountdown();
+    }
+    notify();
+}
+
+void MillionaireGame::refreshQuestion()
+{
+    if (!m_started || m_closed || m_layout != Windows || m_refreshCount >= kRefreshLimit)
+        return;
+    refreshData();
+    m_index = m_random->bounded(questionCount());
+    setCurrent();
+    shuffleOrder();
+    m_refreshCount += 1;
+    m_chosen = -1;
+    notify();
+}
+
+void MillionaireGame::showExplanation()
+{
+    if (!m_started || m_closed || m_layout != Windows || !m_nextShown)
+        return;
+    m_tapsEnabled = false;
+    notify();
+    Q_EMIT explanationRequested(explanation());
+}
+
+void MillionaireGame::hoverPlace(int place)
+{
+    if (!m_started || m_closed || m_layout != Windows || place < 0 || place > 3)
+        return;
+    if (m_chosen == place) {
+        m_hover = -1;
+        return;
+    }
+    m_hover = place;
+    m_chosen = -1;
+    notify();
+}
+
+void MillionaireGame::confirmExit()
+{
+    if (!m_started || m_closed)
+        return;
+    if (m_layout == Phone)
+        stopStep();
+    saveLocalScore();
+    const QString hub = m_layout == Windows ? QStringLiteral("DesktopDasboardApp") : QStringLiteral("Home");
+    close();
+    Q_EMIT leaveRequested(hub);
+}
+
+void MillionaireGame::cancelPending()
+{
+    if (!m_time)
+        return;
+    if (m_tickTimer)
+        m_time->cancel(m_tickTimer);
+    if (m_resultTimer)
+        m_time->cancel(m_resultTimer);
+    m_tickTimer = m_resultTimer = 0;
+}
+
+void MillionaireGame::close()
+{
+    if (m_closed)
+        return;
+    cancelPending();
+    m_closed = true;
+    m_awaiting = false;
+    QObject::disconnect(m_appConnection);
+    if (m_sounds)
+        m_sounds->releaseAll();
+}
+
+void MillionaireGame::pause()
+{
+    if (m_closed)
+        return;
+    m_appPaused = true;
+    pauseCountdown();
+    stopSound(SoundRole::Ticking);
+    Q_EMIT changed();
+}
+
+void MillionaireGame::resume()
+{
+    if (m_closed || !m_appPaused)
+        return;
+    m_appPaused = false;
+    if (m_awaiting && m_remaining > 0) {
+        play(SoundRole::Ticking);
+        resumeCountdown();
+    }
+    Q_EMIT changed();
+}
+
+// ---- writes ------------------------------------------------------------------------
+
+QVariantMap MillionaireGame::historyRow() const
+{
+    QVariant user = m_box ? m_box->get(QStringLiteral("user_id")) : QVariant();
+    if (!user.isValid())
+        user = m_userId;
+    return {{QStringLiteral("subject"), m_subjectName},
+            {QStringLiteral("Millionairescore"), m_score},
+            {QStringLiteral("gameType"), QStringLiteral("Mill.")},
+            {QStringLiteral("user_id"), user},
+            {QStringLiteral("timePlayed"), timePlayedText(m_time->now())}};
+}
+
+void MillionaireGame::saveLocalScore()
+{
+    if (!m_store)
+        return;
+    if (m_historyRow > 0) {
+        m_store->updateHistory(m_historyRow, historyRow());
+        return;
+    }
+    if (m_historyRow < 0) {
+        m_historyDirty = true;
+        return;
+    }
+    // The game's one history row; later writes of the same game update it.
+    m_historyRow = -1;
+    QPointer<MillionaireGame> self(this);
+    const int game = m_game;
+    m_store->insertHistory(historyRow(), [self, game](qint64 id) {
+        if (!self || self->m_game != game)
+            return;
+        self->m_historyRow = id > 0 ? id : 0;
+        if (self->m_historyDirty && id > 0) {
+            self->m_historyDirty = false;
+            self->m_store->updateHistory(id, self->historyRow());
+        }
+    });
+}
+
+void MillionaireGame::updateLocalScore()
+{
+    if (!m_store)
+        return;
+    if (m_historyRow > 0) {
+        m_store->updateHistory(m_historyRow,
+                               {{QStringLiteral("Millionairescore"), m_score},
+                                {QStringLiteral("timePlayed"), timePlayedText(m_time->now())}});
+    } else if (m_historyRow < 0) {
+        m_historyDirty = true;
+    }
+}
+
+void MillionaireGame::notify()
+{
+    if (m_box && m_started) {
+        if (m_box->get(QStringLiteral("4")) != QVariant(m_prize))
+            m_box->put(QStringLiteral("4"), m_prize);
+        if (m_box->get(QStringLiteral("5")) != QVariant(m_subjectId))
+            m_box->put(QStringLiteral("5"), m_subjectId);
+    }
+    Q_EMIT changed();
+}

@@ -1,0 +1,303 @@
+#pragma once
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+#include "PracticeSources.h"
+
+class Box;
+class PracticeStore;
+class SoundBank;
+class SoundPlayer;
+enum class SoundRole;
+
+// One row of the Windows score board: rung 1 to 15, its label and colour.
+struct ScoreBoard
+{
+    int rung = 0;
+    QString label;
+    QString colour;
+};
+
+// The "Millionaire" practice game: fifteen questions of 31 seconds on the prize
+// ladder, take the money, the lifelines 50:50, audience vote and phone a friend, and
+// (Windows layout) the question refresh. One object serves both layouts; `layout`
+// picks the Windows or the phone variant of the rules. Its page binds to the
+// properties, calls the actions and answers the dialog signals; the dialogs hand
+// back their steps (next, restart) as calls.
+//
+// Time, chance, sounds, the database and the box are injected (setSources); a page
+// that sets none gets the real ones when the game starts.
+class MillionaireGame : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(Layout layout READ layout WRITE setLayout NOTIFY changed)
+    Q_PROPERTY(QVariantList questions READ questions WRITE setQuestions NOTIFY changed)
+    Q_PROPERTY(QString subjectId READ subjectId WRITE setSubjectId NOTIFY changed)
+    Q_PROPERTY(QString subjectName READ subjectName WRITE setSubjectName NOTIFY changed)
+    Q_PROPERTY(QVariant userId READ userId WRITE setUserId NOTIFY changed)
+    Q_PROPERTY(bool followApplicationState READ followApplicationState WRITE setFollowApplicationState NOTIFY changed)
+
+    Q_PROPERTY(bool started READ started NOTIFY changed)
+    Q_PROPERTY(int questionCount READ questionCount NOTIFY changed)
+    Q_PROPERTY(int questionIndex READ questionIndex NOTIFY changed)
+    Q_PROPERTY(int questionNumber READ questionNumber NOTIFY changed)
+    Q_PROPERTY(int score READ score NOTIFY changed)
+    Q_PROPERTY(int prize READ prize NOTIFY changed)
+    Q_PROPERTY(QString prizeLabel READ prizeLabel NOTIFY changed)
+    Q_PROPERTY(QVariantMap currentQuestion READ currentQuestion NOTIFY changed)
+    Q_PROPERTY(QString questionText READ questionText NOTIFY changed)
+    Q_PROPERTY(QString explanation READ explanation NOTIFY changed)
+    Q_PROPERTY(QVariantList optionOrder READ optionOrder NOTIFY changed)
+    Q_PROPERTY(bool answered READ answered NOTIFY changed)
+    Q_PROPERTY(int chosenPlace READ chosenPlace NOTIFY changed)
+    Q_PROPERTY(bool fiftyFiftyUsed READ fiftyFiftyUsed NOTIFY changed)
+    Q_PROPERTY(bool audienceUsed READ audienceUsed NOTIFY changed)
+    Q_PROPERTY(bool friendUsed READ friendUsed NOTIFY changed)
+    Q_PROPERTY(bool percentagesShown READ percentagesShown NOTIFY changed)
+    Q_PROPERTY(int refreshCount READ refreshCount NOTIFY changed)
+    Q_PROPERTY(int countdownSeconds READ countdownSeconds NOTIFY changed)
+    Q_PROPERTY(int remainingSeconds READ remainingSeconds NOTIFY changed)
+    Q_PROPERTY(bool countdownRunning READ countdownRunning NOTIFY changed)
+    Q_PROPERTY(bool tapsEnabled READ tapsEnabled NOTIFY changed)
+    Q_PROPERTY(bool wrongShown READ wrongShown NOTIFY changed)
+    Q_PROPERTY(bool chequeShown READ chequeShown NOTIFY changed)
+    Q_PROPERTY(bool nextShown READ nextShown NOTIFY changed)
+    Q_PROPERTY(int ladderRow READ ladderRow NOTIFY changed)
+    Q_PROPERTY(int hoverIndex READ hoverIndex NOTIFY changed)
+    Q_PROPERTY(bool gameOver READ gameOver NOTIFY changed)
+    Q_PROPERTY(bool isHtml READ isHtml NOTIFY changed)
+    Q_PROPERTY(QVariantList audienceValues READ audienceValues NOTIFY changed)
+    Q_PROPERTY(QVariantList scoreBoard READ scoreBoard CONSTANT)
+
+public:
+    enum Layout { Phone, Windows };
+    Q_ENUM(Layout)
+
+    static constexpr int kQuestionSeconds = 31;
+    static constexpr int kLadderWaitMs = 3000;
+    static constexpr int kChequeWaitMs = 500;
+    static constexpr int kGameLength = 15;
+    static constexpr int kRefreshLimit = 2;
+
+    explicit MillionaireGame(QObject *parent = nullptr);
+    ~MillionaireGame() override;
+
+    // C++ only: injected sources. Pointers stay owned by the caller; any left null is
+    // replaced by the real one at start().
+    void setSources(TimeSource *time, RandomSource *random, SoundBank *sounds,
+                    PracticeStore *store, Box *box);
+
+    // The prize in naira of a score (0 outside 1 to 15).
+    static int prizeOf(int score);
+    // The phone prize line's label for a score ("500" ... "1 MILLION").
+    static QString prizeLabelOf(int score);
+    static QList<ScoreBoard> scoreBoardRows();
+    // The history row's time: "yyyy-MM-dd" and the en_US hour and minute with AM/PM.
+    static QString timePlayedText(const QDateTime &t);
+
+    Layout layout() const { return m_layout; }
+    void setLayout(Layout l);
+    QVariantList questions() const { return m_questions; }
+    void setQuestions(const QVariantList &q);
+    QString subjectId() const { return m_subjectId; }
+    void setSubjectId(const QString &id);
+    QString subjectName() const { return m_subjectName; }
+    void setSubjectName(const QString &n);
+    QVariant userId() const { return m_userId; }
+    void setUserId(const QVariant &id);
+    bool followApplicationState() const { return m_followApp; }
+    void setFollowApplicationState(bool on);
+
+    bool started() const { return m_started; }
+    int questionCount() const { return int(m_questions.size()); }
+    int questionIndex() const { return m_index; }
+    int questionNumber() const { return m_number; }
+    int score() const { return m_score; }
+    int prize() const { return m_prize; }
+    QString prizeLabel() const { return prizeLabelOf(m_score); }
+    QVariantMap currentQuestion() const { return m_current; }
+    QString questionText() const;
+    QString explanation() const;
+    QVariantList optionOrder() const;
+    bool answered() const { return m_answered; }
+    int chosenPlace() const { return m_chosen; }
+    bool fiftyFiftyUsed() const { return m_fiftyUsed; }
+    bool audienceUsed() const { return m_audienceUsed; }
+    bool friendUsed() const { return m_friendUsed; }
+    bool percentagesShown() const { return m_percentages; }
+    int refreshCount() const { return m_refreshCount; }
+    int countdownSeconds() const { return m_countdownSeconds; }
+    int remainingSeconds() const { return m_remaining; }
+    bool countdownRunning() const { return m_tickTimer != 0; }
+    bool tapsEnabled() const { return m_tapsEnabled; }
+    bool wrongShown() const { return m_wrongShown; }
+    bool chequeShown() const { return m_chequeShown; }
+    bool nextShown() const { return m_nextShown; }
+    int ladderRow() const { return m_ladderRow; }
+    int hoverIndex() const { return m_hover; }
+    bool gameOver() const { return m_over; }
+    bool isHtml() const;
+    QVariantList audienceValues() const;
+    QVariantList scoreBoard() const;
+
+    // The start-up step: draws the first question and shuffles the options.
+    Q_INVOKABLE void start();
+    // After the first frame: the theme sound and the intro dialog.
+    Q_INVOKABLE void showIntro();
+    // "Start" of the intro dialog.
+    Q_INVOKABLE void beginPlay();
+    // A click on the place (0 = A ... 3 = D).
+    Q_INVOKABLE void answer(int place);
+    Q_INVOKABLE void takeMoney();
+    // NEXT of the prize ladder (phone) or "Next" (Windows).
+    Q_INVOKABLE void nextQuestion();
+    // Replay / RESTART of the result dialogs: a new game.
+    Q_INVOKABLE void restart();
+    Q_INVOKABLE void fiftyFifty();
+    Q_INVOKABLE void audienceVote();
+    Q_INVOKABLE void phoneFriend();
+    // "Got it" of the audience and friend dialogs.
+    Q_INVOKABLE void lifelineDialogClosed();
+    // The Windows question refresh, twice a game.
+    Q_INVOKABLE void refreshQuestion();
+    // "EXPLANATION" (Windows): the tiles' contents take no pointer input.
+    Q_INVOKABLE void showExplanation();
+    // The pointer entered or left a place (Windows).
+    Q_INVOKABLE void hoverPlace(int place);
+    // "Yes" of the exit question: stores the game and asks to leave for the hub.
+    Q_INVOKABLE void confirmExit();
+    // The screen is closed: timers and pending steps are dropped, sounds released.
+    Q_INVOKABLE void close();
+    // Application lifecycle: leaving and returning to the foreground.
+    Q_INVOKABLE void pause();
+    Q_INVOKABLE void resume();
+
+    // What a place shows.
+    Q_INVOKABLE int positionAt(int place) const;
+    Q_INVOKABLE QString optionText(int place) const;
+    Q_INVOKABLE bool placeHidden(int place) const;
+    Q_INVOKABLE bool placeIsRight(int place) const;
+    Q_INVOKABLE int percentageFor(int place) const;
+    Q_INVOKABLE QString friendLetter() const;
+    // Phone option button picture and height.
+    Q_INVOKABLE QString phonePicture(int place) const;
+    Q_INVOKABLE int phoneHeight(int place) const;
+    // Windows answer rows (0: A and B, 1: C and D).
+    Q_INVOKABLE QString rowPicture(int row) const;
+    Q_INVOKABLE bool rowBlinks(int row) const;
+    Q_INVOKABLE QString underlayPicture(int row) const;
+    // A question, option or explanation text of an HTML subject with its pictures
+    // drawn from the application's assets at that width.
+    Q_INVOKABLE QString richText(const QString &html, int pictureWidth) const;
+
+Q_SIGNALS:
+    void changed();
+    void introRequested();
+    // Phone: the prize-ladder dialog, 3 seconds after a right answer.
+    void ladderRequested(int prize, const QString &explanation, const QString &scoreText);
+    // The wrong-answer dialog ("Oops!"); reset: the dialog first writes 0 as the score.
+    void wrongRequested(const QString &explanation, bool reset);
+    // Phone take-the-money cheque.
+    void chequeRequested(int prize, int score, const QString &explanation);
+    // Windows: the self-closing cheque after a right answer.
+    void windowsChequeRequested(int prize, const QString &explanation);
+    // Windows: the take-the-money cheque.
+    void takeChequeRequested(int prize);
+    void audienceRequested(const QVariantList &values);
+    void friendRequested(const QString &letter);
+    // Windows "EXPLANATION".
+    void explanationRequested(const QString &explanation);
+    // Result dialogs of the previous question are to close (next question, restart).
+    void resultDialogsClosed();
+    // The game is over; the page replaces the stack with that hub.
+    void leaveRequested(const QString &hub);
+
+private:
+    void ensureSources();
+    SoundPlayer *sound(SoundRole role) const;
+    void play(SoundRole role);
+    void stopSound(SoundRole role);
+    void playAnswerSound(bool right);
+
+    void drawStartIndex();
+    void shuffleOrder();
+    void setCurrent();
+    void startCountdownFromFull();
+    void pauseCountdown();
+    void resumeCountdown();
+    void scheduleTick();
+    void tick();
+    void timeOut();
+    void stopStep();
+    void refreshData();
+    void saveLocalScore();
+    void updateLocalScore();
+    QVariantMap historyRow() const;
+    void cancelPending();
+    void notify();
+    bool rightAt(int position) const;
+    QString rightAnswer() const;
+
+    Layout m_layout = Phone;
+    QVariantList m_questions;
+    QString m_subjectId;
+    QString m_subjectName;
+    QVariant m_userId;
+    bool m_followApp = false;
+
+    TimeSource *m_time = nullptr;
+    RandomSource *m_random = nullptr;
+    SoundBank *m_sounds = nullptr;
+    PracticeStore *m_store = nullptr;
+    Box *m_box = nullptr;
+    std::unique_ptr<TimeSource> m_ownTime;
+    std::unique_ptr<RandomSource> m_ownRandom;
+    std::unique_ptr<SoundBank> m_ownSounds;
+
+    bool m_started = false;
+    bool m_closed = false;
+    bool m_playing = false;       // "Start" was pressed
+    bool m_awaiting = false;      // the question on display waits for an answer
+    bool m_appPaused = false;
+    int m_index = 0;
+    int m_number = 1;
+    int m_score = 0;
+    int m_prize = 0;
+    QVariantMap m_current;
+    QList<int> m_order{1, 2, 3, 4};
+    bool m_answered = false;
+    int m_chosen = -1;
+    bool m_fiftyUsed = false;
+    bool m_audienceUsed = false;
+    bool m_friendUsed = false;
+    bool m_percentages = false;
+    QSet<int> m_hidden;           // option positions hidden by 50:50
+    int m_refreshCount = 0;
+    int m_countdownSeconds = kQuestionSeconds;
+    int m_remaining = kQuestionSeconds;
+    int m_tickTimer = 0;
+    int m_resultTimer = 0;
+    bool m_tapsEnabled = true;
+    bool m_wrongShown = false;
+    bool m_chequeShown = false;
+    bool m_nextShown = false;
+    int m_ladderRow = -1;
+    int m_hover = -1;
+    bool m_over = false;
+
+    // The history row of the game in play: 0 none yet, -1 insert pending.
+    qint64 m_historyRow = 0;
+    bool m_historyDirty = false;
+    int m_game = 0;               // increases with every new game
+    bool m_ladderOpen = false;    // phone: the prize ladder of the answer is due or open
+    QMetaObject::Connection m_appConnection;
+};

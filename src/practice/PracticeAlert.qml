@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Controls
+
+// The alerts of the practice games: a title, a text or content, and buttons. It turns
+// once about its centre while it opens (300 ms) when `spinning`; a tap outside closes
+// it only when `dismissible`.
+//   PracticeAlert { title: "Friend"; text: "..."; buttons: [{ text: "Got it", red: true }] }
+Popup {
+    id: alert
+    property string title
+    property string text
+    property var buttons: []          // [{ text, red, raised }]
+    property bool spinning: true
+    property bool dismissible: false
+    property alias content: contentSlot.children
+    signal buttonClicked(int index, string label)
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    closePolicy: dismissible ? (Popup.CloseOnEscape | Popup.CloseOnPressOutside) : Popup.NoAutoClose
+    Overlay.modal: Rectangle { color: "#80000000" }
+    padding: 20
+    width: Math.min(parent ? parent.width - 40 : 360, 420)
+
+    enter: Transition {
+        NumberAnimation { property: "rotation"; from: alert.spinning ? 0 : 360; to: 360; duration: 300 }
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 }
+    }
+    exit: Transition {
+        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 150 }
+    }
+    background: Rectangle { color: "white"; radius: 12 }
+
+    contentItem: Column {
+        spacing: 14
+        Text {
+            visible: alert.title.length > 0
+            text: alert.title
+            textFormat: Text.PlainText
+            font.pixelSize: 20
+            font.bold: true
+            width: parent.width
+        }
+        Text {
+            visible: alert.text.length > 0
+            text: alert.text
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 16
+            width: parent.width
+        }
+        Item {
+            id: contentSlot
+            width: parent.width
+            height: childrenRect.height
+        }
+        Row {
+            anchors.right: parent.right
+            spacing: 12
+            Repeater {
+                model: alert.buttons
+                delegate: Button {
+                    objectName: "alertButton_" + modelData.text
+                    text: modelData.text
+                    flat: !modelData.raised
+                    palette.buttonText: modelData.red ? "red" : "black"
+                    font.pixelSize: modelData.red ? 17 : 14
+                    onClicked: {
+                        alert.close()
+                        alert.buttonClicked(index, modelData.text)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,321 @@
+import QtQuick
+import QtQuick.Controls
+import Quillmere.Core
+import Quillmere.Platform
+import Quillmere.Widgets
+import Quillmere.Practice
+
+// The phone "Millionaire" game: countdown, take the money, the question with the
+// prize line, the four options, the lifelines and the explanation panel. The rules
+// are the game object's; this page draws it and shows its dialogs.
+Page {
+    id: page
+    objectName: "PratiseQuestions"
+
+    property var questions: []
+    property string subjectId
+    property string subjectName
+    property var userId
+    property MillionaireGame game: MillionaireGame {
+        layout: MillionaireGame.Phone
+        followApplicationState: true
+    }
+    // Fades a chosen right option in and out, 1 second each way.
+    property real blink: 1
+    readonly property real v: height / 100
+    readonly property var letters: ["A", "B", "C", "D"]
+
+    SequentialAnimation on blink {
+        loops: Animation.Infinite
+        running: true
+        NumberAnimation { from: 0; to: 1; duration: 1000 }
+        NumberAnimation { from: 1; to: 0; duration: 1000 }
+    }
+
+    function boxUser() { return ScoreBox.get("user_id") }
+    function restartGame() { game.restart() }
+    function nextGame() { game.nextQuestion() }
+    function asset(path) { return "qrc:/" + path }
+
+    Component.onCompleted: {
+        if (game.layout !== MillionaireGame.Phone)
+            game.layout = MillionaireGame.Phone
+        if (questions && questions.length)
+            game.questions = questions
+        game.subjectId = subjectId
+        game.subjectName = subjectName
+        game.userId = userId
+        game.start()
+        Qt.callLater(game.showIntro)
+    }
+    Component.onDestruction: game.close()
+
+    // The explanation of the question on display is kept for the panel.
+    Connections {
+        target: page.game
+        function onChanged() {
+            if (page.game.started && GeneralSettings.explanation !== page.game.explanation)
+                GeneralSettings.saveExplanation(page.game.explanation)
+        }
+        function onIntroRequested() {
+            var route = null
+            route = GameDialogs.showCard(page, "CustomDialogOneButton", {
+                title: "Millionaire",
+                description: "Answer 15 questions to become a millionaire \n\n\n Let the game begin",
+                buttonText: "Start",
+                image: "assets/images/check.png",
+                pressedCallback: function() { if (route) route.close(); page.game.beginPlay() }
+            }, { spinning: false, dismissible: false })
+            if (!route)
+                page.game.beginPlay()
+        }
+        function onLadderRequested(prize, explanation, scoreText) {
+            GameDialogs.showDialogWiget(page, prize, page.nextGame, explanation, page, page.subjectId, scoreText)
+        }
+        function onWrongRequested(explanation, reset) {
+            GameDialogs.showDialogWigetWrong(page, page.restartGame, explanation, page.subjectId, page.boxUser(), reset)
+        }
+        function onChequeRequested(prize, score, explanation) {
+            GameDialogs.showDialogWigetCheque(page, prize, score, page.restartGame, explanation, page.subjectId, page.userId)
+        }
+        function onAudienceRequested(values) {
+            audienceChart.series = values
+            audienceAlert.open()
+        }
+        function onFriendRequested(letter) {
+            var route = null
+            route = GameDialogs.showCard(page, "CustomDialogOneButton", {
+                title: "Friend",
+                description: "Hello Friend!, I Think the correct answer is " + letter,
+                buttonText: "Got it",
+                image: "assets/images/3.png",
+                pressedCallback: function() { if (route) route.close(); page.game.lifelineDialogClosed() }
+            }, { spinning: true, dismissible: false })
+        }
+        function onResultDialogsClosed() {
+            if (GameDialogs.ladderRoute)
+                GameDialogs.ladderRoute.close()
+        }
+        function onLeaveRequested(hub) { GameDialogs.leaveTo(hub) }
+    }
+
+    Keys.onBackPressed: function(event) { event.accepted = true; exitAlert.open() }
+    focus: true
+
+    background: Image { source: "qrc:/assets/images/login_bg.png"; fillMode: Image.PreserveAspectCrop }
+
+    Column {
+        id: screen
+        anchors.fill: parent
+
+        // Top region: take the money, countdown, question and prize line.
+        Item {
+            width: parent.width
+            height: page.v > 7 ? page.v * 45 : page.v * 38
+            Image { anchors.fill: parent; source: page.asset("assets/images/upperbg.png"); fillMode: Image.Stretch }
+            Image {
+                objectName: "takeMoney"
+                source: page.asset("assets/images/take.png")
+                width: 60; height: 60
+                x: 10; y: 10
+                fillMode: Image.PreserveAspectFit
+                TapHandler { onTapped: page.game.takeMoney() }
+            }
+            Item {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 10
+                width: 110; height: 80
+                Image { anchors.fill: parent; source: page.asset("assets/images/timers.png"); fillMode: Image.PreserveAspectFit }
+                Text {
+                    objectName: "countdown"
+                    anchors.centerIn: parent
+                    text: page.game.remainingSeconds
+                    color: "white"; font.pixelSize: 30; font.bold: true
+                }
+            }
+            Item {
+                id: questionBox
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 10
+                x: 10
+                width: parent.width - 20
+                height: page.game.isHtml ? (page.v > 7 ? page.v * 25 : page.v * 22) : 150
+                Image { anchors.fill: parent; source: page.asset("assets/images/mainQuestion.png"); fillMode: Image.Stretch }
+                Text {
+                    objectName: "prizeLine"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 4
+                    text: "\u20A6  " + page.game.prizeLabel
+                    textFormat: Text.PlainText
+                    font.pixelSize: 24; font.bold: true; color: "#5D4037"
+                }
+                Text {
+                    visible: !page.game.isHtml
+                    anchors.fill: parent; anchors.margins: 20; anchors.topMargin: 36
+                    text: page.game.questionText
+                    textFormat: Text.PlainText
+                    color: "white"; font.pixelSize: page.v > 7 ? 16 : 14
+                    horizontalAlignment: Text.AlignJustify
+                    wrapMode: Text.Wrap; maximumLineCount: 10; elide: Text.ElideRight
+                }
+                HtmlText {
+                    visible: page.game.isHtml
+                    anchors.fill: parent; anchors.margins: 20; anchors.topMargin: 36
+                    html: page.game.isHtml ? page.game.questionText : ""
+                    imageWidth: 20
+                    font.pixelSize: page.v > 7 ? 16 : 14
+                }
+            }
+        }
+
+        // The options and the lifelines.
+        Flickable {
+            width: parent.width
+            height: page.height - y
+            contentHeight: body.height
+            clip: true
+            Column {
+                id: body
+                width: parent.width
+                spacing: 15
+                topPadding: 15
+                Repeater {
+                    model: 4
+                    delegate: Item {
+                        id: place
+                        required property int index
+                        readonly property bool hidden: (revision, page.game.placeHidden(index) && page.game.fiftyFiftyUsed)
+                        readonly property bool blinking: (revision, page.game.chosenPlace === index && page.game.placeIsRight(index))
+                        objectName: "_ansBtn" + index
+                        width: body.width - 20
+                        x: 10
+                        height: (revision, page.game.phoneHeight(index))
+                        opacity: blinking ? page.blink : 1
+                        // Re-read when the game changes.
+                        property int revision: 0
+                        Connections { target: page.game; function onChanged() { place.revision++ } }
+                        Image {
+                            anchors.fill: parent
+                            visible: !place.hidden
+                            source: (place.revision, page.asset(page.game.phonePicture(place.index)))
+                            fillMode: Image.Stretch
+                        }
+                        Row {
+                            visible: !place.hidden
+                            anchors.fill: parent
+                            anchors.leftMargin: 20
+                            spacing: 6
+                            Text {
+                                width: parent.width - (badge.visible ? badge.width + 30 : 20)
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: !page.game.isHtml
+                                text: (place.revision, page.letters[place.index]
+                                       + (place.blinking && (place.index === 0 || place.index === 2) ? ":  " : ": ")
+                                       + page.game.optionText(place.index))
+                                textFormat: Text.PlainText
+                                color: "white"; wrapMode: Text.Wrap; maximumLineCount: 5
+                            }
+                            Text {
+                                visible: page.game.isHtml
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: page.letters[place.index] + ": "
+                                textFormat: Text.PlainText
+                                color: "white"; font.pixelSize: 18; font.bold: true
+                            }
+                            HtmlText {
+                                visible: page.game.isHtml
+                                width: parent.width - 60
+                                anchors.verticalCenter: parent.verticalCenter
+                                html: (place.revision, page.game.isHtml ? page.game.optionText(place.index) : "")
+                            }
+                            Rectangle {
+                                id: badge
+                                visible: page.game.percentagesShown && !page.game.isHtml
+                                width: 60; height: 60; radius: 30
+                                anchors.verticalCenter: parent.verticalCenter
+                                color: (place.revision, page.game.placeIsRight(place.index) ? "orange" : "#448AFF")
+                                Text {
+                                    anchors.centerIn: parent
+                                    text: (place.revision, page.game.percentageFor(place.index) + "%")
+                                    color: "white"
+                                }
+                            }
+                        }
+                        TapHandler {
+                            enabled: !place.hidden
+                            onTapped: page.game.answer(place.index)
+                        }
+                    }
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 10
+                    Repeater {
+                        model: [
+                            { name: "fiftyFifty", picture: "assets/images/5050.png" },
+                            { name: "audience", picture: "assets/images/2.png" },
+                            { name: "friend", picture: "assets/images/3.png" }
+                        ]
+                        delegate: Item {
+                            objectName: "lifeline_" + modelData.name
+                            width: 70; height: 50
+                            readonly property bool used: modelData.name === "fiftyFifty" ? page.game.fiftyFiftyUsed
+                                                       : modelData.name === "audience" ? page.game.audienceUsed
+                                                       : page.game.friendUsed
+                            Image { anchors.fill: parent; source: page.asset(modelData.picture); fillMode: Image.PreserveAspectFit }
+                            Text { visible: parent.used; anchors.centerIn: parent; text: "\u2715"; color: "red"; font.pixelSize: 40 }
+                            TapHandler {
+                                onTapped: {
+                                    if (modelData.name === "fiftyFifty") page.game.fiftyFifty()
+                                    else if (modelData.name === "audience") page.game.audienceVote()
+                                    else page.game.phoneFriend()
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The explanation panel, opened by EXPLAIN of a result dialog.
+    Loader {
+        id: panelLoader
+        anchors.fill: parent
+        source: "qrc:/qt/qml/Quillmere/Practice/MillionaireExplanationPanel.qml"
+        onLoaded: item.gotIt.connect(page.panelGotIt)
+    }
+
+    function panelGotIt() {
+        var expl = GeneralSettings.explanation ? String(GeneralSettings.explanation) : ""
+        if (game.wrongShown)
+            GeneralSettings.closePanelWrong(page, restartGame, expl, subjectId, boxUser())
+        else if (game.chequeShown)
+            GeneralSettings.closeChequePanel(page, game.prize, game.score, restartGame, expl, subjectId, userId)
+        else
+            GeneralSettings.closePanel(page, game.prize, nextGame, expl, page, subjectId, String(game.score))
+    }
+
+    PracticeAlert {
+        id: audienceAlert
+        objectName: "audienceAlert"
+        title: "Audience"
+        buttons: [{ text: "Got it", red: true }]
+        DeveloperChart {
+            id: audienceChart
+            width: parent ? parent.width : 300
+            height: 200
+        }
+        onButtonClicked: page.game.lifelineDialogClosed()
+    }
+
+    PracticeAlert {
+        id: exitAlert
+        objectName: "exitAlert"
+        text: "Do you want to exit ?"
+        spinning: false
+        dismissible: true
+        buttons: [{ text: "Yes", raised: true }, { text: "No", raised: true }]
+        onButtonClicked: function(index, label) { if (label === "Yes") page.game.confirmExit() }
+    }
+}

@@ -1,0 +1,435 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmere.Core
+import Quillmere.Platform
+import Quillmere.Widgets
+import Quillmere.Practice
+
+// The Windows "Millionaire" game: title bar, the game card with header, lifeline bar,
+// countdown, question, two answer rows, the score board, and "EXPLANATION" / "Next".
+// The same game object as the phone game, in its Windows variant.
+Page {
+    id: page
+    objectName: "WindowsPracticeQuiz"
+
+    property var questions: []
+    property string subjectId
+    property string subjectName
+    property var userId
+    property MillionaireGame game: MillionaireGame {
+        layout: MillionaireGame.Windows
+        followApplicationState: true
+    }
+    property real blink: 1
+    property int revision: 0
+    readonly property var letters: ["A:", "B:", "C:", "D:"]
+
+    SequentialAnimation on blink {
+        loops: Animation.Infinite
+        running: true
+        NumberAnimation { from: 0; to: 1; duration: 1000 }
+        NumberAnimation { from: 1; to: 0; duration: 1000 }
+    }
+
+    function boxUser() { return ScoreBox.get("user_id") }
+    function restartGame() { game.restart() }
+    function asset(path) { return "qrc:/" + path }
+
+    Component.onCompleted: {
+        if (game.layout !== MillionaireGame.Windows)
+            game.layout = MillionaireGame.Windows
+        if (questions && questions.length)
+            game.questions = questions
+        game.subjectId = subjectId
+        game.subjectName = subjectName
+        game.userId = userId
+        game.start()
+        Qt.callLater(game.showIntro)
+    }
+    Component.onDestruction: game.close()
+
+    Connections {
+        target: page.game
+        function onChanged() { page.revision++ }
+        function onIntroRequested() { introAlert.open() }
+        function onWindowsChequeRequested(prize, explanation) {
+            GameDialogs.showDialogWigetChequeForWindow(page, prize, explanation, page.subjectId, page.userId)
+        }
+        function onTakeChequeRequested(prize) {
+            GameDialogs.showDialogWigetChequeForWindowWithoutTimer(page, prize, page.restartGame, page.subjectId, page.userId)
+        }
+        function onWrongRequested(explanation, reset) {
+            GameDialogs.showDialogWindowWigetWrong(page, page.restartGame, explanation, page.subjectId,
+                                                   page.boxUser(), page.game.optionOrder, page.game.currentQuestion)
+        }
+        function onExplanationRequested(explanation) {
+            GameDialogs.showDialogWigetWindowExpanationCheque(page, explanation)
+        }
+        function onAudienceRequested(values) {
+            audienceChart.series = values
+            audienceAlert.open()
+        }
+        function onFriendRequested(letter) {
+            friendAlert.text = "Hello Friend!, I Think the correct answer is " + letter
+            friendAlert.open()
+        }
+        function onLeaveRequested(hub) { GameDialogs.leaveTo(hub) }
+    }
+
+    background: Image { source: "qrc:/assets/images/login_bg.png"; fillMode: Image.PreserveAspectCrop }
+
+    // Title bar: logo, drag area, maximise and close.
+    Rectangle {
+        id: titleBar
+        width: parent.width
+        height: 40
+        color: "#F5F5F5"
+        Row {
+            x: 30
+            anchors.verticalCenter: parent.verticalCenter
+            Image { source: page.asset("assets/images/logoDesign.png"); width: 80; height: 40; fillMode: Image.PreserveAspectFit }
+        }
+        MouseArea {
+            anchors.fill: parent
+            anchors.leftMargin: 120
+            anchors.rightMargin: 100
+            onPressed: if (page.Window.window) page.Window.window.startSystemMove()
+        }
+        Row {
+            anchors.right: parent.right
+            height: parent.height
+            ToolButton {
+                text: "\u25A1"
+                onClicked: {
+                    var w = page.Window.window
+                    if (w) w.visibility = (w.visibility === Window.Maximized ? Window.Windowed : Window.Maximized)
+                }
+            }
+            ToolButton {
+                objectName: "closeButton"
+                text: "\u2715"
+                onClicked: exitAlert.open()
+            }
+        }
+    }
+
+    // The game card.
+    Rectangle {
+        id: card
+        width: page.width / 1.4
+        height: page.height / 1.2
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: titleBar.height / 2
+        radius: 40
+        color: Qt.rgba(0x1A / 255, 0x0D / 255, 0x5C / 255, 0.6)
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            // Header.
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 100
+                Image { anchors.fill: parent; source: page.asset("assets/images/login_bg.png"); fillMode: Image.Stretch }
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.margins: 15
+                    ToolButton {
+                        objectName: "headerBack"
+                        text: "\u2190"; font.pixelSize: 30; palette.buttonText: "white"
+                        onClicked: Navigator.pop()
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        text: "Educational Game / Millionaire/ " + page.subjectName
+                        textFormat: Text.PlainText
+                        color: "white"; font.pixelSize: 24; font.bold: true
+                        elide: Text.ElideRight
+                    }
+                    ToolButton {
+                        objectName: "headerHome"
+                        text: "\u2302"; font.pixelSize: 30; palette.buttonText: "white"
+                        onClicked: Navigator.pop()
+                    }
+                }
+            }
+
+            // Lifeline bar.
+            Row {
+                Layout.alignment: Qt.AlignRight
+                Layout.rightMargin: 40
+                Repeater {
+                    model: [
+                        { name: "take", picture: "assets/images/take.png" },
+                        { name: "fiftyFifty", picture: "assets/images/5050.png" },
+                        { name: "audience", picture: "assets/images/2.png" },
+                        { name: "friend", picture: "assets/images/3.png" },
+                        { name: "refresh", picture: "assets/images/refresh.png" }
+                    ]
+                    delegate: Item {
+                        objectName: "lifeline_" + modelData.name
+                        width: 58; height: 40
+                        readonly property bool used: (page.revision,
+                            modelData.name === "fiftyFifty" ? page.game.fiftyFiftyUsed
+                            : modelData.name === "audience" ? page.game.audienceUsed
+                            : modelData.name === "friend" ? page.game.friendUsed
+                            : modelData.name === "refresh" ? page.game.refreshCount >= 2 : false)
+                        Image { x: 8; y: 10; width: 50; height: 30; source: page.asset(modelData.picture); fillMode: Image.PreserveAspectFit }
+                        Text { visible: parent.used; x: 8; y: 5; text: "\u2715"; color: "red"; font.pixelSize: 30 }
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: {
+                                switch (modelData.name) {
+                                case "take": page.game.takeMoney(); break
+                                case "fiftyFifty": page.game.fiftyFifty(); break
+                                case "audience": page.game.audienceVote(); break
+                                case "friend": page.game.phoneFriend(); break
+                                case "refresh": page.game.refreshQuestion(); break
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            // Game row: countdown, question and answers; the score board beside them.
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                spacing: 0
+                ColumnLayout {
+                    Layout.preferredWidth: card.width * 5 / 7
+                    Layout.fillHeight: true
+                    Layout.alignment: Qt.AlignVCenter
+
+                    Item {
+                        Layout.preferredWidth: 150
+                        Layout.preferredHeight: 90
+                        Layout.topMargin: 15
+                        Layout.alignment: Qt.AlignHCenter
+                        Image { anchors.fill: parent; source: page.asset("assets/images/timers.png"); fillMode: Image.PreserveAspectFit }
+                        Text {
+                            objectName: "countdown"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 10
+                            width: page.width / 6
+                            horizontalAlignment: Text.AlignHCenter
+                            text: page.game.remainingSeconds
+                            color: "white"; font.pixelSize: 30; font.bold: true
+                        }
+                    }
+
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 120
+                        Layout.leftMargin: 20
+                        Layout.rightMargin: 20
+                        Image { anchors.fill: parent; source: page.asset("assets/images/mainQuestion.png"); fillMode: Image.Stretch }
+                        Text {
+                            visible: !page.game.isHtml
+                            anchors.centerIn: parent
+                            width: page.width / 2.5
+                            text: page.game.questionText
+                            textFormat: Text.PlainText
+                            color: "white"; font.pixelSize: 18
+                            horizontalAlignment: Text.AlignJustify
+                            wrapMode: Text.Wrap; maximumLineCount: 10; elide: Text.ElideRight
+                        }
+                        HtmlText {
+                            visible: page.game.isHtml
+                            anchors.centerIn: parent
+                            width: page.width / 2.5
+                            html: page.game.isHtml ? page.game.questionText : ""
+                            imageWidth: 20
+                        }
+                    }
+
+                    Repeater {
+                        model: 2
+                        delegate: Item {
+                            id: answerRow
+                            required property int index
+                            objectName: "answerRow" + index
+                            readonly property string picture: (page.revision, page.game.rowPicture(index))
+                            readonly property bool blinks: (page.revision, page.game.rowBlinks(index))
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 60
+                            Layout.topMargin: 30
+                            Layout.leftMargin: 20
+                            Layout.rightMargin: 20
+                            Image {
+                                anchors.fill: parent
+                                visible: !answerRow.blinks
+                                source: (page.revision, page.asset(page.game.underlayPicture(answerRow.index)))
+                                fillMode: Image.Stretch
+                            }
+                            Item {
+                                anchors.fill: parent
+                                opacity: answerRow.blinks ? page.blink : 1
+                                Image { anchors.fill: parent; source: page.asset(answerRow.picture); fillMode: Image.Stretch }
+                                Row {
+                                    anchors.fill: parent
+                                    Repeater {
+                                        model: 2
+                                        delegate: Item {
+                                            id: tile
+                                            required property int index
+                                            readonly property int place: answerRow.index * 2 + index
+                                            readonly property bool hidden: (page.revision, page.game.placeHidden(place) && page.game.fiftyFiftyUsed)
+                                            objectName: "tile" + place
+                                            width: parent.width / 2
+                                            height: parent.height
+                                            Row {
+                                                visible: !tile.hidden
+                                                anchors.fill: parent
+                                                anchors.leftMargin: tile.index === 0 ? 120 : 35
+                                                spacing: 2
+                                                enabled: page.game.tapsEnabled
+                                                Text {
+                                                    visible: !page.game.isHtml
+                                                    width: Math.min(page.width / 4, parent.width - 70)
+                                                    anchors.verticalCenter: parent.verticalCenter
+                                                    text: (page.revision, page.letters[tile.place] + " " + page.game.optionText(tile.place))
+                                                    textFormat: Text.PlainText
+                                                    color: "white"; font.pixelSize: 20
+                                                    wrapMode: Text.Wrap; maximumLineCount: 5; elide: Text.ElideRight
+                                                }
+                                                Rectangle {
+                                                    visible: page.game.percentagesShown && !page.game.isHtml
+                                                    width: 60; height: 60; radius: 30
+                                                    anchors.verticalCenter: parent.verticalCenter
+                                                    color: (page.revision, page.game.placeIsRight(tile.place) ? "orange" : "#448AFF")
+                                                    Text {
+                                                        anchors.centerIn: parent
+                                                        text: (page.revision, page.game.percentageFor(tile.place) + "%")
+                                                        color: "white"
+                                                    }
+                                                }
+                                                Text {
+                                                    visible: page.game.isHtml
+                                                    anchors.verticalCenter: parent.verticalCenter
+                                                    text: page.letters[tile.place] + " "
+                                                    color: "white"; font.pixelSize: 15; font.bold: true
+                                                }
+                                                HtmlText {
+                                                    visible: page.game.isHtml
+                                                    width: parent.width * 0.6
+                                                    anchors.verticalCenter: parent.verticalCenter
+                                                    html: (page.revision, page.game.isHtml ? page.game.optionText(tile.place) : "")
+                                                    font.pixelSize: 15
+                                                }
+                                            }
+                                            MouseArea {
+                                                anchors.fill: parent
+                                                hoverEnabled: true
+                                                cursorShape: Qt.PointingHandCursor
+                                                onEntered: page.game.hoverPlace(tile.place)
+                                                onExited: page.game.hoverPlace(tile.place)
+                                                onClicked: if (!page.game.nextShown) page.game.answer(tile.place)
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+
+                    // "EXPLANATION" and "Next" after a right answer.
+                    Row {
+                        visible: page.game.nextShown
+                        Layout.leftMargin: 120
+                        Layout.topMargin: 20
+                        spacing: 20
+                        Repeater {
+                            model: ["EXPLANATION", "Next"]
+                            delegate: Button {
+                                objectName: "button_" + modelData
+                                width: page.width / 8
+                                height: 55
+                                padding: 10
+                                background: Rectangle { color: "#0A174A"; radius: 25; border.width: 1; border.color: "#0F5A56" }
+                                contentItem: MyText { text: modelData; color: "white"; font.pixelSize: 14; font.weight: 500; horizontalAlignment: Text.AlignHCenter }
+                                onClicked: modelData === "Next" ? page.game.nextQuestion() : page.game.showExplanation()
+                            }
+                        }
+                    }
+                    Item { Layout.fillHeight: true }
+                }
+
+                // Score board: rung 1 at the bottom.
+                Rectangle {
+                    Layout.preferredWidth: card.width * 2 / 7 - 15
+                    Layout.preferredHeight: 350
+                    Layout.rightMargin: 15
+                    Layout.alignment: Qt.AlignVCenter
+                    color: "transparent"
+                    border.color: "#448AFF"
+                    ListView {
+                        objectName: "scoreBoard"
+                        anchors.fill: parent
+                        anchors.margins: 3
+                        clip: true
+                        verticalLayoutDirection: ListView.BottomToTop
+                        model: page.game.scoreBoard
+                        delegate: Rectangle {
+                            objectName: "rung" + modelData.rung
+                            width: ListView.view.width
+                            height: 22
+                            color: page.game.ladderRow === index ? "red" : "transparent"
+                            Row {
+                                anchors.verticalCenter: parent.verticalCenter
+                                x: 8
+                                Text { text: modelData.rung; color: modelData.colour; width: 30 }
+                                Item { width: 30; height: 1 }
+                                Rectangle { width: 10; height: 10; radius: 5; color: modelData.colour; anchors.verticalCenter: parent.verticalCenter }
+                                Item { width: 10; height: 1 }
+                                Text { text: modelData.label; color: modelData.colour; textFormat: Text.PlainText }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    PracticeAlert {
+        id: introAlert
+        objectName: "introAlert"
+        title: "Millionaire"
+        text: "Answer 15 questions to become a millionaire \n\n\n Let the game begin"
+        buttons: [{ text: "Start", red: true }]
+        onButtonClicked: page.game.beginPlay()
+    }
+    PracticeAlert {
+        id: audienceAlert
+        objectName: "audienceAlert"
+        title: "Audience"
+        buttons: [{ text: "Got it", red: true }]
+        DeveloperChart {
+            id: audienceChart
+            width: 300
+            height: 200
+        }
+        onButtonClicked: page.game.lifelineDialogClosed()
+    }
+    PracticeAlert {
+        id: friendAlert
+        objectName: "friendAlert"
+        title: "Friend"
+        buttons: [{ text: "Got it", red: true }]
+        onButtonClicked: page.game.lifelineDialogClosed()
+    }
+    PracticeAlert {
+        id: exitAlert
+        objectName: "exitAlert"
+        text: "Do you want to Quits ?"
+        spinning: false
+        dismissible: true
+        buttons: [{ text: "Yes", raised: true }, { text: "No", raised: true }]
+        onButtonClicked: function(index, label) { if (label === "Yes") page.game.confirmExit() }
+    }
+}

@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmere.Core
+import Quillmere.Shell
+
+// The phone's instruction page.
+Page {
+    id: page
+    objectName: "InstructionScreenMobile"
+    background: Rectangle { color: "#0F5A56" }
+
+    header: ToolBar {
+        background: Rectangle { color: "#0F5A56" }
+        RowLayout {
+            anchors.fill: parent
+            ToolButton {
+                objectName: "backButton"
+                text: "\u2190"
+                palette.buttonText: "white"
+                onClicked: Navigator.pop()
+            }
+            Label { text: "Quillmere Instructions"; color: "white"; font.pixelSize: 20; Layout.fillWidth: true }
+        }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.margins: 15
+        contentHeight: Math.max(column.implicitHeight, height)
+        clip: true
+        ColumnLayout {
+            id: column
+            width: parent.width
+            spacing: 15
+            Image {
+                source: "qrc:/assets/images/logoDesign.png"
+                Layout.preferredWidth: 120
+                Layout.preferredHeight: 120
+                fillMode: Image.PreserveAspectFit
+            }
+            Text {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: "Instructions for Playing " + ShellRules.showTitle()
+                textFormat: Text.PlainText
+                color: "white"; font.pixelSize: 18; font.weight: 700; lineHeight: 1.5
+                wrapMode: Text.WordWrap
+            }
+            Repeater {
+                model: InstructionTexts.items
+                delegate: Text {
+                    Layout.fillWidth: true
+                    text: modelData
+                    textFormat: Text.PlainText
+                    color: "white"; font.pixelSize: 14; lineHeight: 1.5
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignJustify
+                }
+            }
+        }
+    }
+}

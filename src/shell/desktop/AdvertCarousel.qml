@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmere.Shell
+
+// The advert carousel: one page in view, pages loop, it moves on every 5 seconds and
+// can be dragged; the dots below count the pages shown.
+ColumnLayout {
+    id: carousel
+    property DesktopHomeState homeState
+    readonly property var pages: homeState ? homeState.pages : []
+    spacing: 0
+
+    ListView {
+        id: view
+        objectName: "carouselView"
+        Layout.fillWidth: true
+        Layout.preferredHeight: 480
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        highlightMoveDuration: 1300
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        model: carousel.pages
+        currentIndex: carousel.homeState ? Math.min(carousel.homeState.currentPage, Math.max(0, count - 1)) : 0
+        onCurrentIndexChanged: if (carousel.homeState) carousel.homeState.currentPage = currentIndex
+
+        delegate: Item {
+            id: pageItem
+            width: view.width
+            height: view.height
+            required property var modelData
+            required property int index
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 4
+                radius: 5
+                clip: true
+                color: "#20000000"
+                Image {
+                    id: picture
+                    anchors.fill: parent
+                    fillMode: Image.PreserveAspectCrop
+                    source: pageItem.modelData.source
+                    asynchronous: true
+                    onStatusChanged: {
+                        if (status === Image.Ready && pageItem.modelData.kind === "download" && carousel.homeState)
+                            carousel.homeState.download(pageItem.index)
+                    }
+                }
+                Text {
+                    anchors.centerIn: parent
+                    visible: picture.status === Image.Error
+                    text: "Download image failed."
+                    color: "white"
+                }
+                Rectangle {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    height: 60
+                    gradient: Gradient {
+                        GradientStop { position: 0.0; color: "transparent" }
+                        GradientStop { position: 1.0; color: "#C8000000" }
+                    }
+                    Text {
+                        objectName: "caption"
+                        anchors.left: parent.left
+                        anchors.bottom: parent.bottom
+                        anchors.margins: 10
+                        text: carousel.homeState ? carousel.homeState.caption : ""
+                        textFormat: Text.PlainText
+                        color: "white"
+                        font.pixelSize: 20
+                        font.bold: true
+                    }
+                }
+            }
+        }
+    }
+
+    Timer {
+        interval: 5000
+        repeat: true
+        running: view.count > 1 && !view.moving
+        onTriggered: view.currentIndex = (view.currentIndex + 1) % view.count
+    }
+
+    Rectangle {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 24
+        color: "#A7B39A"
+        Row {
+            objectName: "dots"
+            anchors.centerIn: parent
+            spacing: 6
+            Repeater {
+                objectName: "dotRepeater"
+                model: carousel.homeState ? carousel.homeState.dotCount : 0
+                delegate: Rectangle {
+                    width: 10; height: 10; radius: 5
+                    color: "black"
+                    opacity: index === view.currentIndex ? 0.9 : 0.4
+                    TapHandler { onTapped: view.currentIndex = index }
+                }
+            }
+        }
+    }
+}

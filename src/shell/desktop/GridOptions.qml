@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Layouts
+import Quillmere.Shell
+
+// One activity tile of the desktop home page; the highlighted one shows its subtitle.
+Rectangle {
+    id: tile
+    property var layoutData
+    property bool highlighted: false
+    signal hovered()
+    signal clicked()
+    color: Qt.rgba(1, 1, 1, 0.7)
+    radius: 12
+    border.color: "#33000000"
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 4
+        Image {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.margins: 10
+            source: tile.layoutData ? tile.layoutData.picture : ""
+            fillMode: Image.PreserveAspectFit
+            sourceSize.height: 120
+        }
+        Text {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: tile.layoutData ? tile.layoutData.title : ""
+            color: Styles.brand
+            font.pixelSize: 24
+            font.weight: Font.Black
+        }
+        Rectangle {
+            objectName: "strip"
+            visible: tile.highlighted
+            Layout.fillWidth: true
+            Layout.preferredHeight: 40
+            color: Styles.brand
+            Text {
+                anchors.centerIn: parent
+                width: parent.width - 10
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: tile.layoutData ? tile.layoutData.subtitle : ""
+                color: "white"
+            }
+        }
+    }
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+        onPointChanged: if (hovered) tile.hovered()
+    }
+    TapHandler { onTapped: tile.clicked() }
+}

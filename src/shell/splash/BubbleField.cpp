@@ -1,0 +1,104 @@
+#include "BubbleField.h"
+
+#include <QPainter>
+#include <QRandomGenerator>
+#include <cmath>
+
+#include "Platform.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcBubbles, "quillmere.shell.bubbles", QtWarningMsg)
+
+static double unit()
+{
+    return QRandomGenerator::global()->generateDouble();
+}
+
+BubbleField::BubbleField(QQuickItem *parent) : QQuickPaintedItem(parent)
+{
+    const bool windows = Platform::instance()->isWindows();
+    m_bubbles.reserve(bubbleCount);
+    for (int i = 0; i < bubbleCount; ++i)
+        m_bubbles.append(makeBubble(windows));
+    m_timer.setInterval(16);
+    connect(&m_timer, &QTimer::timeout, this, &BubbleField::step);
+    m_timer.start();
+}
+
+void BubbleField::setRunning(bool r)
+{
+    if (r == running())
+        return;
+    r ? m_timer.start() : m_timer.stop();
+    Q_EMIT runningChanged();
+}
+
+Bubble BubbleField::makeBubble(bool windows)
+{
+    Bubble b;
+    QColor c(Qt::white);
+    c.setAlphaF(float(unit()));
+    b.colour = c;
+    b.direction = unit() * 360.0;
+    b.speed = 1.0;
+    b.radius = unit() * maxBubbleSize;
+    b.maxX = windows ? 586.3 : 411.4;
+    b.maxY = windows ? 413.7 : 797.7;
+    return b;
+}
+
+void BubbleField::move(Bubble &b, double randomX, double randomY)
+{
+    const double a = 180.0 - (b.direction + 90.0);
+    if (!b.x) {
+        b.x = randomX * b.maxX;
+    } else {
+        const double stepX = b.speed * std::sin(b.direction) / std::sin(b.speed);
+        if (b.direction > 0 && b.direction < 180)
+            *b.x += stepX;
+        else
+            *b.x -= stepX;
+    }
+    if (!b.y) {
+        b.y = randomY * b.maxY;
+    } else {
+        const double stepY = b.speed * std::sin(a) / std::sin(b.speed);
+        if (b.direction > 90 && b.direction < 270)
+            *b.y += stepY;
+        else
+            *b.y -= stepY;
+    }
+}
+
+bool BubbleField::keepInside(Bubble &b, double width, double height)
+{
+    if (!b.x)
+        b.x = unit() * width;
+    if (!b.y)
+        b.y = unit() * height;
+    if (*b.x > width || *b.x < 0 || *b.y > height || *b.y < 0) {
+        b.direction = unit() * 360.0;
+        return true;
+    }
+    return false;
+}
+
+void BubbleField::step()
+{
+    for (Bubble &b : m_bubbles)
+        move(b, unit(), unit());
+    update();
+}
+
+void BubbleField::paint(QPainter *painter)
+{
+    qCDebug(lcBubbles).noquote() << "this is saize of canvase" << size();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    for (Bubble &b : m_bubbles) {
+        keepInside(b, width(), height());
+        painter->setBrush(b.colour);
+        painter->drawEllipse(QPointF(*b.x, *b.y), b.radius, b.radius);
+    }
+}

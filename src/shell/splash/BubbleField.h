@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QQuickPaintedItem>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+// One drifting circle of the splash background.
+struct Bubble
+{
+    QColor colour;
+    double direction = 0;  // a number in [0, 360), used by sin() as a radian measure
+    double speed = 1.0;
+    double radius = 0;
+    std::optional<double> x;
+    std::optional<double> y;
+    double maxX = 0;       // bound when a position is first set while moving
+    double maxY = 0;
+};
+
+// The bubbles background: 200 white circles of random size and opacity that drift
+// and turn in a new random direction when they leave the canvas.
+class BubbleField : public QQuickPaintedItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int count READ count CONSTANT)
+    Q_PROPERTY(bool running READ running WRITE setRunning NOTIFY runningChanged)
+
+public:
+    static constexpr int bubbleCount = 200;
+    static constexpr double maxBubbleSize = 10;
+
+    explicit BubbleField(QQuickItem *parent = nullptr);
+
+    int count() const { return int(m_bubbles.size()); }
+    bool running() const { return m_timer.isActive(); }
+    void setRunning(bool r);
+
+    // A new bubble with random colour, direction and radius.
+    static Bubble makeBubble(bool windows);
+    // One movement step; randomX/randomY in [0, 1) place a bubble not yet placed.
+    static void move(Bubble &b, double randomX, double randomY);
+    // Paint-time bounds check: positions still unset take a random place on the
+    // canvas; a bubble outside gets a new direction. Answers whether it turned.
+    static bool keepInside(Bubble &b, double width, double height);
+
+    const QList<Bubble> &bubbles() const { return m_bubbles; }
+    void paint(QPainter *painter) override;
+    Q_INVOKABLE void step();
+
+signals:
+    void runningChanged();
+
+private:
+    QList<Bubble> m_bubbles;
+    QTimer m_timer;
+};

@@ -1,0 +1,92 @@
+#include "SplashState.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QQuickWindow>
+
+#include "box/Box.h"
+#include "db/DatabaseHelper.h"
+#include "DesktopWindow.h"
+#include "Platform.h"
+#include "rules/ShellRules.h"
+#include "util/Navigator.h"
+
+namespace {
+SplashState::SubjectRowsLookup s_lookup;
+
+// The signed-in student's own rows, so a second student on the device is not taken
+// to the hub with no subjects of their own. A failed query counts as no rows.
+void defaultLookup(const QVariant &userId, QObject *context, std::function<void(int)> done)
+{
+    QPointer<QObject> ctx(context);
+    DatabaseHelper::instance()->querySubjectBtUser(
+        QStringLiteral("subjectsTable"), userId, [ctx, done](const DbResult &r) {
+            if (!ctx)
+                return;
+            if (!r.ok())
+                qWarning() << "SplashState: subject query failed:" << r.error;
+            done(r.ok() ? int(r.rows.size()) : 0);
+        });
+}
+} // namespace
+
+SplashState::SplashState(QObject *parent) : QObject(parent) {}
+
+void SplashState::setNavigate(bool n)
+{
+    if (n == m_navigate)
+        return;
+    m_navigate = n;
+    Q_EMIT navigateChanged();
+}
+
+void SplashState::setSubjectRowsLookup(SubjectRowsLookup lookup)
+{
+    s_lookup = std::move(lookup);
+}
+
+void SplashState::idFirstChack()
+{
+    Box *box = Box::score();
+    const QVariant userId = box ? box->get(QStringLiteral("user_id")) : QVariant();
+    if (!ShellRules::isSignedIn(userId)) {
+        finish(QStringLiteral("Login"));
+        return;
+    }
+    QPointer<SplashState> self(this);
+    auto done = [self, userId](int rows) {
+        if (self)
+            self->finish(ShellRules::splashRoute(userId, rows, Platform::instance()->isWindows()));
+    };
+    if (s_lookup)
+        s_lookup(userId, this, done);
+    else
+        defaultLookup(userId, this, done);
+}
+
+void SplashState::finish(const QString &target)
+{
+    m_target = target;
+    Q_EMIT routed(target);
+    if (m_navigate)
+        Navigator::instance()->replaceTop(target);
+}
+
+void SplashState::prepareWindow(QQuickWindow *window)
+{
+    if (!Platform::instance()->isWindows())
+        return;
+    DesktopWindow *dw = DesktopWindow::instance();
+    if (window)
+        dw->setWindow(window);
+    QPointer<DesktopWindow> w(dw);
+    dw->whenReadyToShow([w] {
+        if (!w || !w->window())
+            return;
+        w->setFrameless(true);
+        w->window()->resize(800, 600);
+        w->centre();
+        w->showAndFocus();
+        w->setSkipTaskbar(false);
+    });
+}

@@ -1,0 +1,88 @@
+import QtQuick
+import Quillmere.Widgets
+
+// The audience-vote chart: a box 300 high with 25 around, a card with 9 inside, the
+// title "Audience Vote" and one bar per element of series (DeveloperSeries or plain
+// { label, value, color } maps), left to right, scaled to the highest value.
+//   DeveloperChart { series: [ { label: "A", value: 10, color: "green" }, ... ] }
+Item {
+    id: chart
+    objectName: "DeveloperChart"
+    property var series: []
+    implicitWidth: 300
+    implicitHeight: 300
+    height: 300
+
+    readonly property real maxValue: {
+        var m = 0
+        for (var i = 0; i < (series ? series.length : 0); ++i)
+            m = Math.max(m, Number(series[i].value) || 0)
+        return m
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 25
+        radius: 4
+        color: "white"
+        border.color: "#20000000"
+        Column {
+            anchors.fill: parent
+            anchors.margins: 9
+            spacing: 6
+            Text {
+                id: title
+                text: "Audience Vote"
+                textFormat: Text.PlainText
+                font.pixelSize: 16
+                color: "black"
+            }
+            Item {
+                id: plot
+                width: parent.width
+                height: parent.height - title.height - parent.spacing
+                readonly property real labelHeight: 18
+                readonly property real valueHeight: 16
+                readonly property real barArea: height - labelHeight - valueHeight
+                Row {
+                    anchors.fill: parent
+                    Repeater {
+                        model: chart.series
+                        Item {
+                            objectName: "bar" + index
+                            readonly property string label: modelData.label
+                            readonly property real value: Number(modelData.value) || 0
+                            readonly property real barHeight: bar.height
+                            width: plot.width / Math.max(1, chart.series.length)
+                            height: plot.height
+                            Rectangle {
+                                id: bar
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: parent.width * 0.6
+                                height: chart.maxValue > 0 ? plot.barArea * Math.max(0, parent.value) / chart.maxValue : 0
+                                y: plot.valueHeight + plot.barArea - height
+                                color: modelData.color !== undefined ? modelData.color : "#2196F3"
+                            }
+                            Text {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                anchors.bottom: bar.top
+                                text: String(parent.value)
+                                textFormat: Text.PlainText
+                                font.pixelSize: 12
+                                color: "black"
+                            }
+                            Text {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                anchors.bottom: parent.bottom
+                                text: parent.label
+                                textFormat: Text.PlainText
+                                font.pixelSize: 14
+                                color: "black"
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,59 @@
+import QtQuick
+import Quillmere.Widgets
+
+// The body of the dialog cards: title (22, weight 600), a gap of 15, the description
+// (14, centred; line breaks kept), a gap of 22, then the buttons. One button sits at
+// the right end; two or three stand in one row with equal space around each.
+Column {
+    id: panel
+    property string title
+    property string description
+    // [{ text: "Replay", action: function() {...} }, ...] left to right
+    property var buttons: []
+    property bool fillButtons: false
+    spacing: 0
+
+    MyText {
+        objectName: "cardTitle"
+        width: parent.width
+        text: panel.title
+        size: 22
+        fontWeight: Font.DemiBold
+        color: "black"
+    }
+    Item { width: 1; height: 15 }
+    MyText {
+        objectName: "cardDescription"
+        width: parent.width
+        text: panel.description
+        size: 14
+        textAlign: Text.AlignHCenter
+        color: "black"
+    }
+    Item { width: 1; height: 22 }
+    Item {
+        width: parent.width
+        height: row.implicitHeight
+        Row {
+            id: row
+            // One button: at the right end; more: equal space around each.
+            property real gap: panel.buttons.length > 1
+                               ? Math.max(0, (parent.width - childrenWidth) / panel.buttons.length) : 0
+            property real childrenWidth: {
+                var w = 0
+                for (var i = 0; i < children.length; ++i)
+                    w += children[i].implicitWidth
+                return w
+            }
+            x: panel.buttons.length > 1 ? gap / 2 : parent.width - width
+            spacing: gap
+            Repeater {
+                model: panel.buttons
+                TextButton {
+                    text: modelData.text
+                    onClicked: if (modelData.action) modelData.action()
+                }
+            }
+        }
+    }
+}

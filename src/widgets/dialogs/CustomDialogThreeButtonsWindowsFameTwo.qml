@@ -1,0 +1,23 @@
+import QtQuick
+import Quillmere.Widgets
+
+// Windows card with two buttons in a DraggableDialogBoxSmaller (no picture).
+// Fields in order: title, description, replayText, quitText, replayCallback, quitCallback.
+DraggableDialogBoxSmaller {
+    id: card
+    property string title
+    property string description
+    property string replayText
+    property string quitText
+    property var replayCallback
+    property var quitCallback
+
+    CardPanel {
+        x: 20; y: 45
+        width: parent.width - 40
+        title: card.title
+        description: card.description
+        buttons: [ { text: card.replayText, action: function() { if (card.replayCallback) card.replayCallback() } },
+                   { text: card.quitText, action: function() { if (card.quitCallback) card.quitCallback() } } ]
+    }
+}

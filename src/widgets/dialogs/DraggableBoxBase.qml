@@ -1,0 +1,59 @@
+import QtQuick
+import Quillmere.Widgets
+
+// A white box (corner radius 10, grey shadow) that a pan anywhere on it drags around
+// the dialog's area, without limits. Its base place is ((W - 300) / 3, (H - 200) / 3);
+// its size follows the window width. The offsets start at 0 with every new dialog.
+Item {
+    id: area
+    property Item route
+    property real widthFactor: 2.5
+    property real heightFactor: 4.5
+    property real offsetX: 0
+    property real offsetY: 0
+    readonly property real windowWidth: route ? route.width : width
+    readonly property real windowHeight: route ? route.height : height
+    readonly property alias box: box
+    default property alias content: inner.data
+
+    width: route ? route.width : 0
+    height: route ? route.height : 0
+
+    Rectangle {
+        x: box.x; y: box.y + 3; width: box.width; height: box.height
+        radius: 10; color: "grey"; opacity: 0.5
+        anchors.margins: -5
+    }
+    Rectangle {
+        id: box
+        objectName: "draggableBox"
+        x: area.offsetX + (area.windowWidth - 300) / 3
+        y: area.offsetY + (area.windowHeight - 200) / 3
+        width: area.windowWidth / area.widthFactor
+        height: area.windowWidth / area.heightFactor
+        radius: 10
+        color: "white"
+        // Taps on the box do not reach the backdrop.
+        MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
+        Item {
+            id: inner
+            anchors.fill: parent
+            clip: true
+        }
+        DragHandler {
+            id: drag
+            target: null
+            // Scene positions: the box moves under the finger, local ones would follow it.
+            property point last
+            onActiveChanged: if (active) last = centroid.scenePressPosition
+            onCentroidChanged: {
+                if (!active)
+                    return
+                var p = centroid.scenePosition
+                area.offsetX += p.x - last.x
+                area.offsetY += p.y - last.y
+                last = p
+            }
+        }
+    }
+}

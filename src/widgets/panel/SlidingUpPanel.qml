@@ -1,0 +1,172 @@
+import QtQuick
+import Quillmere.Widgets
+
+// A sheet resting at the bottom of a page at minHeight that can be dragged, flung or
+// commanded (controller) up to maxHeight, over a darkening backdrop. The motion rules
+// live in PanelPhysics.
+//   SlidingUpPanel {
+//       anchors.fill: parent
+//       controller: GeneralSettings.panelController
+//       minHeight: GeneralSettings.panelHeight; maxHeight: 400
+//       backdropEnabled: true
+//       body: Component { GamePage {} }
+//       collapsed: Component { Column { BarIndicator {} MyText { text: "Explanation" } } }
+//       panelBuilder: Component {
+//           Flickable {   // receives scrollController: hand it the scroll view
+//               id: view
+//               property var scrollController
+//               onScrollControllerChanged: if (scrollController) scrollController.flickable = view
+//               interactive: scrollController ? scrollController.scrollingEnabled : false
+//           }
+//       }
+//   }
+Item {
+    id: panel
+    objectName: "SlidingUpPanel"
+
+    // parameters, in order
+    property Component panelBuilder
+    property Component collapsed
+    property Component body
+    property real minHeight: 100
+    property real maxHeight: 500
+    property color shadowColor: "#3F000000"
+    property real shadowBlur: 8
+    property color color: "white"
+    property bool renderPanelSheet: true
+    property bool panelSnapping: true
+    property PanelController controller
+    property bool backdropEnabled: false
+    property color backdropColor: "black"
+    property real backdropOpacity: 0.5
+    property bool backdropTapClosesPanel: true
+    property bool parallaxEnabled: false
+    property real parallaxOffset: 0.1
+    property bool isDraggable: true
+    property int slideDirection: SlideDirection.UP
+    property int defaultPanelState: PanelState.CLOSED
+
+    readonly property alias physics: motion
+    readonly property real position: motion.position
+    readonly property Item contentItem: contentLoader.item
+    readonly property Item bodyItem: bodyLoader.item
+
+    PanelPhysics {
+        id: motion
+        minHeight: panel.minHeight
+        maxHeight: panel.maxHeight
+    }
+
+    // handed to panelBuilder's view as scrollController
+    QtObject {
+        id: scroll
+        property Item flickable: null
+        readonly property bool scrollingEnabled: motion.scrollingEnabled
+        property Connections jumpBack: Connections {
+            target: scroll.flickable
+            function onContentYChanged() {
+                var f = scroll.flickable
+                if (!motion.scrollingEnabled && f.contentY !== f.originY) {
+                    f.contentY = f.originY
+                } else if (motion.scrollingEnabled && f.contentY < f.originY && f.dragging) {
+                    // pulled down at the top: the next moves drag the panel again
+                    motion.scrollingEnabled = false
+                    f.contentY = f.originY
+                }
+            }
+        }
+    }
+
+    Loader {
+        id: bodyLoader
+        width: parent.width
+        height: parent.height
+        sourceComponent: panel.body
+        y: panel.parallaxEnabled ? -motion.position * (panel.maxHeight - panel.minHeight) * panel.parallaxOffset : 0
+    }
+
+    Rectangle {
+        id: backdrop
+        objectName: "panelBackdrop"
+        anchors.fill: parent
+        visible: panel.backdropEnabled && motion.position > 0
+        color: panel.backdropColor
+        opacity: panel.backdropOpacity * motion.position
+        TapHandler {
+            enabled: panel.backdropTapClosesPanel
+            onTapped: motion.backdropTapped()
+        }
+        DragHandler {
+            target: null
+            xAxis.enabled: false
+            enabled: panel.backdropTapClosesPanel
+            onActiveChanged: if (!active) motion.backdropDragEnded(centroid.velocity.y)
+        }
+    }
+
+    Rectangle {
+        id: sheet
+        objectName: "panelSheet"
+        y: panel.slideDirection === SlideDirection.UP ? panel.height - height : 0
+        width: parent.width
+        height: motion.sheetHeight
+        visible: height > 0
+        color: panel.renderPanelSheet ? panel.color : "transparent"
+        clip: true
+
+        Loader {
+            id: contentLoader
+            width: parent.width
+            height: panel.maxHeight
+            sourceComponent: panel.panelBuilder
+            onLoaded: if (item.hasOwnProperty("scrollController")) item.scrollController = scroll
+        }
+        Loader {
+            id: collapsedLoader
+            objectName: "panelCollapsed"
+            width: parent.width
+            height: panel.minHeight
+            visible: panel.minHeight > 0
+            opacity: 1 - motion.position
+            enabled: motion.position < 1
+            sourceComponent: panel.collapsed
+        }
+
+        DragHandler {
+            id: drag
+            target: null
+            xAxis.enabled: false
+            enabled: panel.isDraggable && !(motion.position === 1 && motion.scrollingEnabled)
+            // Scene positions: the sheet grows under the finger, local ones would follow it.
+            property real lastY: 0
+            onActiveChanged: {
+                if (active) {
+                    lastY = centroid.scenePressPosition.y
+                } else {
+                    motion.release(panel.slideDirection === SlideDirection.UP ? centroid.velocity.y
+                                                                               : -centroid.velocity.y)
+                }
+            }
+            onCentroidChanged: {
+                if (!active)
+                    return
+                var y = centroid.scenePosition.y
+                var dy = y - lastY
+                lastY = y
+                if (dy === 0)
+                    return
+                if (panel.slideDirection !== SlideDirection.UP)
+                    dy = -dy
+                var f = scroll.flickable
+                motion.dragBy(dy, f !== null, f ? f.contentY - f.originY : 0)
+            }
+        }
+    }
+
+    Component.onCompleted: {
+        if (defaultPanelState === PanelState.OPEN)
+            motion.position = 1
+        if (controller)
+            controller.attach(motion)
+    }
+}

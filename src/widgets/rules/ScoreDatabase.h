@@ -1,0 +1,8 @@
+#pragma once
+
+#include "GameScores.h"
+
+// The production score store: DatabaseHelper's updatequeryOneMillionaire.
+namespace ScoreDatabase {
+ScoreStore *defaultStore();
+}

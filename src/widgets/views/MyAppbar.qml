@@ -1,0 +1,45 @@
+import QtQuick
+import Quillmere.Core
+import Quillmere.Widgets
+
+// The page-top bar: 60 high, full width, transparent, a white back arrow (size 30)
+// that pops the current route, and title in "Poppins" white 20 weight 500.
+//   MyAppbar { title: "Notifications" }
+Item {
+    id: bar
+    property string title
+    height: 60
+    width: parent ? parent.width : 360
+    implicitHeight: 60
+
+    Item {
+        id: back
+        objectName: "appbarBack"
+        width: 56; height: 60
+        Text {
+            anchors.centerIn: parent
+            text: "\u2190"
+            color: "white"
+            font.pixelSize: 30
+            textFormat: Text.PlainText
+        }
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: Navigator.pop()
+        }
+    }
+    Text {
+        objectName: "appbarTitle"
+        anchors.left: back.right
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        text: bar.title
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        color: "white"
+        font.family: "Poppins"
+        font.pixelSize: 20
+        font.weight: Font.Medium
+    }
+}

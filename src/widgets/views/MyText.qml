@@ -1,0 +1,42 @@
+import QtQuick
+import Quillmere.Widgets
+
+// A text in the app's body font "Inter". Parameters in order: text (any value: shown
+// as its text form, a missing value as "null"), size, maxLines, fontWeight, textAlign,
+// color, overflow. Unset parameters leave the inherited look. Always plain text:
+// service text is never interpreted as rich text.
+//   MyText { text: score; size: 14; fontWeight: Font.Medium; color: "white" }
+Item {
+    id: root
+    property var text
+    property real size: 0
+    property int maxLines: 0
+    property int fontWeight: -1
+    property int textAlign: -1
+    property var color
+    property int overflow: -1
+    property alias font: label.font
+    property alias wrapMode: label.wrapMode
+    readonly property alias shownText: label.text
+    readonly property alias lineCount: label.lineCount
+    readonly property alias truncated: label.truncated
+
+    implicitWidth: label.implicitWidth
+    implicitHeight: label.implicitHeight
+
+    Text {
+        id: label
+        width: root.width
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.family: "Inter"
+        text: (root.text === undefined || root.text === null) ? "null" : String(root.text)
+        verticalAlignment: Text.AlignVCenter
+    }
+    Binding { target: label; property: "font.pixelSize"; value: root.size; when: root.size > 0; restoreMode: Binding.RestoreBindingOrValue }
+    Binding { target: label; property: "maximumLineCount"; value: root.maxLines; when: root.maxLines > 0; restoreMode: Binding.RestoreBindingOrValue }
+    Binding { target: label; property: "font.weight"; value: root.fontWeight; when: root.fontWeight >= 0; restoreMode: Binding.RestoreBindingOrValue }
+    Binding { target: label; property: "horizontalAlignment"; value: root.textAlign; when: root.textAlign >= 0; restoreMode: Binding.RestoreBindingOrValue }
+    Binding { target: label; property: "color"; value: root.color; when: root.color !== undefined && root.color !== null; restoreMode: Binding.RestoreBindingOrValue }
+    Binding { target: label; property: "elide"; value: root.overflow; when: root.overflow >= 0; restoreMode: Binding.RestoreBindingOrValue }
+}

@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls
+import Quillmere.Widgets
+
+// An outlined form field. Parameters in order: controller (the text, owned by the
+// screen: bind it both ways or read field.text), label, icon (a glyph or a picture
+// asset path), iconColor, keyboardType (Qt.ImhNone, Qt.ImhDigitsOnly, Qt.ImhEmailCharactersOnly ...),
+// hideText. Validation and submission belong to the enclosing form.
+//   MyTextField { id: name; label: "Full name"; icon: "\u263A"; iconColor: "grey" }
+TextField {
+    id: field
+    property string controller
+    property string label
+    property string icon
+    property color iconColor: "grey"
+    property int keyboardType: Qt.ImhNone
+    property bool hideText: false
+
+    text: controller
+    onTextChanged: if (controller !== text) controller = text
+    onControllerChanged: if (text !== controller) text = controller
+    placeholderText: label
+    placeholderTextColor: "#673AB7"
+    color: "black"
+    inputMethodHints: keyboardType
+    echoMode: hideText ? TextInput.Password : TextInput.Normal
+    leftPadding: iconItem.visible ? 44 : 12
+    font.family: "Inter"
+
+    Text {
+        id: iconItem
+        visible: field.icon.length > 0 && field.icon.indexOf("assets/") !== 0
+        x: 12
+        anchors.verticalCenter: parent.verticalCenter
+        text: field.icon
+        color: field.iconColor
+        font.pixelSize: 20
+        textFormat: Text.PlainText
+    }
+    MyImage {
+        visible: field.icon.indexOf("assets/") === 0
+        x: 12; width: 20; height: 20
+        anchors.verticalCenter: parent.verticalCenter
+        asset: field.icon
+    }
+    background: Rectangle {
+        implicitHeight: 48
+        radius: 4
+        color: "transparent"
+        border.width: 1
+        border.color: field.activeFocus ? "#9575CD" : "black"
+    }
+}

@@ -1,0 +1,319 @@
+#include <QtTest>
+
+#include "NetTestUtil.h"
+#include "ServiceFixture.h"
+#include "box/Box.h"
+#include "net/ApiService.h"
+
+using Json = nlohmann::ordered_json;
+using Fault = TestService::Fault;
+
+class TestApiService : public QObject
+{
+    Q_OBJECT
+
+    template <typename T, typename Start>
+    ApiResult<T> wait(Start start)
+    {
+        bool done = false;
+        ApiResult<T> result;
+        start([&](const ApiResult<T> &r) {
+            result = r;
+            done = true;
+        });
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 5000); }();
+        return result;
+    }
+
+    // Runs one operation by name; answers its error text ("" on success).
+    QString invoke(const QString &op)
+    {
+        auto *api = new ApiService(this);
+        auto errorOf = [](const auto &r) { return r.ok() ? QString() : (r.error.isEmpty() ? "?" : r.error); };
+        if (op == "getContest")
+            return errorOf(wait<ContentModel>([&](auto cb) { api->getContest("live", 101, cb); }));
+        if (op == "question_by_contest")
+            return errorOf(wait<ContestQuestionModel>([&](auto cb) { api->questionByContest(12, 3, "10", cb); }));
+        if (op == "save_contest_question_report")
+            return errorOf(wait<SuccessModel>([&](auto cb) {
+                api->saveContestQuestionReport(12, 101, R"([{"id":"1"}])", "[]", cb);
+            }));
+        if (op == "update_contest_question_report")
+            return errorOf(wait<SuccessModel>([&](auto cb) {
+                api->updateContestQuestionReport("12", "24", "25", "20", 101, "[]", R"([{"time":45}])", 245, cb);
+            }));
+        if (op == "get_contest_question_report")
+            return errorOf(wait<ContestSavedReport>([&](auto cb) { api->contestGetSavedReport("101", 13, cb); }));
+        if (op == "getContestLeaderBoard")
+            return errorOf(wait<ContestLeaderModel>([&](auto cb) { api->contestleaderBoard(101, 13, cb); }));
+        if (op == "get_winner_by_contest")
+            return errorOf(wait<WinnerModel>([&](auto cb) { api->winnerbycontest(13, cb); }));
+        if (op == "joinContest")
+            return errorOf(wait<SuccessModel>([&](auto cb) { api->joinContest(12, 101, 0, cb); }));
+        if (op == "get_notification")
+            return errorOf(wait<NotificationModel>([&](auto cb) { api->notification(101, cb); }));
+        if (op == "read_notification")
+            return errorOf(wait<SuccessModel>([&](auto cb) { api->readNotification(101, 7001, cb); }));
+        if (op == "update_profile")
+            return errorOf(wait<SuccessModel>([&](auto cb) {
+                api->updateProfile(101, "Ada Obi", "0800", 10, QString(), cb);
+            }));
+        qFatal("unknown operation");
+    }
+
+    std::optional<ProfileModel> profile(const QVariant &userId)
+    {
+        bool done = false;
+        std::optional<ProfileModel> out;
+        (new ApiService(this))->profile(userId, [&](const std::optional<ProfileModel> &p) {
+            out = p;
+            done = true;
+        });
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 5000); }();
+        return out;
+    }
+
+private slots:
+    void init()
+    {
+        Box::closeAll();
+        Box::openInMemory(QStringLiteral("score"));
+    }
+
+    void wireFormat_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("getContest") << "getContest" << QByteArray(R"({"list_type":"live","user_id":"101"})");
+        QTest::newRow("question_by_contest")
+            << "question_by_contest" << QByteArray(R"({"contest_id":"12","category_id":3,"level_id":"10"})");
+        QTest::newRow("save_contest_question_report")
+            << "save_contest_question_report"
+            << QByteArray::fromStdString(Json{{"contest_id", 12}, {"user_id", "101"}, {"questions_attended", "0"},
+                                              {"total_questions", "0"}, {"correct_answers", "0"},
+                                              {"question_json", "[{\"id\":\"1\"}]"}, {"analysis_json", "[]"},
+                                              {"time", 2}}.dump());
+        QTest::newRow("update_contest_question_report")
+            << "update_contest_question_report"
+            << QByteArray::fromStdString(Json{{"contest_id", "12"}, {"user_id", "101"}, {"questions_attended", "24"},
+                                              {"total_questions", "25"}, {"correct_answers", "20"},
+                                              {"question_json", "[]"}, {"analysis_json", "[{\"time\":45}]"},
+                                              {"time", 245}}.dump());
+        QTest::newRow("get_contest_question_report")
+            << "get_contest_question_report" << QByteArray(R"({"userId":"101","contestId":13})");
+        QTest::newRow("getContestLeaderBoard")
+            << "getContestLeaderBoard" << QByteArray(R"({"user_id":"101","contest_id":13})");
+        QTest::newRow("get_winner_by_contest") << "get_winner_by_contest" << QByteArray(R"({"contest_id":"13"})");
+        QTest::newRow("joinContest") << "joinContest" << QByteArray(R"({"contest_id":"12","user_id":"101","coin":"0"})");
+        QTest::newRow("get_notification") << "get_notification" << QByteArray(R"({"user_id":"101"})");
+        QTest::newRow("read_notification")
+            << "read_notification" << QByteArray(R"({"user_id":"101","notification_id":7001})");
+    }
+    void wireFormat()
+    {
+        QFETCH(QString, op);
+        QFETCH(QByteArray, body);
+        ServiceFixture svc;
+        QVERIFY(svc.started());
+        QCOMPARE(invoke(op), QString());
+        QCOMPARE(svc->requestCount(), 1);
+        const RecordedRequest r = svc->lastRequest();
+        QCOMPARE(r.method, QStringLiteral("POST"));
+        QCOMPARE(r.path, "/api/" + op);
+        QCOMPARE(r.header("Content-Type"), QByteArray("application/json; charset=utf-8"));
+        QCOMPARE(r.body, body);
+    }
+
+    void decodesRecords()
+    {
+        ServiceFixture svc;
+        auto *api = new ApiService(this);
+        const auto live = wait<ContentModel>([&](auto cb) { api->getContest("live", 101, cb); });
+        QVERIFY(live.ok());
+        QCOMPARE(live.value->result->size(), 1);
+        QCOMPARE(live.value->result->at(0).id, Json(12));
+
+        const auto questions = wait<ContestQuestionModel>(
+            [&](auto cb) { (new ApiService(this))->questionByContest(12, 4, 10, cb); });
+        QVERIFY(questions.ok());
+        QCOMPARE(questions.value->questionresult->size(), 5);
+
+        const auto board = wait<ContestLeaderModel>(
+            [&](auto cb) { (new ApiService(this))->contestleaderBoard(101, 13, cb); });
+        QVERIFY(board.ok());
+        QCOMPARE(board.value->result->size(), 3);
+        QCOMPARE(board.value->user->size(), 1);
+        QCOMPARE(board.value->player->size(), 1);
+
+        const auto report = wait<ContestSavedReport>(
+            [&](auto cb) { (new ApiService(this))->contestGetSavedReport(101, 13, cb); });
+        QVERIFY(report.ok());
+        QCOMPARE(report.value->results->size(), 1);
+
+        const auto joined = wait<SuccessModel>([&](auto cb) { (new ApiService(this))->joinContest(12, 101, 0, cb); });
+        QVERIFY(joined.ok());
+        QCOMPARE(joined.value->status, std::optional<qint64>(200));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("httpStatus");
+        QTest::addColumn<QString>("error"); // "" any error, "-" none
+        for (const char *op : {"getContest", "get_notification", "read_notification", "getContestLeaderBoard",
+                               "joinContest", "get_contest_question_report"}) {
+            const bool read = QByteArrayLiteral("read_notification") == op;
+            QTest::addRow("%s http 500", op) << op << int(Fault::HttpStatus) << 500 << "";
+            QTest::addRow("%s http 404", op) << op << int(Fault::HttpStatus) << 404 << "";
+            QTest::addRow("%s http 201", op) << op << -1 << 201
+                                             << (read ? "Failed to load data" : "Failed to load album");
+            QTest::addRow("%s not json", op) << op << int(Fault::NotJson) << 200 << "";
+            QTest::addRow("%s wrong kind", op) << op << int(Fault::WrongKind) << 200 << "";
+        }
+        QTest::newRow("getContest empty list") << "getContest" << int(Fault::EmptyList) << 200 << "-";
+        QTest::newRow("winner without result") << "get_winner_by_contest" << -2 << 200 << "-";
+        QTest::newRow("content without result") << "getContest" << -2 << 200 << "";
+        QTest::newRow("update_profile without result") << "update_profile" << -2 << 200 << "";
+        QTest::newRow("update_profile http 500") << "update_profile" << int(Fault::HttpStatus) << 500 << "";
+    }
+    void failures()
+    {
+        QFETCH(QString, op);
+        QFETCH(int, fault);
+        QFETCH(int, httpStatus);
+        QFETCH(QString, error);
+        ServiceFixture svc;
+        if (fault == -1) {
+            // A valid reply of the operation under a 2xx status other than 200.
+            svc->setReply(op, 201, R"({"status":200,"message":"ok","result":[]})");
+        } else if (fault == -2) {
+            svc->setReply(op, Json{{"status", 200}, {"message", "ok"}});
+        } else {
+            svc->setFault(op, Fault(fault), httpStatus);
+        }
+        const QString got = invoke(op);
+        if (error == "-")
+            QCOMPARE(got, QString());
+        else if (error.isEmpty())
+            QVERIFY(!got.isEmpty());
+        else
+            QCOMPARE(got, error);
+    }
+
+    void profileAnswersNothingOnFailure_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::newRow("http 500") << int(Fault::HttpStatus);
+        QTest::newRow("not json") << int(Fault::NotJson);
+        QTest::newRow("wrong kind") << int(Fault::WrongKind);
+        QTest::newRow("unreachable") << -1;
+    }
+    void profileAnswersNothingOnFailure()
+    {
+        QFETCH(int, fault);
+        ServiceFixture svc;
+        if (fault == -1) {
+            quint16 port;
+            {
+                TestService closed;
+                QVERIFY(closed.start());
+                port = closed.port();
+            }
+            ServiceConfig::setApiBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/api/").arg(port)));
+        } else {
+            svc->setFault("profile", Fault(fault));
+        }
+        QVERIFY(!profile(101).has_value());
+        QVERIFY(Box::score()->keys().isEmpty());
+    }
+
+    void profileDecodesAndLogsNoSecrets()
+    {
+        ServiceFixture svc;
+        svc->data().findById(101)->deviceToken = "push-secret-token";
+        LogCapture log;
+        const auto p = profile(101);
+        QVERIFY(p.has_value());
+        QCOMPARE(p->result->at(0).fullname, std::optional<QString>("Ada Obi"));
+        QVERIFY(p->result->at(0).password.has_value());
+        QCOMPARE(svc->lastRequest().body, QByteArray(R"({"user_id":"101"})"));
+        QVERIFY(!log.text().contains(QLatin1String("$2y$10$")));
+        QVERIFY(!log.text().contains(QLatin1String("push-secret-token")));
+        QVERIFY(log.text().contains(QLatin1String("Profile apiservice:===>")));
+    }
+
+    void updateProfileSendsFormAndWritesBox_data()
+    {
+        QTest::addColumn<bool>("withPicture");
+        QTest::newRow("with picture") << true;
+        QTest::newRow("without picture") << false;
+    }
+    void updateProfileSendsFormAndWritesBox()
+    {
+        QFETCH(bool, withPicture);
+        ServiceFixture svc;
+        QTemporaryDir dir;
+        QString picture;
+        const QByteArray pixels = ServiceData::makePng(8, 8, 3);
+        if (withPicture) {
+            picture = dir.filePath("me.png");
+            QFile f(picture);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(pixels);
+        }
+        const auto r = wait<SuccessModel>([&](auto cb) {
+            (new ApiService(this))->updateProfile(101, "Ada N. Obi", "0809", "11", picture, cb);
+        });
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.value->status, std::optional<qint64>(200));
+
+        const RecordedRequest req = svc->lastRequest();
+        QCOMPARE(req.path, QStringLiteral("/api/update_profile"));
+        QVERIFY(req.header("Content-Type").startsWith("multipart/form-data"));
+        const auto parts = req.multipart();
+        QStringList names;
+        for (const auto &p : parts)
+            names << QString::fromUtf8(p.name);
+        QCOMPARE(names, QStringList({"user_id", "fullname", "mobile_number", "level_id", "profile_img"}));
+        QCOMPARE(parts[0].data, QByteArray("101"));
+        QCOMPARE(parts[1].data, QByteArray("Ada N. Obi"));
+        QCOMPARE(parts[3].data, QByteArray("11"));
+        QCOMPARE(parts[4].isFile, withPicture);
+        QCOMPARE(parts[4].fileName, withPicture ? QByteArray("me.png") : QByteArray());
+        QCOMPARE(parts[4].data, withPicture ? pixels : QByteArray());
+
+        Box *box = Box::score();
+        QCOMPARE(box->get("fullname").toString(), QStringLiteral("Ada N. Obi"));
+        QCOMPARE(box->get("mobile_number").toString(), QStringLiteral("0809"));
+        QCOMPARE(box->get("level_id").toLongLong(), 11);
+        QCOMPARE(box->get("user_id").toLongLong(), 101);
+        QCOMPARE(box->keys().size(), 6);
+    }
+
+    void updateProfileWithUnreadablePictureSendsNothing()
+    {
+        ServiceFixture svc;
+        const auto r = wait<SuccessModel>([&](auto cb) {
+            (new ApiService(this))->updateProfile(101, "A", "1", 10, "/nonexistent/dir/pic.png", cb);
+        });
+        QVERIFY(!r.ok());
+        QCOMPARE(svc->requestCount(), 0);
+    }
+
+    void replyThatNeverComes()
+    {
+        ServiceFixture svc;
+        svc->setFault("getContest", Fault::NoReply);
+        bool called = false;
+        auto *context = new QObject(this);
+        (new ApiService(context))->getContest("live", 101, [&](const ApiResult<ContentModel> &) { called = true; });
+        QTRY_COMPARE_WITH_TIMEOUT(svc->heldCount(), 1, 5000);
+        QTest::qWait(100);
+        QVERIFY(!called);
+        delete context; // the caller went away: the late failure is dropped
+    }
+};
+
+QTEST_GUILESS_MAIN(TestApiService)
+#include "tst_apiservice.moc"

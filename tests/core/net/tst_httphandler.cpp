@@ -1,0 +1,172 @@
+#include <QtTest>
+
+#include "FakeDeviceInfo.h"
+#include "NetTestUtil.h"
+#include "ServiceFixture.h"
+#include "net/HTTPHandler.h"
+
+using Json = nlohmann::ordered_json;
+
+class TestHttpHandler : public QObject
+{
+    Q_OBJECT
+
+    // Sends one request and waits for its answer.
+    Json send(RequestType type, const QString &url, const std::optional<Json> &body = std::nullopt)
+    {
+        bool done = false;
+        Json answer;
+        HTTPHandler::request(type, url, [&](const Json &reply) {
+            answer = reply;
+            done = true;
+        }, body, this);
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 5000); }();
+        return answer;
+    }
+
+private slots:
+    void answersByStatusAndBody_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("expected"); // JSON text of the answer
+        QTest::addColumn<bool>("exceptionLogged");
+        QTest::addColumn<QString>("statusLine");
+
+        QTest::newRow("200 object") << 200 << QByteArray(R"({"status":200,"b":1.5,"a":[1]})")
+                                    << QByteArray(R"({"status":200,"b":1.5,"a":[1]})") << false << QString();
+        QTest::newRow("200 empty list") << 200 << QByteArray("[]") << QByteArray("[]") << false << QString();
+        QTest::newRow("200 false") << 200 << QByteArray("false") << QByteArray("false") << false << QString();
+        QTest::newRow("200 empty body") << 200 << QByteArray() << QByteArray("false") << true << QString();
+        QTest::newRow("200 garbage") << 200 << QByteArray("{not json") << QByteArray("false") << true << QString();
+        QTest::newRow("201 json") << 201 << QByteArray(R"({"status":200})") << QByteArray("false") << false
+                                  << QStringLiteral("201");
+        QTest::newRow("404 json") << 404 << QByteArray(R"({"message":"no"})") << QByteArray("false") << false
+                                  << QStringLiteral("404");
+        QTest::newRow("500 html") << 500 << QByteArray("<html>oops</html>") << QByteArray("false") << true
+                                  << QString();
+    }
+    void answersByStatusAndBody()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, expected);
+        QFETCH(bool, exceptionLogged);
+        QFETCH(QString, statusLine);
+
+        ServiceFixture svc;
+        QVERIFY(svc.started());
+        svc->setReply(QStringLiteral("probe"), status, body);
+        LogCapture log;
+        const Json answer = send(RequestType::GET, ServiceConfig::apiBaseUrl().toString() + "probe");
+        QCOMPARE(QByteArray::fromStdString(answer.dump()), expected);
+        QCOMPARE(log.contains(QStringLiteral("In RequestType.GET method exception")), exceptionLogged);
+        if (!statusLine.isEmpty())
+            QVERIFY(log.contains(statusLine));
+        if (status == 500)
+            QVERIFY(!log.contains(QStringLiteral("500")));
+    }
+
+    void sendsHeaderAndBodyPerMethod_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("withBody");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QByteArray>("wireBody");
+        QTest::addColumn<QString>("bodyLog");
+
+        const QByteArray body = R"({"zeta":1,"alpha":"x","mid":null})";
+        QTest::newRow("GET") << int(RequestType::GET) << false << "GET" << QByteArray() << "body :null";
+        QTest::newRow("POST") << int(RequestType::POST) << true << "POST" << body << "body :" + QString::fromUtf8(body);
+        QTest::newRow("POST without body") << int(RequestType::POST) << false << "POST" << QByteArray("null")
+                                           << "body :null";
+        QTest::newRow("DELETE") << int(RequestType::DELETE) << true << "DELETE" << body << "body :" + QString::fromUtf8(body);
+    }
+    void sendsHeaderAndBodyPerMethod()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, withBody);
+        QFETCH(QString, method);
+        QFETCH(QByteArray, wireBody);
+        QFETCH(QString, bodyLog);
+
+        ServiceFixture svc;
+        svc->setReply(QStringLiteral("probe"), 200, "{}");
+        LogCapture log;
+        const QString url = ServiceConfig::apiBaseUrl().toString() + "probe";
+        std::optional<Json> body;
+        if (withBody)
+            body = Json{{"zeta", 1}, {"alpha", "x"}, {"mid", nullptr}};
+        QVERIFY(send(RequestType(type), url, body).is_object());
+
+        const RecordedRequest r = svc->lastRequest();
+        QCOMPARE(r.method, method);
+        QCOMPARE(r.path, QStringLiteral("/api/probe"));
+        QCOMPARE(r.header("Content-type"), QByteArray("application/json; charset=UTF-8"));
+        QCOMPARE(r.body, wireBody);
+        QVERIFY(!r.hasHeader("Authorization"));
+        QVERIFY(!r.hasHeader("Cookie"));
+        QVERIFY(log.contains("url :" + url));
+        QVERIFY(log.contains(bodyLog));
+    }
+
+    void redactsSecretsInTheLogOnly()
+    {
+        ServiceFixture svc;
+        svc->setReply(QStringLiteral("probe"), 200, "{}");
+        LogCapture log;
+        const Json body = {{"username", "ada"},
+                           {"password", "s3cret-pass"},
+                           {"nested", {{"device_token", "tok-123"}, {"deviceToken", "tok-456"}}}};
+        send(RequestType::POST, ServiceConfig::apiBaseUrl().toString() + "probe", body);
+        QVERIFY(log.contains(QStringLiteral(
+            R"(body :{"username":"ada","password":"***","nested":{"device_token":"***","deviceToken":"***"}})")));
+        for (const char *secret : {"s3cret-pass", "tok-123", "tok-456"})
+            QVERIFY2(!log.text().contains(QLatin1String(secret)), secret);
+        // The request itself carries the values unchanged.
+        QCOMPARE(svc->lastRequest().json(), body);
+    }
+
+    void transportFailuresAnswerFalse_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("connection refused") << QString(); // filled in below: a closed port
+        QTest::newRow("malformed url") << QStringLiteral("http://127.0.0.1:notaport/api/x");
+        QTest::newRow("no scheme") << QStringLiteral("127.0.0.1/api/x");
+    }
+    void transportFailuresAnswerFalse()
+    {
+        QFETCH(QString, url);
+        if (url.isEmpty()) {
+            quint16 port;
+            {
+                TestService closed;
+                QVERIFY(closed.start());
+                port = closed.port();
+            }
+            url = QStringLiteral("http://127.0.0.1:%1/api/login").arg(port);
+        }
+        LogCapture log;
+        const Json answer = send(RequestType::POST, url, Json{{"a", 1}});
+        QCOMPARE(answer, Json(false));
+        QVERIFY(log.contains(QStringLiteral("In RequestType.POST method exception")));
+    }
+
+    void droppedWhenContextIsGone()
+    {
+        ServiceFixture svc;
+        svc->setDelay(QStringLiteral("probe"), 50);
+        svc->setReply(QStringLiteral("probe"), 200, "{}");
+        bool called = false;
+        auto *context = new QObject;
+        HTTPHandler::request(RequestType::GET, ServiceConfig::apiBaseUrl().toString() + "probe",
+                             [&](const Json &) { called = true; }, std::nullopt, context);
+        delete context;
+        QTRY_COMPARE_WITH_TIMEOUT(svc->requestCount(QStringLiteral("probe")), 1, 5000);
+        QTest::qWait(150);
+        QVERIFY(!called);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHttpHandler)
+#include "tst_httphandler.moc"

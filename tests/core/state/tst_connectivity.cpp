@@ -1,0 +1,216 @@
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QtTest>
+
+#include "ConnectivityProvider.h"
+
+// Connectivity events and the probe under the test's control: every request waits
+// until the test answers it.
+class FakeSource : public ConnectivitySource
+{
+public:
+    QList<std::function<void(ConnectionKind, QString)>> pending;
+    void currentKind(std::function<void(ConnectionKind, QString)> done) override { pending << std::move(done); }
+    void answer(ConnectionKind kind, const QString &error = {}) { pending.takeFirst()(kind, error); }
+    void change(ConnectionKind kind) { Q_EMIT kindChanged(kind); }
+};
+
+class FakeProbe : public Reachability
+{
+public:
+    QList<std::function<void(ProbeResult)>> probes;
+    void probe(std::function<void(ProbeResult)> done) override { probes << std::move(done); }
+    void check(std::function<void(bool)> done) override { done(true); }
+    void answer(ProbeResult result) { probes.takeFirst()(result); }
+};
+
+Q_DECLARE_METATYPE(ConnectionKind)
+Q_DECLARE_METATYPE(Reachability::ProbeResult)
+
+using Probe = Reachability::ProbeResult;
+
+class TestConnectivity : public QObject
+{
+    Q_OBJECT
+
+    static QVariant value(const ConnectivityProvider &p) { return p.isOnlineValue(); }
+
+private slots:
+    // Start-up: the connection kind, then the probe. Expected value after each step
+    // and the notifications each step gives.
+    void startUp_data()
+    {
+        QTest::addColumn<ConnectionKind>("kind");
+        QTest::addColumn<QString>("platformError");
+        QTest::addColumn<Probe>("probe");
+        QTest::addColumn<QVariant>("afterKind");
+        QTest::addColumn<int>("kindNotifies");
+        QTest::addColumn<QVariant>("afterProbe");
+        QTest::addColumn<int>("probeNotifies");
+
+        QTest::newRow("networking off") << ConnectionKind::None << QString() << Probe::Offline << QVariant(false) << 1
+                                        << QVariant(false) << 1;
+        QTest::newRow("wifi, name resolves") << ConnectionKind::WiFi << QString() << Probe::Online << QVariant(true)
+                                             << 1 << QVariant(true) << 1;
+        QTest::newRow("ethernet without outside access") << ConnectionKind::Ethernet << QString() << Probe::Offline
+                                                         << QVariant(true) << 1 << QVariant(false) << 1;
+        QTest::newRow("empty lookup keeps the first check") << ConnectionKind::Mobile << QString() << Probe::Unset
+                                                            << QVariant(true) << 1 << QVariant(true) << 0;
+        QTest::newRow("platform error leaves it unset") << ConnectionKind::WiFi << QStringLiteral("denied")
+                                                        << Probe::Online << QVariant() << 0 << QVariant(true) << 1;
+        QTest::newRow("no backend: the probe decides") << ConnectionKind::Unknown << QString() << Probe::Offline
+                                                       << QVariant() << 0 << QVariant(false) << 1;
+    }
+
+    void startUp()
+    {
+        QFETCH(ConnectionKind, kind);
+        QFETCH(QString, platformError);
+        QFETCH(Probe, probe);
+        QFETCH(QVariant, afterKind);
+        QFETCH(int, kindNotifies);
+        QFETCH(QVariant, afterProbe);
+        QFETCH(int, probeNotifies);
+
+        FakeSource source;
+        FakeProbe prober;
+        ConnectivityProvider provider(&source, &prober);
+        QSignalSpy spy(&provider, &ConnectivityProvider::isOnlineChanged);
+        QVERIFY(!value(provider).isValid()); // not yet known
+        QCOMPARE(source.pending.size(), 1);
+        QVERIFY(prober.probes.isEmpty()); // the probe waits for the first check
+
+        source.answer(kind, platformError);
+        QCOMPARE(value(provider), afterKind);
+        QCOMPARE(spy.count(), kindNotifies);
+        QCOMPARE(prober.probes.size(), 1);
+
+        prober.answer(probe);
+        QCOMPARE(value(provider), afterProbe);
+        QCOMPARE(spy.count(), kindNotifies + probeNotifies);
+    }
+
+    // After start-up: each connection change. "none" needs no probe; any other kind
+    // probes and sets the probe's answer, notifying from the probe and after it.
+    void changes_data()
+    {
+        QTest::addColumn<ConnectionKind>("kind");
+        QTest::addColumn<Probe>("probe");
+        QTest::addColumn<QVariant>("expected");
+        QTest::addColumn<int>("notifies");
+
+        QTest::newRow("none to wifi") << ConnectionKind::WiFi << Probe::Online << QVariant(true) << 2;
+        QTest::newRow("wifi, lookup fails") << ConnectionKind::WiFi << Probe::Offline << QVariant(false) << 2;
+        QTest::newRow("wifi, empty lookup") << ConnectionKind::WiFi << Probe::Unset << QVariant() << 1;
+    }
+
+    void changes()
+    {
+        QFETCH(ConnectionKind, kind);
+        QFETCH(Probe, probe);
+        QFETCH(QVariant, expected);
+        QFETCH(int, notifies);
+
+        FakeSource source;
+        FakeProbe prober;
+        ConnectivityProvider provider(&source, &prober);
+        source.answer(ConnectionKind::None);
+        prober.answer(Probe::Offline);
+        QCOMPARE(value(provider), QVariant(false));
+
+        QSignalSpy spy(&provider, &ConnectivityProvider::isOnlineChanged);
+        source.change(kind);
+        QCOMPARE(prober.probes.size(), 1);
+        QCOMPARE(spy.count(), 0);
+        prober.answer(probe);
+        QCOMPARE(value(provider), expected);
+        QCOMPARE(spy.count(), notifies);
+    }
+
+    void changeToNoneNeedsNoProbe()
+    {
+        FakeSource source;
+        FakeProbe prober;
+        ConnectivityProvider provider(&source, &prober);
+        source.answer(ConnectionKind::WiFi);
+        prober.answer(Probe::Online);
+
+        QSignalSpy spy(&provider, &ConnectivityProvider::isOnlineChanged);
+        source.change(ConnectionKind::None);
+        QCOMPARE(value(provider), QVariant(false));
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(prober.probes.isEmpty());
+    }
+
+    // A screen that starts monitoring again checks again but keeps one subscription.
+    void startMonitoringAgainKeepsOneSubscription()
+    {
+        FakeSource source;
+        FakeProbe prober;
+        ConnectivityProvider provider(&source, &prober);
+        source.answer(ConnectionKind::WiFi);
+        prober.answer(Probe::Online);
+
+        provider.startMonitoring();
+        QCOMPARE(source.pending.size(), 1);
+        source.answer(ConnectionKind::None);
+        QCOMPARE(value(provider), QVariant(false));
+        prober.answer(Probe::Offline);
+
+        source.change(ConnectionKind::Ethernet);
+        QCOMPARE(prober.probes.size(), 1); // one subscription, one probe
+        prober.answer(Probe::Online);
+        QCOMPARE(value(provider), QVariant(true));
+    }
+
+    // Changes before the first check completed are not followed yet.
+    void changesBeforeSubscriptionAreIgnored()
+    {
+        FakeSource source;
+        FakeProbe prober;
+        ConnectivityProvider provider(&source, &prober);
+        source.change(ConnectionKind::None);
+        QVERIFY(!value(provider).isValid());
+    }
+
+    // The system probe against this machine ("localhost" comes from the hosts file).
+    void systemProbe()
+    {
+        SystemReachability reachable(QStringLiteral("localhost"), {QStringLiteral("127.0.0.1")}, 1);
+        std::optional<Probe> result;
+        reachable.probe([&](Probe r) { result = r; });
+        QTRY_VERIFY(result.has_value());
+        QCOMPARE(*result, Probe::Online);
+    }
+
+    // The connection check: true when a listener on 127.0.0.1 accepts, false when
+    // nothing listens, false without targets.
+    void systemCheck()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        const int port = server.serverPort();
+
+        std::optional<bool> answer;
+        SystemReachability open(QStringLiteral("localhost"), {QStringLiteral("127.0.0.1")}, port);
+        open.check([&](bool ok) { answer = ok; });
+        QTRY_VERIFY(answer.has_value());
+        QCOMPARE(*answer, true);
+
+        server.close();
+        answer.reset();
+        SystemReachability closed(QStringLiteral("localhost"), {QStringLiteral("127.0.0.1")}, port);
+        closed.check([&](bool ok) { answer = ok; });
+        QTRY_VERIFY(answer.has_value());
+        QCOMPARE(*answer, false);
+
+        answer.reset();
+        SystemReachability none(QStringLiteral("localhost"), {}, port);
+        none.check([&](bool ok) { answer = ok; });
+        QTRY_VERIFY(answer.has_value());
+        QCOMPARE(*answer, false);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConnectivity)
+#include "tst_connectivity.moc"

@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Quillmere.Core
+
+// The root's host of snack bars, toasts and the network alert.
+Item {
+    id: root
+    width: 600
+    height: 450
+
+    Loader {
+        id: loader
+        anchors.fill: parent
+        sourceComponent: UiHost { }
+    }
+
+    TestCase {
+        name: "UiHost"
+        when: windowShown
+
+        function init() {
+            loader.active = false
+            loader.active = true
+        }
+
+
+        function test_snackBarShowsAndReplaces() {
+            var snack = findChild(loader.item, "snackBar")
+            verify(snack)
+            compare(snack.visible, false)
+            Utility.snackBar(root, "Message sent")
+            compare(snack.visible, true)
+            compare(findChild(loader.item, "snackBarText").text, "Message sent")
+            Utility.snackBar(root, "Error sending message", 200)
+            compare(findChild(loader.item, "snackBarText").text, "Error sending message")
+            tryCompare(snack, "visible", false, 1000)
+        }
+
+        function test_snackBarActionCloses() {
+            var snack = findChild(loader.item, "snackBar")
+            Utility.snackBar(root, "hello")
+            var action = findChild(loader.item, "snackBarAction")
+            compare(action.text, "")
+            mouseClick(action)
+            compare(snack.visible, false)
+        }
+
+        function test_toastsStackAndOkClosesTheTopOne() {
+            var closed = []
+            var first = Utility.toastMessage(root, "Error", "first", function() { closed.push("first") })
+            var second = Utility.toastMessage(root, "Success", "second", function() { closed.push("second") })
+            compare(Utility.openToasts.length, 2)
+            var toasts = loader.item.toastDialogs
+            compare(toasts.length, 2)
+            tryCompare(toasts[1], "opened", true)
+            compare(toasts[1].title, "Success")
+            var ok = findChild(toasts[1].footer, "toastOk")
+            compare(ok.text, "Ok")
+            mouseClick(ok)
+            tryCompare(Utility.openToasts, "length", 1)
+            compare(closed, ["second"])
+            compare(Utility.openToasts[0].message, "first")
+            var remaining = loader.item.toastDialogs
+            tryCompare(remaining[0], "opened", true)
+            mouseClick(findChild(remaining[0].footer, "toastOk"))
+            tryCompare(Utility.openToasts, "length", 0)
+            compare(closed, ["second", "first"])
+        }
+
+        function test_networkAlert() {
+            Utility.showAlertDialog(root)
+            var alerts = loader.item.alertDialogs
+            compare(alerts.length, 1)
+            compare(alerts[0].title, "Quillmere")
+            tryCompare(alerts[0], "opened", true)
+            var ok = findChild(alerts[0].footer, "alertOk")
+            compare(ok.text, "OK")
+            mouseClick(ok)
+            tryCompare(loader.item.alertDialogs, "length", 0)
+        }
+    }
+}

@@ -1,0 +1,701 @@
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "MillionaireGame.h"
+#include "PracticeFakes.h"
+#include "box/Box.h"
+
+// The Millionaire game object driven through whole games with a hand-driven clock and
+// a seeded random source, in both layouts.
+class TestMillionaireGame : public QObject
+{
+    Q_OBJECT
+
+    struct Rig
+    {
+        ManualTime time;
+        SeededRandom random;
+        FakeSoundBank sounds;
+        MemoryStore store;
+        Box *box = nullptr;
+        MillionaireGame game;
+    };
+
+    static QVariantList questions(int n, const QString &right = QString())
+    {
+        QVariantList out;
+        for (int i = 0; i < n; ++i) {
+            const QString r = right.isEmpty() ? QString::number(i % 4 + 1) : right;
+            out.append(QVariantMap{{"id", i},
+                                   {"question", QStringLiteral("Question %1").arg(i)},
+                                   {"options", QVariantList{"", QStringLiteral("a%1").arg(i),
+                                                            QStringLiteral("b%1").arg(i),
+                                                            QStringLiteral("c%1").arg(i),
+                                                            QStringLiteral("d%1").arg(i)}},
+                                   {"right_ans", r},
+                                   {"note", QStringLiteral("Because %1").arg(i)}});
+        }
+        return out;
+    }
+
+    std::unique_ptr<Rig> make(MillionaireGame::Layout layout, const QVariantList &qs = questions(20))
+    {
+        auto rig = std::make_unique<Rig>();
+        Box::closeAll();
+        rig->box = Box::openInMemory("score");
+        rig->box->put("user_id", 42);
+        rig->game.setSources(&rig->time, &rig->random, &rig->sounds, &rig->store, rig->box);
+        rig->game.setLayout(layout);
+        rig->game.setQuestions(qs);
+        rig->game.setSubjectId("7");
+        rig->game.setSubjectName("PHYSICS");
+        rig->game.setUserId(42);
+        rig->game.start();
+        rig->game.showIntro();
+        rig->game.beginPlay();
+        return rig;
+    }
+
+    static int rightPlace(const MillionaireGame &g)
+    {
+        for (int k = 0; k < 4; ++k)
+            if (g.placeIsRight(k))
+                return k;
+        return -1;
+    }
+    static int wrongPlace(const MillionaireGame &g) { return (rightPlace(g) + 1) % 4; }
+
+    // Answers right and moves on to the next question as the dialogs would.
+    static void winQuestion(Rig &r)
+    {
+        r.game.answer(rightPlace(r.game));
+        r.time.advance(r.game.layout() == MillionaireGame::Phone ? 3000 : 500);
+        r.game.nextQuestion();
+    }
+
+private slots:
+    void cleanupTestCase() { Box::closeAll(); }
+
+    void rules()
+    {
+        QCOMPARE(MillionaireGame::prizeOf(1), 500);
+        QCOMPARE(MillionaireGame::prizeOf(6), 7500);
+        QCOMPARE(MillionaireGame::prizeOf(15), 1000000);
+        QCOMPARE(MillionaireGame::prizeOf(0), 0);
+        QCOMPARE(MillionaireGame::prizeLabelOf(0), QString("500"));
+        QCOMPARE(MillionaireGame::prizeLabelOf(14), QString("1 MILLION"));
+        QCOMPARE(MillionaireGame::prizeLabelOf(15), QString("500"));
+        const auto board = MillionaireGame::scoreBoardRows();
+        QCOMPARE(board.size(), 15);
+        QCOMPARE(board.at(5).label, QString::fromUtf8("\u20A6 7,500"));
+        QCOMPARE(board.at(14).label, QString::fromUtf8("\u20A6 1,000,000"));
+        QCOMPARE(board.at(4).colour, QString("#ffffffff"));
+        QCOMPARE(board.at(0).colour, QString("#ffd1a500"));
+        QCOMPARE(MillionaireGame::timePlayedText(QDateTime(QDate(2023, 5, 4), QTime(15, 7))),
+                 QString("2023-05-04 3:07 PM"));
+    }
+
+    void fifteenRightAnswers_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("phone") << int(MillionaireGame::Phone);
+        QTest::newRow("windows") << int(MillionaireGame::Windows);
+    }
+    void fifteenRightAnswers()
+    {
+        QFETCH(int, layout);
+        auto r = make(MillionaireGame::Layout(layout));
+        const bool phone = layout == MillionaireGame::Phone;
+        QSignalSpy ladder(&r->game, &MillionaireGame::ladderRequested);
+        QSignalSpy cheque(&r->game, &MillionaireGame::windowsChequeRequested);
+        QSignalSpy wrong(&r->game, &MillionaireGame::wrongRequested);
+        for (int q = 1; q <= 15; ++q) {
+            QCOMPARE(r->game.questionNumber(), q);
+            QVERIFY(r->sounds.of(SoundRole::Ticking).playing);
+            r->game.answer(rightPlace(r->game));
+            QCOMPARE(r->game.score(), q);
+            QCOMPARE(r->game.prize(), MillionaireGame::prizeOf(q));
+            QCOMPARE(r->box->get("4").toInt(), MillionaireGame::prizeOf(q));
+            QVERIFY(!r->sounds.of(SoundRole::Ticking).playing);
+            QVERIFY(r->sounds.of(SoundRole::Right).playing);
+            if (phone) {
+                r->time.advance(2999);
+                QCOMPARE(ladder.size(), q - 1);
+                r->time.advance(1);
+                QCOMPARE(ladder.size(), q);
+                QCOMPARE(ladder.last().at(0).toInt(), MillionaireGame::prizeOf(q));
+                QCOMPARE(ladder.last().at(2).toString(), QString::number(q));
+            } else {
+                QCOMPARE(r->game.ladderRow(), q - 1);
+                QVERIFY(r->game.nextShown());
+                r->time.advance(500);
+                QCOMPARE(cheque.size(), q);
+                QCOMPARE(cheque.last().at(0).toInt(), MillionaireGame::prizeOf(q));
+            }
+            // Waiting with the result on screen never turns into a time-out.
+            r->time.advance(60000);
+            QCOMPARE(wrong.size(), 0);
+            r->game.nextQuestion();
+        }
+        QVERIFY(r->game.gameOver());
+        QCOMPARE(r->store.history.size(), 1);
+        QCOMPARE(r->store.history.first().value("Millionairescore").toInt(), 15);
+        QCOMPARE(r->store.history.first().value("timePlayed").toString().left(10), QString("2023-05-04"));
+        QCOMPARE(r->store.history.first().value("user_id").toInt(), 42);
+        QCOMPARE(r->store.history.first().value("gameType").toString(), QString("Mill."));
+        // The game is over: further NEXT, clicks and the clock change nothing.
+        r->game.nextQuestion();
+        QCOMPARE(r->store.history.size(), 1);
+        QVERIFY(!r->game.nextShown());
+        r->game.answer(0);
+        r->game.answer(rightPlace(r->game));
+        QCOMPARE(r->game.score(), 15);
+        r->time.advance(60000);
+        QCOMPARE(wrong.size(), 0);
+        // Take the money after the end pays the million, never "zero cash".
+        QSignalSpy phoneCheque(&r->game, &MillionaireGame::chequeRequested);
+        QSignalSpy takeCheque(&r->game, &MillionaireGame::takeChequeRequested);
+        r->game.takeMoney();
+        QCOMPARE(wrong.size(), 0);
+        QCOMPARE(phone ? phoneCheque.last().at(0).toInt() : takeCheque.last().at(0).toInt(), 1000000);
+    }
+
+    void wrongAnswerAfterFive_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("phone") << int(MillionaireGame::Phone) << false;
+        QTest::newRow("windows") << int(MillionaireGame::Windows) << true;
+    }
+    void wrongAnswerAfterFive()
+    {
+        QFETCH(int, layout);
+        QFETCH(bool, reset);
+        auto r = make(MillionaireGame::Layout(layout));
+        for (int i = 0; i < 5; ++i)
+            winQuestion(*r);
+        QSignalSpy wrong(&r->game, &MillionaireGame::wrongRequested);
+        const QString note = r->game.explanation();
+        r->game.answer(wrongPlace(r->game));
+        QCOMPARE(wrong.size(), 1);
+        QCOMPARE(wrong.first().at(0).toString(), note);
+        QCOMPARE(wrong.first().at(1).toBool(), reset);
+        QCOMPARE(r->game.prize(), 0);
+        QCOMPARE(r->box->get("4").toInt(), 0);
+        QCOMPARE(r->box->get("5").toString(), QString("7"));
+        QCOMPARE(r->game.score(), 5);
+        QCOMPARE(r->store.history.size(), 1);
+        QCOMPARE(r->store.history.first().value("Millionairescore").toInt(), 5);
+        QVERIFY(r->sounds.of(SoundRole::Wrong).playing);
+        QVERIFY(!r->sounds.of(SoundRole::Right).playing);
+        QCOMPARE(r->game.ladderRow(), -1);
+        QVERIFY(!r->game.nextShown());
+        // The dialog stays; the countdown does not run under it.
+        r->game.lifelineDialogClosed();
+        r->game.resume();
+        r->time.advance(60000);
+        QCOMPARE(wrong.size(), 1);
+    }
+
+    void timeOut_data() { fifteenRightAnswers_data(); }
+    void timeOut()
+    {
+        QFETCH(int, layout);
+        auto r = make(MillionaireGame::Layout(layout));
+        winQuestion(*r);
+        winQuestion(*r);
+        QSignalSpy wrong(&r->game, &MillionaireGame::wrongRequested);
+        r->time.advance(30000);
+        QCOMPARE(r->game.remainingSeconds(), 1);
+        QCOMPARE(wrong.size(), 0);
+        r->time.advance(1000);
+        QCOMPARE(wrong.size(), 1);
+        QCOMPARE(wrong.first().at(1).toBool(), true);
+        QCOMPARE(r->game.countdownSeconds(), 0);
+        QVERIFY(!r->sounds.of(SoundRole::Ticking).playing);
+        QVERIFY(r->sounds.of(SoundRole::Wrong).playing);
+        QCOMPARE(r->store.history.size(), 1);
+        QCOMPARE(r->store.history.first().value("Millionairescore").toInt(), 2);
+        const int right = rightPlace(r->game);
+        QCOMPARE(r->game.phonePicture(right), QString("assets/images/correct.png"));
+        QCOMPARE(r->game.phonePicture((right + 1) % 4), QString("assets/images/questiona.png"));
+        QCOMPARE(r->game.phoneHeight(right), 53);
+        QCOMPARE(r->game.rowPicture(right / 2),
+                 right % 2 ? QString("assets/images/options_left_correct.png")
+                           : QString("assets/images/options_right_correct.png"));
+        QVERIFY(!r->game.rowBlinks(right / 2));
+    }
+
+    void takeMoney_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("rights");
+        QTest::addColumn<int>("prize"); // 0: the wrong-answer dialog
+        QTest::newRow("phone at 0") << int(MillionaireGame::Phone) << 0 << 0;
+        QTest::newRow("phone at 7") << int(MillionaireGame::Phone) << 7 << 10000;
+        QTest::newRow("windows at 0") << int(MillionaireGame::Windows) << 0 << 0;
+        QTest::newRow("windows at 7") << int(MillionaireGame::Windows) << 7 << 10000;
+    }
+    void takeMoney()
+    {
+        QFETCH(int, layout);
+        QFETCH(int, rights);
+        QFETCH(int, prize);
+        auto r = make(MillionaireGame::Layout(layout));
+        for (int i = 0; i < rights; ++i)
+            winQuestion(*r);
+        r->game.fiftyFifty();
+        QSignalSpy wrong(&r->game, &MillionaireGame::wrongRequested);
+        QSignalSpy phoneCheque(&r->game, &MillionaireGame::chequeRequested);
+        QSignalSpy windowsCheque(&r->game, &MillionaireGame::takeChequeRequested);
+        r->game.takeMoney();
+        QCOMPARE(r->store.history.size(), 1);
+        QCOMPARE(r->store.history.first().value("Millionairescore").toInt(), rights);
+        for (int k = 0; k < 4; ++k)
+            QVERIFY(!r->game.placeHidden(k));
+        if (prize == 0) {
+            QCOMPARE(wrong.size(), 1);
+            QCOMPARE(wrong.first().at(1).toBool(), true);
+        } else if (layout == MillionaireGame::Phone) {
+            QCOMPARE(phoneCheque.size(), 1);
+            QCOMPARE(phoneCheque.first().at(0).toInt(), prize);
+            QCOMPARE(phoneCheque.first().at(1).toInt(), rights);
+            QVERIFY(r->game.chequeShown());
+        } else {
+            QCOMPARE(windowsCheque.size(), 1);
+            QCOMPARE(windowsCheque.first().at(0).toInt(), prize);
+        }
+        // The phone stop step frees the lifelines; Windows keeps them until a restart.
+        QCOMPARE(r->game.fiftyFiftyUsed(), layout == MillionaireGame::Windows);
+        r->time.advance(60000);
+        QCOMPARE(wrong.size(), prize == 0 ? 1 : 0);
+        // Replay starts a new game at question 1.
+        r->game.restart();
+        QCOMPARE(r->game.questionNumber(), 1);
+        QCOMPARE(r->game.score(), 0);
+        QVERIFY(!r->game.nextShown());
+        QVERIFY(r->game.countdownRunning());
+    }
+
+    void takeMoneyDuringTheWaitDropsThePendingResult_data() { fifteenRightAnswers_data(); }
+    void takeMoneyDuringTheWaitDropsThePendingResult()
+    {
+        QFETCH(int, layout);
+        auto r = make(MillionaireGame::Layout(layout));
+        QSignalSpy ladder(&r->game, &MillionaireGame::ladderRequested);
+        QSignalSpy cheque(&r->game, &MillionaireGame::windowsChequeRequested);
+        r->game.answer(rightPlace(r->game));
+        r->time.advance(200);
+        r->game.takeMoney();
+        r->time.advance(5000);
+        QCOMPARE(ladder.size(), 0);
+        QCOMPARE(cheque.size(), 0);
+    }
+
+    void restartRenewsLifelinesNextDoesNot_data() { fifteenRightAnswers_data(); }
+    void restartRenewsLifelinesNextDoesNot()
+    {
+        QFETCH(int, layout);
+        auto r = make(MillionaireGame::Layout(layout));
+        QSignalSpy audience(&r->game, &MillionaireGame::audienceRequested);
+        QSignalSpy friendSpy(&r->game, &MillionaireGame::friendRequested);
+        r->game.fiftyFifty();
+        r->game.audienceVote();
+        r->game.phoneFriend();
+        QVERIFY(r->game.percentagesShown());
+        // Each lifeline once: second uses do nothing.
+        r->game.audienceVote();
+        r->game.phoneFriend();
+        QCOMPARE(audience.size(), 1);
+        QCOMPARE(friendSpy.size(), 1);
+        winQuestion(*r);
+        QVERIFY(r->game.fiftyFiftyUsed() && r->game.audienceUsed() && r->game.friendUsed());
+        QVERIFY(!r->game.percentagesShown());
+        r->game.audienceVote();
+        QCOMPARE(audience.size(), 1);
+        r->game.answer(rightPlace(r->game));
+        r->time.advance(3000);
+        r->game.takeMoney();
+        r->game.restart();
+        QVERIFY(!r->game.fiftyFiftyUsed() && !r->game.audienceUsed() && !r->game.friendUsed());
+        QVERIFY(!r->game.percentagesShown());
+        QCOMPARE(r->game.ladderRow(), -1);
+        QVERIFY(!r->game.nextShown());
+        QCOMPARE(r->game.refreshCount(), 0);
+        r->game.audienceVote();
+        QCOMPARE(audience.size(), 2);
+    }
+
+    void fiftyFiftyHidesTwoWrongOptionsAndBringsThemBack_data() { fifteenRightAnswers_data(); }
+    void fiftyFiftyHidesTwoWrongOptionsAndBringsThemBack()
+    {
+        QFETCH(int, layout);
+        auto r = make(MillionaireGame::Layout(layout));
+        const QStringList before = {r->game.optionText(0), r->game.optionText(1),
+                                    r->game.optionText(2), r->game.optionText(3)};
+        r->game.fiftyFifty();
+        int hidden = 0;
+        for (int k = 0; k < 4; ++k) {
+            if (r->game.placeHidden(k)) {
+                ++hidden;
+                QVERIFY(!r->game.placeIsRight(k));
+            }
+            QCOMPARE(r->game.optionText(k), before.at(k)); // the record is not changed
+        }
+        QCOMPARE(hidden, 2);
+        // Undone at the time-out; the lifeline stays used.
+        r->time.advance(31000);
+        for (int k = 0; k < 4; ++k)
+            QVERIFY(!r->game.placeHidden(k));
+        QVERIFY(r->game.fiftyFiftyUsed());
+        r->game.fiftyFifty();
+        for (int k = 0; k < 4; ++k)
+            QVERIFY(!r->game.placeHidden(k));
+    }
+
+    void audienceAndFriend()
+    {
+        // "right_ans" "3" with the option order 3, 1, 4, 2 (phone).
+        auto r = std::make_unique<Rig>();
+        Box::closeAll();
+        r->box = Box::openInMemory("score");
+        r->game.setSources(&r->time, &r->random, &r->sounds, &r->store, r->box);
+        r->game.setQuestions(questions(1, "3"));
+        // start: two index draws; shuffle [1,2,3,4] -> [3,1,4,2]
+        r->random.m_script = {0, 0, 1, 1, 0};
+        r->game.start();
+        QCOMPARE(r->game.optionOrder(), (QVariantList{3, 1, 4, 2}));
+        QCOMPARE(r->game.friendLetter(), QString("A"));
+        const QVariantList values = r->game.audienceValues();
+        QCOMPARE(values.at(0).toMap().value("value").toInt(), 10);
+        QCOMPARE(values.at(1).toMap().value("value").toInt(), 4);
+        QCOMPARE(values.at(2).toMap().value("value").toInt(), 2);
+        QCOMPARE(values.at(3).toMap().value("value").toInt(), 6);
+        QCOMPARE(values.at(0).toMap().value("label").toString(), QString("A"));
+        QCOMPARE((QList<int>{r->game.percentageFor(0), r->game.percentageFor(1),
+                             r->game.percentageFor(2), r->game.percentageFor(3)}),
+                 (QList<int>{76, 23, 28, 35}));
+    }
+
+    void windowsPercentagesDifferFromPhone()
+    {
+        auto r = make(MillionaireGame::Windows);
+        const int right = rightPlace(r->game);
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(r->game.percentageFor(k), k == right ? 76 : 15);
+    }
+
+    void lifelineDialogResumesTheTicking()
+    {
+        auto r = make(MillionaireGame::Phone);
+        r->time.advance(5000);
+        r->game.audienceVote();
+        r->time.advance(3000); // the dialog does not pause the countdown
+        QCOMPARE(r->game.remainingSeconds(), 23);
+        r->sounds.of(SoundRole::Ticking).log.clear();
+        r->game.lifelineDialogClosed();
+        QCOMPARE(r->sounds.of(SoundRole::Ticking).log, QStringList{"play audio/timer.mp3"});
+        QSignalSpy wrong(&r->game, &MillionaireGame::wrongRequested);
+        r->time.advance(23000);
+        QCOMPARE(wrong.size(), 1);
+    }
+
+    void historyAfterThreeGames_data() { fifteenRightAnswers_data(); }
+    void historyAfterThreeGames()
+    {
+        QFETCH(int, layout);
+        auto r = make(MillionaireGame::Layout(layout));
+        // Game 1: two right, then wrong.
+        winQuestion(*r);
+        winQuestion(*r);
+        r->game.answer(wrongPlace(r->game));
+        r->game.restart();
+        // Game 2: three right, then take the money.
+        for (int i = 0; i < 3; ++i)
+            winQuestion(*r);
+        r->game.takeMoney();
+        r->game.restart();
+        // Game 3: one right, then the time-out.
+        winQuestion(*r);
+        r->time.advance(31000);
+        QCOMPARE(r->store.history.size(), 3);
+        const auto rows = r->store.history.values();
+        QCOMPARE(rows.at(0).value("Millionairescore").toInt(), 2);
+        QCOMPARE(rows.at(1).value("Millionairescore").toInt(), 3);
+        QCOMPARE(rows.at(2).value("Millionairescore").toInt(), 1);
+    }
+
+    void laterWritesOfOneGameUpdateItsOwnRow()
+    {
+        // Windows: after a wrong answer, Quit and "No" leave the game card; play goes on.
+        auto r = make(MillionaireGame::Windows);
+        r->store.deferInserts = true;
+        winQuestion(*r);
+        r->game.answer(wrongPlace(r->game));
+        QCOMPARE(r->store.history.size(), 1);
+        r->game.answer(rightPlace(r->game)); // score 2 while the insert is still pending
+        r->store.pendingDone.takeFirst()();
+        QCOMPARE(r->store.history.first().value("Millionairescore").toInt(), 2);
+        r->time.advance(500);
+        r->game.nextQuestion();
+        r->game.takeMoney();
+        QCOMPARE(r->store.history.size(), 1);
+        QCOMPARE(r->store.history.first().value("Millionairescore").toInt(), 2);
+    }
+
+    void lifecyclePauseAndResume_data() { fifteenRightAnswers_data(); }
+    void lifecyclePauseAndResume()
+    {
+        QFETCH(int, layout);
+        auto r = make(MillionaireGame::Layout(layout));
+        r->time.advance(5000);
+        QCOMPARE(r->game.remainingSeconds(), 26);
+        r->game.pause();
+        QVERIFY(!r->sounds.of(SoundRole::Ticking).playing);
+        r->time.advance(120000);
+        QCOMPARE(r->game.remainingSeconds(), 26);
+        r->game.resume();
+        QVERIFY(r->sounds.of(SoundRole::Ticking).playing);
+        r->time.advance(6000);
+        QCOMPARE(r->game.remainingSeconds(), 20);
+        // Returning to the foreground under a won question does not restart its clock.
+        r->game.answer(rightPlace(r->game));
+        r->game.pause();
+        r->game.resume();
+        QVERIFY(!r->sounds.of(SoundRole::Ticking).playing);
+        QVERIFY(!r->game.countdownRunning());
+    }
+
+    void introAndSounds()
+    {
+        auto r = std::make_unique<Rig>();
+        Box::closeAll();
+        r->box = Box::openInMemory("score");
+        r->game.setSources(&r->time, &r->random, &r->sounds, &r->store, r->box);
+        r->game.setQuestions(questions(3));
+        r->game.start();
+        QSignalSpy intro(&r->game, &MillionaireGame::introRequested);
+        r->game.answer(0); // covered by the intro: nothing happens
+        QCOMPARE(r->game.score() + int(r->game.answered()), 0);
+        r->time.advance(60000);
+        QCOMPARE(r->game.remainingSeconds(), 31);
+        r->game.showIntro();
+        QCOMPARE(intro.size(), 1);
+        QVERIFY(r->sounds.of(SoundRole::Theme).playing);
+        QCOMPARE(r->sounds.of(SoundRole::Theme).lastAsset, QString("audio/MainTheme.mp3"));
+        r->game.beginPlay();
+        QVERIFY(!r->sounds.of(SoundRole::Theme).playing);
+        QVERIFY(r->sounds.of(SoundRole::Ticking).playing);
+        r->game.close();
+        for (auto &p : r->sounds.players)
+            QVERIFY(p.released && !p.playing);
+    }
+
+    void closedGameDoesNothing_data() { fifteenRightAnswers_data(); }
+    void closedGameDoesNothing()
+    {
+        QFETCH(int, layout);
+        auto r = make(MillionaireGame::Layout(layout));
+        QSignalSpy ladder(&r->game, &MillionaireGame::ladderRequested);
+        QSignalSpy cheque(&r->game, &MillionaireGame::windowsChequeRequested);
+        QSignalSpy wrong(&r->game, &MillionaireGame::wrongRequested);
+        r->game.answer(rightPlace(r->game));
+        r->game.close();
+        QCOMPARE(r->time.pendingCount(), 0);
+        r->time.advance(60000);
+        r->game.restart();
+        r->game.nextQuestion();
+        r->time.advance(60000);
+        QCOMPARE(ladder.size() + cheque.size() + wrong.size(), 0);
+    }
+
+    void exitStoresAndLeaves_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("hub");
+        QTest::newRow("phone") << int(MillionaireGame::Phone) << "Home";
+        QTest::newRow("windows") << int(MillionaireGame::Windows) << "DesktopDasboardApp";
+    }
+    void exitStoresAndLeaves()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, hub);
+        auto r = make(MillionaireGame::Layout(layout));
+        winQuestion(*r);
+        QSignalSpy leave(&r->game, &MillionaireGame::leaveRequested);
+        r->game.confirmExit();
+        QCOMPARE(leave.size(), 1);
+        QCOMPARE(leave.first().at(0).toString(), hub);
+        QCOMPARE(r->store.history.first().value("Millionairescore").toInt(), 1);
+        QCOMPARE(r->time.pendingCount(), 0);
+    }
+
+    void questionStartRule_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<int>("index");
+        // Phone: k, then the index from 0 to n - k - 1; Windows: one draw.
+        QTest::newRow("phone k=6 i=3") << int(MillionaireGame::Phone) << QList<int>{6, 3} << 3;
+        QTest::newRow("phone clipped") << int(MillionaireGame::Phone) << QList<int>{9, 5} << 0;
+        QTest::newRow("windows") << int(MillionaireGame::Windows) << QList<int>{9} << 9;
+    }
+    void questionStartRule()
+    {
+        QFETCH(int, layout);
+        QFETCH(QList<int>, draws);
+        QFETCH(int, index);
+        auto r = std::make_unique<Rig>();
+        Box::closeAll();
+        r->game.setSources(&r->time, &r->random, &r->sounds, &r->store, Box::openInMemory("score"));
+        r->game.setLayout(MillionaireGame::Layout(layout));
+        r->game.setQuestions(questions(10));
+        r->random.m_script = draws;
+        r->game.start();
+        QCOMPARE(r->game.questionIndex(), index);
+    }
+
+    void nextWrapsAtTheEndOfTheList()
+    {
+        auto r = make(MillionaireGame::Windows, questions(3));
+        // Bring the game to the last index, then NEXT draws 2 again and wraps to 0.
+        while (r->game.questionIndex() != 2) {
+            r->random.m_script = {2};
+            r->game.refreshQuestion();
+            if (r->game.refreshCount() == 2)
+                break;
+        }
+        QCOMPARE(r->game.questionIndex(), 2);
+        r->game.answer(rightPlace(r->game));
+        r->random.m_script = {3, 2, 1, 2}; // the option shuffle, then the index draw
+        r->game.nextQuestion();
+        QCOMPARE(r->game.questionIndex(), 0);
+        QCOMPARE(r->game.questionNumber(), 2);
+
+        auto one = make(MillionaireGame::Phone, questions(1));
+        winQuestion(*one);
+        QCOMPARE(one->game.questionIndex(), 0);
+        QCOMPARE(one->game.questionNumber(), 2);
+    }
+
+    void refreshAtMostTwice()
+    {
+        auto r = make(MillionaireGame::Windows);
+        r->time.advance(4000);
+        r->game.refreshQuestion();
+        r->game.refreshQuestion();
+        QCOMPARE(r->game.refreshCount(), 2);
+        const QVariantMap shown = r->game.currentQuestion();
+        for (int i = 0; i < 5; ++i)
+            r->game.refreshQuestion();
+        QCOMPARE(r->game.refreshCount(), 2);
+        QCOMPARE(r->game.currentQuestion(), shown);
+        QCOMPARE(r->game.remainingSeconds(), 27); // the countdown was never reset
+        QCOMPARE(r->game.questionNumber(), 1);
+        // The phone game has no refresh.
+        auto p = make(MillionaireGame::Phone);
+        p->game.refreshQuestion();
+        QCOMPARE(p->game.refreshCount(), 0);
+    }
+
+    void rowPictures_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("right");  // "right_ans" with the option order 1, 2, 3, 4
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<bool>("blinks");
+        QTest::addColumn<QString>("underlay");
+        const QString p = "assets/images/";
+        QTest::newRow("right on B") << "answer 1" << "2" << 0 << p + "options_left_correct.png" << true << p + "options_left_correct.png";
+        QTest::newRow("right on C") << "answer 2" << "3" << 1 << p + "options_right_correct.png" << true << p + "options_right_correct.png";
+        QTest::newRow("wrong on C, right on A, row 2") << "answer 2" << "1" << 1 << p + "options_right_wrong.png" << false << p + "options.png";
+        QTest::newRow("wrong on C, right on A, row 1") << "answer 2" << "1" << 0 << p + "options.png" << false << p + "options_right_correct.png";
+        QTest::newRow("wrong on D") << "answer 3" << "1" << 1 << p + "options_left_wrong.png" << false << p + "options.png";
+        QTest::newRow("time-out, right on D") << "timeout" << "4" << 1 << p + "options_left_correct.png" << false << p + "options.png";
+        QTest::newRow("time-out, other row") << "timeout" << "4" << 0 << p + "options.png" << false << p + "options.png";
+        QTest::newRow("hover B") << "hover 1" << "1" << 0 << p + "options_left_hover.png" << false << p + "options.png";
+        QTest::newRow("hover C") << "hover 2" << "1" << 1 << p + "options_right_hover.png" << false << p + "options.png";
+        QTest::newRow("answer then hover elsewhere") << "answer 1;hover 3" << "2" << 0 << p + "options.png" << false << p + "options.png";
+        QTest::newRow("nothing") << "" << "1" << 0 << p + "options.png" << false << p + "options.png";
+    }
+    void rowPictures()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, right);
+        QFETCH(int, row);
+        QFETCH(QString, picture);
+        QFETCH(bool, blinks);
+        QFETCH(QString, underlay);
+        auto r = std::make_unique<Rig>();
+        Box::closeAll();
+        r->game.setSources(&r->time, &r->random, &r->sounds, &r->store, Box::openInMemory("score"));
+        r->game.setLayout(MillionaireGame::Windows);
+        r->game.setQuestions(questions(1, right));
+        r->random.m_script = {0, 3, 2, 1}; // index 0, order 1, 2, 3, 4
+        r->game.start();
+        r->game.beginPlay();
+        QCOMPARE(r->game.optionOrder(), (QVariantList{1, 2, 3, 4}));
+        for (const QString &step : action.split(';', Qt::SkipEmptyParts)) {
+            const QStringList parts = step.split(' ');
+            if (parts.at(0) == "answer")
+                r->game.answer(parts.at(1).toInt());
+            else if (parts.at(0) == "hover")
+                r->game.hoverPlace(parts.at(1).toInt());
+            else if (parts.at(0) == "timeout")
+                r->time.advance(31000);
+        }
+        QCOMPARE(r->game.rowPicture(row), picture);
+        QCOMPARE(r->game.rowBlinks(row), blinks);
+        QCOMPARE(r->game.underlayPicture(row), underlay);
+    }
+
+    void phoneOptionPictures()
+    {
+        auto r = std::make_unique<Rig>();
+        Box::closeAll();
+        r->game.setSources(&r->time, &r->random, &r->sounds, &r->store, Box::openInMemory("score"));
+        r->game.setQuestions(questions(1, "4"));
+        r->random.m_script = {0, 0, 3, 2, 1};
+        r->game.start();
+        r->game.beginPlay();
+        QCOMPARE(r->game.phoneHeight(0), 49);
+        r->game.answer(1); // wrong on B, right on D
+        QCOMPARE(r->game.phonePicture(1), QString("assets/images/wrong.png"));
+        QCOMPARE(r->game.phonePicture(3), QString("assets/images/correct.png"));
+        QCOMPARE(r->game.phonePicture(0), QString("assets/images/questiona.png"));
+        QCOMPARE(r->game.phoneHeight(1), 53);
+        QCOMPARE(r->game.phoneHeight(3), 53);
+        QCOMPARE(r->game.phoneHeight(0), 49);
+        r->game.setSubjectId("25");
+        QCOMPARE(r->game.phoneHeight(0), 65);
+        QVERIFY(r->game.isHtml());
+    }
+
+    void unplayableQuestionsNeverCrash()
+    {
+        QVariantList qs = questions(2);
+        qs.append(QVariantMap{{"question", "short"}, {"options", QVariantList{"", "a", "b"}}, {"right_ans", "1"}});
+        qs.append(QVariantMap{{"question", "bad answer"}, {"options", QVariantList{"", "a", "b", "c", "d"}}, {"right_ans", "5"}});
+        qs.append(QVariantMap{{"question", "no options"}, {"right_ans", "1"}});
+        auto r = make(MillionaireGame::Phone, qs);
+        QCOMPARE(r->game.questionCount(), 2);
+        for (int i = 0; i < 3; ++i)
+            winQuestion(*r);
+        QCOMPARE(r->game.score(), 3);
+
+        auto empty = make(MillionaireGame::Windows, {});
+        QVERIFY(!empty->game.started());
+        empty->game.answer(0);
+        empty->game.takeMoney();
+        empty->game.fiftyFifty();
+        empty->game.refreshQuestion();
+        empty->game.nextQuestion();
+        empty->game.restart();
+        empty->time.advance(60000);
+        QCOMPARE(empty->store.history.size(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMillionaireGame)
+#include "tst_millionairegame.moc"

@@ -1,0 +1,166 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "MillionaireGame.h"
+#include "Platform.h"
+#include "PracticeFakes.h"
+#include "TestFixtures.h"
+#include "box/Box.h"
+
+// The two Millionaire screens offscreen over a game object with a hand-driven clock:
+// clicks on the options reach the game's result steps.
+class TestMillionaireScreens : public QObject
+{
+    Q_OBJECT
+
+    struct Screen
+    {
+        ManualTime time;
+        SeededRandom random;
+        FakeSoundBank sounds;
+        MemoryStore store;
+        MillionaireGame game;
+        QQmlEngine engine;
+        QQuickWindow window;
+        std::unique_ptr<QObject> page;
+    };
+
+    static QVariantList questions(int n)
+    {
+        QVariantList out;
+        for (int i = 0; i < n; ++i)
+            out.append(QVariantMap{{"question", QStringLiteral("Question %1").arg(i)},
+                                   {"options", QVariantList{"", "one", "two", "three", "four"}},
+                                   {"right_ans", QString::number(i % 4 + 1)},
+                                   {"note", "because"}});
+        return out;
+    }
+
+    std::unique_ptr<Screen> open(const QString &name, MillionaireGame::Layout layout)
+    {
+        auto s = std::make_unique<Screen>();
+        TestFixtures::freshScoreBox();
+        Box::score()->put("user_id", 42);
+        Platform::instance()->setWindowsLayout(layout == MillionaireGame::Windows);
+        TestFixtures::prepareQmlEngine(&s->engine);
+        s->game.setSources(&s->time, &s->random, &s->sounds, &s->store, Box::score());
+        s->game.setLayout(layout);
+        s->window.resize(1400, 900);
+        s->window.show();
+        QQmlComponent component(&s->engine,
+                                QUrl(QStringLiteral("qrc:/qt/qml/Quillmere/Practice/%1.qml").arg(name)));
+        if (component.status() != QQmlComponent::Ready) {
+            qWarning() << component.errorString();
+            return s;
+        }
+        QObject *obj = component.createWithInitialProperties(
+            {{"game", QVariant::fromValue(&s->game)},
+             {"questions", questions(20)},
+             {"subjectId", "7"},
+             {"subjectName", "PHYSICS"},
+             {"userId", 42}},
+            s->engine.rootContext());
+        s->page.reset(obj);
+        if (auto *item = qobject_cast<QQuickItem *>(obj)) {
+            item->setParentItem(s->window.contentItem());
+            item->setSize(s->window.size());
+        }
+        return s;
+    }
+
+    static QQuickItem *find(Screen &s, const QString &name)
+    {
+        return s.page ? s.page->findChild<QQuickItem *>(name) : nullptr;
+    }
+
+    static void click(Screen &s, QQuickItem *item)
+    {
+        QVERIFY(item);
+        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&s.window, Qt::LeftButton, {}, c.toPoint());
+    }
+
+    // The page's dialogs are closed as their own buttons would close them.
+    void closeDialogs(Screen &s)
+    {
+        const int id = qmlTypeId("Quillmere.Widgets", 1, 0, "GameDialogs");
+        if (id < 0)
+            return;
+        if (QObject *dialogs = s.engine.singletonInstance<QObject *>(id))
+            QMetaObject::invokeMethod(dialogs, "closeAll");
+        QCoreApplication::processEvents();
+    }
+
+    static int rightPlace(const MillionaireGame &g)
+    {
+        for (int k = 0; k < 4; ++k)
+            if (g.placeIsRight(k))
+                return k;
+        return -1;
+    }
+
+private slots:
+    void phoneTapOnTheRightOptionReachesTheLadder()
+    {
+        auto s = open("PratiseQuestions", MillionaireGame::Phone);
+        QVERIFY(s->page);
+        QTRY_VERIFY(s->game.started());
+        QCOMPARE(s->game.questionCount(), 20);
+        QCOMPARE(s->game.subjectName(), QString("PHYSICS"));
+        s->game.beginPlay();
+        closeDialogs(*s);
+        QVERIFY(QTest::qWaitForWindowExposed(&s->window));
+        QSignalSpy ladder(&s->game, &MillionaireGame::ladderRequested);
+        const int right = rightPlace(s->game);
+        click(*s, find(*s, QStringLiteral("_ansBtn%1").arg(right)));
+        QTRY_COMPARE(s->game.score(), 1);
+        QCOMPARE(s->game.chosenPlace(), right);
+        // A second tap during the wait is ignored.
+        click(*s, find(*s, QStringLiteral("_ansBtn%1").arg((right + 1) % 4)));
+        QCOMPARE(s->game.chosenPlace(), right);
+        s->time.advance(3000);
+        QCOMPARE(ladder.size(), 1);
+        QCOMPARE(ladder.first().at(0).toInt(), 500);
+        QCOMPARE(find(*s, "prizeLine")->property("text").toString(), QString::fromUtf8("\u20A6  1,000"));
+        s->page.reset();
+        s->time.advance(60000);
+    }
+
+    void windowsFullGameReachesTheCheque()
+    {
+        auto s = open("WindowsPracticeQuiz", MillionaireGame::Windows);
+        QVERIFY(s->page);
+        QTRY_VERIFY(s->game.started());
+        s->game.beginPlay();
+        closeDialogs(*s);
+        QVERIFY(QTest::qWaitForWindowExposed(&s->window));
+        QSignalSpy cheque(&s->game, &MillionaireGame::windowsChequeRequested);
+        for (int q = 1; q <= 15; ++q) {
+            const int right = rightPlace(s->game);
+            click(*s, find(*s, QStringLiteral("tile%1").arg(right)));
+            QTRY_COMPARE(s->game.score(), q);
+            QCOMPARE(s->game.ladderRow(), q - 1);
+            // Clicks on the tiles do nothing until "Next".
+            click(*s, find(*s, QStringLiteral("tile%1").arg((right + 1) % 4)));
+            QCOMPARE(s->game.chosenPlace(), right);
+            s->time.advance(500);
+            QCOMPARE(cheque.size(), q);
+            closeDialogs(*s);
+            QTRY_VERIFY(find(*s, "button_Next") && find(*s, "button_Next")->isVisible());
+            click(*s, find(*s, "button_Next"));
+            QTRY_VERIFY(!s->game.nextShown());
+        }
+        QCOMPARE(cheque.last().at(0).toInt(), 1000000);
+        QVERIFY(s->game.gameOver());
+        QCOMPARE(s->store.history.size(), 1);
+        QCOMPARE(s->store.history.first().value("Millionairescore").toInt(), 15);
+        s->page.reset();
+    }
+};
+
+QTEST_MAIN(TestMillionaireScreens)
+#include "tst_millionairescreens.moc"

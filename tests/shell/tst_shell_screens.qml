@@ -1,0 +1,220 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Quillmere.Core
+import Quillmere.Platform
+import Quillmere.Shell
+
+// The shell screens on a navigation stack that answers the navigator as the root does.
+Item {
+    id: host
+    width: 1200
+    height: 800
+
+    StackView {
+        id: stack
+        anchors.fill: parent
+        onDepthChanged: Navigator.report(depth, currentItem ? currentItem.objectName : "")
+        onCurrentItemChanged: Navigator.report(depth, currentItem ? currentItem.objectName : "")
+    }
+    Connections {
+        target: Navigator
+        function onPushRequested(url, properties, name) { stack.push(url, properties, StackView.Immediate) }
+        function onReplaceAllRequested(url, properties, name) {
+            stack.clear(StackView.Immediate)
+            stack.push(url, properties, StackView.Immediate)
+        }
+        function onReplaceTopRequested(url, properties, name) { stack.replace(url, properties, StackView.Immediate) }
+        function onPopRequested() { if (stack.depth > 1) stack.pop(StackView.Immediate) }
+    }
+
+    TestCase {
+        name: "ShellScreens"
+        when: windowShown
+
+        function init() {
+            stack.clear(StackView.Immediate)
+            GeneralSettings.setTabIndex(0)
+        }
+
+        function findNamed(item, name) {
+            if (!item) return null
+            if (item.objectName === name) return item
+            var kids = item.children
+            for (var i = 0; i < kids.length; ++i) {
+                var f = findNamed(kids[i], name)
+                if (f) return f
+            }
+            if (item.contentItem && item.contentItem !== item) {
+                var c = findNamed(item.contentItem, name)
+                if (c) return c
+            }
+            return null
+        }
+
+        function signIn() {
+            ScoreBox.put("user_id", 42)
+            ScoreBox.put("level_id", "14")
+            ScoreBox.put("fullname", "Ada Obi")
+            ScoreBox.put("email", "ada@example.org")
+            ScoreBox.put("username", "ada")
+            ScoreBox.put("mobile_number", "0800")
+            ScoreBox.put("deviceToken", "tok")
+        }
+
+        function test_everyScreenBothLayouts_data() {
+            var names = ["Splash", "Home", "NotificationsScreen", "NotificationDetailsScreen", "AboutScreen",
+                         "InstructionScreen", "InstructionScreenMobile", "AboutDeveloper", "FeedbackScreen",
+                         "DesktopDasboardApp", "DesktopHome"]
+            var rows = []
+            for (var i = 0; i < names.length; ++i) {
+                rows.push({ tag: names[i] + " windows", screen: names[i], windows: true })
+                rows.push({ tag: names[i] + " phone", screen: names[i], windows: false })
+            }
+            return rows
+        }
+        function test_everyScreenBothLayouts(data) {
+            Platform.setWindowsLayout(data.windows)
+            signIn()
+            var c = Qt.createComponent(Navigator.urlOf(data.screen))
+            compare(c.status, Component.Ready, c.errorString())
+            var o = c.createObject(host, { width: host.width, height: host.height })
+            verify(o !== null)
+            compare(o.objectName, data.screen)
+            wait(50)
+            o.destroy()
+        }
+
+        function test_phoneBellShowsAndResetsTheCounter() {
+            Platform.setWindowsLayout(false)
+            signIn()
+            Notifications.totalNotifications = -1
+            Navigator.replaceAll("Home")
+            tryCompare(Navigator, "currentName", "Home")
+            var home = stack.currentItem
+            var badge = findNamed(home, "badgeText")
+            verify(badge)
+            compare(badge.text, "-1")
+            Notifications.totalNotifications = 0
+            compare(badge.text, "0")
+            Notifications.totalNotifications = 3
+            compare(badge.text, "3")
+            home.bellTapped()
+            compare(Notifications.totalNotifications, 0)
+            tryCompare(Navigator, "currentName", "NotificationsScreen")
+            Navigator.pop()
+            tryCompare(Navigator, "currentName", "Home")
+            compare(badge.text, "0")
+        }
+
+        function test_windowsCounterText() {
+            Platform.setWindowsLayout(true)
+            signIn()
+            Notifications.totalNotifications = 0
+            Navigator.replaceAll("Home")
+            tryCompare(Navigator, "currentName", "Home")
+            var counter = findNamed(stack.currentItem, "windowsCounter")
+            verify(counter)
+            compare(counter.text, "0 right now")
+            verify(findNamed(stack.currentItem, "otherBlock").visible)
+        }
+
+        function test_footerOpensDeveloperCreditOnFifthTap() {
+            Platform.setWindowsLayout(false)
+            signIn()
+            GetQuestionProvider.reset()
+            Navigator.replaceAll("Home")
+            tryCompare(Navigator, "currentName", "Home")
+            var home = stack.currentItem
+            var start = GetQuestionProvider.buildVersion
+            var opened = []
+            for (var tap = 1; tap <= 12; ++tap) {
+                var before = stack.depth
+                home.footerTapped()
+                if (stack.depth > before) {
+                    opened.push(GetQuestionProvider.buildVersion)
+                    compare(Navigator.currentName, "AboutDeveloper")
+                    Navigator.pop()
+                }
+            }
+            // Whatever the counter held before, every opening happens at 5.
+            verify(opened.length >= 1)
+            for (var i = 0; i < opened.length; ++i)
+                compare(opened[i], 5)
+        }
+
+        function test_homeSignOutLandsOnLoginAlone() {
+            Platform.setWindowsLayout(false)
+            signIn()
+            Navigator.replaceAll("Home")
+            Navigator.push("AboutScreen")
+            Navigator.pop()
+            tryCompare(Navigator, "currentName", "Home")
+            stack.currentItem.signOut()
+            tryCompare(Navigator, "currentName", "Login")
+            compare(stack.depth, 1)
+            compare(ScoreBox.contains("user_id"), false)
+            compare(ScoreBox.contains("fullname"), false)
+            compare(ScoreBox.get("username"), "ada")
+            compare(ScoreBox.get("deviceToken"), "tok")
+        }
+
+        function test_topBarLogoutLandsOnLoginAlone() {
+            Platform.setWindowsLayout(true)
+            signIn()
+            Navigator.replaceAll("DesktopDasboardApp")
+            tryCompare(Navigator, "currentName", "DesktopDasboardApp")
+            var item = findNamed(stack.currentItem, "logoutItem")
+            verify(item)
+            item.triggered()
+            tryCompare(Navigator, "currentName", "Login")
+            compare(stack.depth, 1)
+            compare(ScoreBox.contains("level_id"), false)
+            compare(ScoreBox.get("username"), "ada")
+        }
+
+        function test_tabIndexChoosesThePage_data() {
+            return [{ tag: "0", tab: 0, page: "DesktopHome" }, { tag: "1", tab: 1, page: "InstructionScreen" },
+                    { tag: "2", tab: 2, page: "FeedbackScreen" }, { tag: "3", tab: 3, page: "AboutScreen" },
+                    { tag: "4", tab: 4, page: "DesktopHome" }]
+        }
+        function test_tabIndexChoosesThePage(data) {
+            Platform.setWindowsLayout(true)
+            signIn()
+            Navigator.replaceAll("DesktopDasboardApp")
+            tryCompare(Navigator, "currentName", "DesktopDasboardApp")
+            GeneralSettings.setTabIndex(data.tab)
+            compare(stack.currentItem.pageName, data.page)
+            tryVerify(function() { return findNamed(stack.currentItem, data.page) !== null })
+        }
+
+        function test_maximizeOrRestore() {
+            Platform.setWindowsLayout(true)
+            signIn()
+            Navigator.replaceAll("DesktopDasboardApp")
+            tryCompare(Navigator, "currentName", "DesktopDasboardApp")
+            DesktopWindow.window = host.Window.window
+            DesktopWindow.restore()
+            tryCompare(DesktopWindow, "maximized", false)
+            var button = findNamed(stack.currentItem, "maximizeButton")
+            verify(button)
+            button.clicked()
+            tryCompare(DesktopWindow, "maximized", true)
+            verify(findNamed(stack.currentItem, "restoreButton") !== null)
+            findNamed(stack.currentItem, "restoreButton").clicked()
+            tryCompare(DesktopWindow, "maximized", false)
+        }
+
+        function test_activityOpensWithoutHover() {
+            Platform.setWindowsLayout(true)
+            signIn()
+            Navigator.replaceAll("DesktopDasboardApp")
+            tryCompare(Navigator, "currentName", "DesktopDasboardApp")
+            var home = null
+            tryVerify(function() { home = findNamed(stack.currentItem, "DesktopHome"); return home !== null })
+            compare(home.homeState.highlighted, -1)
+            home.homeState.activate(1)
+            tryCompare(Navigator, "currentName", "Contest")
+        }
+    }
+}

@@ -1,0 +1,83 @@
+#include <QtTest>
+
+#include "Platform.h"
+#include "box/Box.h"
+#include "db/DatabaseHelper.h"
+#include "splash/SplashState.h"
+
+// The splash's routing against the box and the signed-in student's subject rows.
+class TstSplashState : public QObject
+{
+    Q_OBJECT
+
+    QString route(const QVariant &userId, bool windows)
+    {
+        Box::closeAll();
+        Box *box = Box::openInMemory(QStringLiteral("score"));
+        if (userId.isValid())
+            box->put(QStringLiteral("user_id"), userId);
+        Platform::instance()->setWindowsLayout(windows);
+        SplashState s;
+        s.setNavigate(false);
+        QSignalSpy spy(&s, &SplashState::routed);
+        s.idFirstChack();
+        if (spy.isEmpty() && !spy.wait(5000))
+            return QStringLiteral("<none>");
+        return s.target();
+    }
+
+private slots:
+    void cleanup() { SplashState::setSubjectRowsLookup(nullptr); }
+
+    void routesByBoxAndRows_data()
+    {
+        QTest::addColumn<QVariant>("userId");
+        QTest::addColumn<int>("ownRows");
+        QTest::addColumn<bool>("windows");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("no user_id, windows") << QVariant() << 5 << true << "Login";
+        QTest::newRow("no user_id, phone") << QVariant() << 5 << false << "Login";
+        QTest::newRow("user_id 0") << QVariant(0) << 5 << true << "Login";
+        QTest::newRow("without subjects, windows") << QVariant(7) << 0 << true << "SelectSubjects";
+        QTest::newRow("without subjects, phone") << QVariant(7) << 0 << false << "SelectSubjects";
+        QTest::newRow("with subjects, windows") << QVariant(7) << 5 << true << "DesktopDasboardApp";
+        QTest::newRow("with subjects, phone") << QVariant(7) << 5 << false << "Home";
+    }
+    void routesByBoxAndRows()
+    {
+        QFETCH(QVariant, userId);
+        QFETCH(int, ownRows);
+        QFETCH(bool, windows);
+        QFETCH(QString, target);
+        QVariant asked;
+        SplashState::setSubjectRowsLookup([&](const QVariant &id, QObject *, std::function<void(int)> done) {
+            asked = id;
+            done(ownRows);
+        });
+        QCOMPARE(route(userId, windows), target);
+        if (target != QLatin1String("Login"))
+            QCOMPARE(asked, userId);
+        else
+            QVERIFY(!asked.isValid()); // nobody signed in: the database is not asked
+    }
+
+    // With the real database: rows of another student do not count.
+    void otherStudentsRowsDoNotCount()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        DatabaseHelper db(dir.path());
+        DatabaseHelper::setInstance(&db);
+        bool inserted = false;
+        db.insert(QVariantMap{{"user_id", 1}, {"_id", 3}, {"subject", " MATHEMATICS"}},
+                  QStringLiteral("subjectsTable"), [&](const DbResult &r) { inserted = r.ok() && r.value > 0; });
+        QTRY_VERIFY(inserted);
+        QCOMPARE(route(QVariant(2), true), QStringLiteral("SelectSubjects"));
+        QCOMPARE(route(QVariant(1), true), QStringLiteral("DesktopDasboardApp"));
+        QCOMPARE(route(QVariant(1), false), QStringLiteral("Home"));
+        DatabaseHelper::setInstance(nullptr);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSplashState)
+#include "tst_splashstate.moc"

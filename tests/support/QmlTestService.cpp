@@ -1,0 +1,84 @@
+#include "QmlTestService.h"
+
+#include <QMetaEnum>
+#include <QQmlEngine>
+
+#include "ServiceFixture.h"
+#include "net/AppNetwork.h"
+
+QmlTestService::QmlTestService(QObject *parent) : QObject(parent) {}
+
+QmlTestService::~QmlTestService() = default;
+
+void QmlTestService::registerType()
+{
+    qmlRegisterSingletonType<QmlTestService>("Quillmere.TestSupport", 1, 0, "TestServer",
+                                             [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                                 return new QmlTestService;
+                                             });
+}
+
+bool QmlTestService::start()
+{
+    m_fixture = std::make_unique<ServiceFixture>();
+    return m_fixture->started();
+}
+
+void QmlTestService::stop()
+{
+    m_fixture.reset();
+}
+
+int QmlTestService::port() const
+{
+    return m_fixture ? (*m_fixture)->port() : 0;
+}
+
+bool QmlTestService::setFault(const QString &operation, const QString &fault, int httpStatus)
+{
+    if (!m_fixture)
+        return false;
+    bool ok = false;
+    const int value = QMetaEnum::fromType<TestService::Fault>().keyToValue(fault.toLatin1().constData(), &ok);
+    if (ok)
+        (*m_fixture)->setFault(operation, TestService::Fault(value), httpStatus);
+    return ok;
+}
+
+void QmlTestService::setReply(const QString &operation, int httpStatus, const QString &body)
+{
+    if (m_fixture)
+        (*m_fixture)->setReply(operation, httpStatus, body.toUtf8());
+}
+
+void QmlTestService::setDelay(const QString &operation, int ms)
+{
+    if (m_fixture)
+        (*m_fixture)->setDelay(operation, ms);
+}
+
+int QmlTestService::requestCount(const QString &operation) const
+{
+    return m_fixture ? (*m_fixture)->requestCount(operation) : 0;
+}
+
+QVariantMap QmlTestService::lastRequest(const QString &operation) const
+{
+    if (!m_fixture)
+        return {};
+    const QList<RecordedRequest> list =
+        operation.isEmpty() ? (*m_fixture)->requests() : (*m_fixture)->requests(operation);
+    if (list.isEmpty())
+        return {};
+    const RecordedRequest &r = list.constLast();
+    QVariantMap headers;
+    for (const auto &h : r.headers)
+        headers.insert(QString::fromLatin1(h.first), QString::fromUtf8(h.second));
+    const auto json = r.json();
+    return {{QStringLiteral("method"), r.method},
+            {QStringLiteral("path"), r.path},
+            {QStringLiteral("operation"), r.operation},
+            {QStringLiteral("body"), QString::fromUtf8(r.body)},
+            {QStringLiteral("json"), json.is_discarded() ? QVariant::fromValue(nullptr) : AppNetwork::toVariant(json)},
+            {QStringLiteral("headers"), headers}};
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QVariantMap>
+
+#include <memory>
+
+class ServiceFixture;
+
+// The test service for QML tests, as the singleton TestServer of the module
+// "Quillmere.TestSupport":
+//
+//   import Quillmere.TestSupport
+//   TestServer.start()                       // clients now talk to it
+//   TestServer.setFault("login", "NotJson")  // or "HttpStatus", 500 / "NoReply" ...
+//   TestServer.setReply("advert", 200, '{"status":200,"advertResult":[]}')
+//   TestServer.requestCount("login"); TestServer.lastRequest("login").body
+class QmlTestService : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit QmlTestService(QObject *parent = nullptr);
+    ~QmlTestService() override;
+
+    // Registers the singleton; the runner calls it once per engine.
+    static void registerType();
+
+    // Starts a fresh service (demo data) on a free port and points the clients at it.
+    Q_INVOKABLE bool start();
+    Q_INVOKABLE void stop();
+    Q_INVOKABLE int port() const;
+    // fault: "None", "HttpStatus", "StatusNotOk", "NotJson", "WrongKind", "EmptyList", "NoReply".
+    Q_INVOKABLE bool setFault(const QString &operation, const QString &fault, int httpStatus = 500);
+    Q_INVOKABLE void setReply(const QString &operation, int httpStatus, const QString &body);
+    Q_INVOKABLE void setDelay(const QString &operation, int ms);
+    Q_INVOKABLE int requestCount(const QString &operation = QString()) const;
+    // {method, path, operation, body, json (parsed body or null), headers {name: value}}.
+    Q_INVOKABLE QVariantMap lastRequest(const QString &operation = QString()) const;
+
+private:
+    std::unique_ptr<ServiceFixture> m_fixture;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "TestService.h"
+#include "net/ServiceConfig.h"
+
+// A test service on a free port of 127.0.0.1 with the clients pointed at it for as long
+// as the fixture lives.
+//
+//   ServiceFixture svc;            // started, ServiceConfig points at it
+//   svc->setFault("login", TestService::Fault::NotJson);
+//   ... svc->lastRequest().json() ...
+class ServiceFixture
+{
+public:
+    explicit ServiceFixture(ServiceData data = ServiceData::demo())
+        : m_service(std::make_unique<TestService>(std::move(data)))
+    {
+        if (m_service->start()) {
+            ServiceConfig::setApiBaseUrl(m_service->apiBaseUrl());
+            ServiceConfig::setAdvertBaseUrl(m_service->advertBaseUrl());
+        }
+    }
+    ~ServiceFixture() { ServiceConfig::reset(); }
+
+    bool started() const { return m_service->port() != 0; }
+    TestService *operator->() const { return m_service.get(); }
+    TestService &operator*() const { return *m_service; }
+    TestService *get() const { return m_service.get(); }
+
+private:
+    std::unique_ptr<TestService> m_service;
+};

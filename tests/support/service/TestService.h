@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QAbstractHttpServer>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ServiceData.h"
+
+class QTcpSocket;
+class QHttpServerResponder;
+
+// What one request carried, as it arrived.
+struct RecordedRequest
+{
+    using Json = nlohmann::ordered_json;
+
+    QString method;     // "GET", "POST", "DELETE"
+    QString path;       // the full path, e.g. "/api/fetch-cities/25"
+    QString operation;  // the first segment below "/api/", e.g. "fetch-cities"
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+
+    // The value of a header (names compare case-insensitively), or a null QByteArray.
+    QByteArray header(const QByteArray &name) const;
+    bool hasHeader(const QByteArray &name) const;
+    // The body decoded as JSON (a discarded value when it is not JSON).
+    Json json() const;
+    // The keys of the JSON body object, in the order sent.
+    QStringList jsonKeys() const;
+
+    struct Part
+    {
+        QByteArray name;
+        QByteArray fileName;  // null when the part is not a file
+        bool isFile = false;
+        QByteArray contentType;
+        QByteArray data;
+    };
+    // The parts of a multipart/form-data body, in order.
+    QList<Part> multipart() const;
+};
+
+// A local HTTP service on 127.0.0.1 that speaks the wire format of every service
+// operation with replies from its ServiceData, and can be scripted to misbehave.
+// Every request is recorded.
+class TestService : public QAbstractHttpServer
+{
+    Q_OBJECT
+
+public:
+    using Json = nlohmann::ordered_json;
+
+    // Scripted misbehaviour of one operation.
+    enum class Fault {
+        None,
+        HttpStatus,   // the given HTTP status, JSON body {"status": code, "message": ...}
+        StatusNotOk,  // HTTP 200 with "status" 400 and a "message"
+        NotJson,      // HTTP 200 with an HTML body
+        WrongKind,    // the normal reply with its list as a text and "message" a number
+        EmptyList,    // the normal reply with an empty list
+        NoReply,      // the request is taken and never answered
+    };
+    Q_ENUM(Fault)
+
+    explicit TestService(ServiceData data = ServiceData::demo(), QObject *parent = nullptr);
+    ~TestService() override;
+
+    // Listens on 127.0.0.1 (port 0: a free port). False when the port is taken.
+    bool start(quint16 port = 0);
+    quint16 port() const { return m_port; }
+    // "http://127.0.0.1:<port>/api/" and "http://127.0.0.1:<port>/images/Advert/".
+    QUrl apiBaseUrl() const;
+    QUrl advertBaseUrl() const;
+
+    // Scripting, per operation ("login", "fetch-cities", "update_profile", ...).
+    void setFault(const QString &operation, Fault fault, int httpStatus = 500);
+    // A fixed reply: the HTTP status and body as given.
+    void setReply(const QString &operation, int httpStatus, const QByteArray &body,
+                  const QByteArray &contentType = "application/json");
+    void setReply(const QString &operation, const Json &body, int httpStatus = 200);
+    // Answers this operation only after `ms` milliseconds.
+    void setDelay(const QString &operation, int ms);
+    void clearScripts();
+
+    ServiceData &data() { return m_data; }
+
+    // Recording.
+    QList<RecordedRequest> requests() const { return m_requests; }
+    QList<RecordedRequest> requests(const QString &operation) const;
+    RecordedRequest lastRequest() const;
+    int requestCount(const QString &operation = QString()) const;
+    void clearRequests() { m_requests.clear(); }
+    // Number of requests taken and never answered (Fault::NoReply).
+    int heldCount() const { return int(m_held.size()); }
+
+    // Logs each request on stderr (the local service does; tests stay quiet).
+    void setVerbose(bool verbose) { m_verbose = verbose; }
+
+signals:
+    void requestReceived(const QString &operation);
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
+private:
+    struct Reply
+    {
+        int status = 200;
+        QByteArray body;
+        QByteArray contentType = "application/json";
+    };
+    struct Script
+    {
+        Fault fault = Fault::None;
+        int httpStatus = 500;
+        bool fixed = false;
+        Reply reply;
+        int delayMs = 0;
+    };
+
+    Reply route(const RecordedRequest &r, QStringList args);
+    Json handleOperation(const RecordedRequest &r, const QStringList &args, int &httpStatus);
+    static const char *listKey(const QString &operation);
+    Reply applyFault(const QString &operation, const Script &script, Reply normal) const;
+
+    ServiceData m_data;
+    quint16 m_port = 0;
+    bool m_verbose = false;
+    QHash<QString, Script> m_scripts;
+    QList<RecordedRequest> m_requests;
+    std::vector<QPointer<QTcpSocket>> m_held;
+};

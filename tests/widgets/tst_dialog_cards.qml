@@ -1,0 +1,120 @@
+import QtQuick
+import QtTest
+import Quillmere.Widgets
+
+// The dialog cards: shown through GameDialogs, buttons run their callbacks only.
+TestCase {
+    id: tc
+    name: "DialogCards"
+    when: windowShown
+    width: 1200
+    height: 800
+
+    Item { id: page; anchors.fill: parent }
+
+    function cleanup() {
+        GameDialogs.closeAll()
+        wait(350)
+    }
+
+    function test_cardsRunCallbacksAndStayOpen_data() {
+        return [
+            { tag: "CustomDialog", card: "CustomDialog", buttons: ["Quit", "Replay"],
+              props: { title: "Game Over", description: "You correctly answered 3 out of  10",
+                       quitText: "Quit", replayText: "Replay", image: "assets/images/close.png" },
+              callbacks: ["quitCallback", "replayCallback"] },
+            { tag: "CustomDialogOneButton", card: "CustomDialogOneButton", buttons: ["Start"],
+              props: { title: "Millionaire", description: "Answer 15 questions to become a millionaire \n\n\n Let the game begin",
+                       buttonText: "Start", image: "assets/images/check.png" },
+              callbacks: ["pressedCallback"] },
+            { tag: "CustomDialogOneButtonSmall", card: "CustomDialogOneButtonSmall", buttons: ["okay"],
+              props: { title: "Info", description: "No Questions found for this subject", buttonText: "okay",
+                       image: "assets/images/close.png" },
+              callbacks: ["pressedCallback"] },
+            { tag: "CustomDialogThreeButtons", card: "CustomDialogThreeButtons", buttons: ["Explain", "Replay", "Quit"],
+              props: { title: "Oops!", description: "You won zero cash \n\n\n Try again", explainText: "Explain",
+                       replayText: "Replay", quitText: "Quit", image: "assets/images/close.png" },
+              callbacks: ["explainCallback", "replayCallback", "quitCallback"] },
+            { tag: "CustomDialogThreeButtonsWindows", card: "CustomDialogThreeButtonsWindows", buttons: ["Explain", "Replay", "Quit"],
+              props: { title: "Oops!", description: "You won zero cash \n\n\n Try again", explainText: "Explain",
+                       replayText: "Replay", quitText: "Quit" },
+              callbacks: ["explainCallback", "replayCallback", "quitCallback"] },
+            { tag: "CustomDialogThreeButtonsWindowsFameTwo", card: "CustomDialogThreeButtonsWindowsFameTwo", buttons: ["Replay", "Quit"],
+              props: { title: "Game Over", description: "You correctly answered 3 out of  10", replayText: "Replay", quitText: "Quit" },
+              callbacks: ["replayCallback", "quitCallback"] }
+        ]
+    }
+    function test_cardsRunCallbacksAndStayOpen(data) {
+        var pressed = []
+        var props = Object.assign({}, data.props)
+        for (var i = 0; i < data.callbacks.length; ++i) {
+            (function(name) { props[name] = function() { pressed.push(name) } })(data.callbacks[i])
+        }
+        var route = GameDialogs.showCard(page, data.card, props, {})
+        verify(route)
+        tryCompare(route, "progress", 1.0)
+        compare(findChild(route, "cardTitle").shownText, data.props.title)
+        for (var b = 0; b < data.buttons.length; ++b) {
+            var button = findChild(route, data.buttons[b])
+            verify(button, data.buttons[b])
+            mouseClick(button)
+        }
+        compare(pressed, data.callbacks)
+        verify(route.isOpen)
+        // not dismissable: neither a tap outside nor Escape closes it
+        mouseClick(findChild(route, "dialogBackdrop"), 3, 3)
+        keyClick(Qt.Key_Escape)
+        verify(route.isOpen)
+        route.close()
+        verify(!route.isOpen)
+    }
+
+    function test_descriptionKeepsItsLines() {
+        var route = GameDialogs.showCard(page, "CustomDialogThreeButtons",
+                                         { title: "Oops!", description: "You won zero cash \n\n\n Try again" }, {})
+        var d = findChild(route, "cardDescription")
+        compare(d.lineCount, 4)
+        compare(d.children[0].horizontalAlignment, Text.AlignHCenter)
+    }
+
+    function test_smallCardTakesTheMiddleThird() {
+        var route = GameDialogs.showCard(page, "CustomDialogOneButtonSmall", { title: "Info" }, {})
+        tryCompare(route, "progress", 1.0)
+        compare(route.width, 1200)
+        compare(route.card.width, 400)
+        compare(route.card.x, 400)
+    }
+
+    Item { id: fakeWindow; width: 1500; height: 900; visible: false }
+    Component { id: bigBox; DraggableDialogBox { route: fakeWindow } }
+    Component { id: smallBox; DraggableDialogBoxSmaller { route: fakeWindow } }
+
+    function test_draggableBoxSizes_data() {
+        return [ { tag: "DraggableDialogBox", c: bigBox, w: 600, h: 333.333 },
+                 { tag: "DraggableDialogBoxSmaller", c: smallBox, w: 333.333, h: 272.727 } ]
+    }
+    function test_draggableBoxSizes(data) {
+        var area = createTemporaryObject(data.c, tc)
+        var box = area.box
+        fuzzyCompare(box.width, data.w, 0.01)
+        fuzzyCompare(box.height, data.h, 0.01)
+        fuzzyCompare(box.x, 400, 0.01)
+        fuzzyCompare(box.y, 233.333, 0.01)
+    }
+
+    function test_draggingMovesTheBoxWithoutLimits() {
+        var route = GameDialogs.showCard(page, "CustomDialogThreeButtonsWindows", { title: "Oops!" }, {})
+        tryCompare(route, "progress", 1.0)
+        var box = findChild(route, "draggableBox")
+        var x0 = box.x, y0 = box.y
+        mouseDrag(box, 5, 5, 50, -20)
+        fuzzyCompare(box.x - x0, 50, 1.5)
+        fuzzyCompare(box.y - y0, -20, 1.5)
+        mouseDrag(box, 5, 5, 700, 0)
+        verify(box.x + box.width > 1200)
+        // a new dialog starts at the base place again
+        route.close()
+        var again = GameDialogs.showCard(page, "CustomDialogThreeButtonsWindows", { title: "Oops!" }, {})
+        fuzzyCompare(findChild(again, "draggableBox").x, x0, 0.01)
+    }
+}

@@ -1,0 +1,111 @@
+import QtQuick
+import QtTest
+import Quillmere.Core
+import Quillmere.Widgets
+
+// The small shared views.
+TestCase {
+    id: tc
+    name: "SmallViews"
+    when: windowShown
+    width: 400
+    height: 600
+
+    Loader { id: loader }
+    SignalSpy { id: popSpy; target: Navigator; signalName: "popRequested" }
+
+    Component { id: textNumber; MyText { text: 42.5 } }
+    Component { id: textNull; MyText { text: null } }
+    Component { id: textUndefined; MyText { } }
+    Component { id: textPlain; MyText { text: "<b>bold</b> <img src=\"http://127.0.0.1/x.png\">" } }
+    Component { id: textStyled; MyText { text: "hi"; size: 22; fontWeight: Font.DemiBold; color: "red"; maxLines: 1; textAlign: Text.AlignHCenter } }
+    Component { id: appbar; MyAppbar { title: "Notifications" } }
+    Component { id: noInternet; NoInternet3 { } }
+    Component { id: noInternetContest; NoInternetContest { } }
+    Component { id: image; MyImage { width: 40; height: 40; asset: "assets/images/does-not-exist.png" } }
+    Component { id: netImage; MyNetImage { width: 120; height: 120; url: "file:///etc/hostname" } }
+    Component { id: field; MyTextField { label: "Password"; hideText: true; controller: "abc" } }
+    Component { id: bar; BarIndicator { } }
+
+    function init() { loader.sourceComponent = undefined; popSpy.clear() }
+
+    function load(c) {
+        loader.sourceComponent = c
+        verify(loader.item !== null)
+        return loader.item
+    }
+
+    function test_textForms_data() {
+        return [ { tag: "number", c: textNumber, shown: "42.5" },
+                 { tag: "null", c: textNull, shown: "null" },
+                 { tag: "missing", c: textUndefined, shown: "null" },
+                 { tag: "markup stays text", c: textPlain, shown: "<b>bold</b> <img src=\"http://127.0.0.1/x.png\">" } ]
+    }
+    function test_textForms(data) {
+        var t = load(data.c)
+        compare(t.shownText, data.shown)
+        var label = t.children[0]
+        compare(label.textFormat, Text.PlainText)
+        compare(label.font.family, "Inter")
+    }
+
+    function test_textOnlyKeepsTheDefaults() {
+        var defaults = Qt.createQmlObject("import QtQuick; Text {}", tc)
+        var t = load(textNumber)
+        var label = t.children[0]
+        compare(label.font.pixelSize, defaults.font.pixelSize)
+        compare(label.font.weight, defaults.font.weight)
+        compare(label.color, defaults.color)
+        compare(label.maximumLineCount, defaults.maximumLineCount)
+        defaults.destroy()
+    }
+
+    function test_textParameters() {
+        var label = load(textStyled).children[0]
+        compare(label.font.pixelSize, 22)
+        compare(label.font.weight, Font.DemiBold)
+        compare(label.color, Qt.color("red"))
+        compare(label.maximumLineCount, 1)
+        compare(label.horizontalAlignment, Text.AlignHCenter)
+    }
+
+    function test_backArrowsPopOneRoute_data() {
+        return [ { tag: "appbar", c: appbar, back: "appbarBack" },
+                 { tag: "no internet", c: noInternet, back: "noInternetBack" },
+                 { tag: "contest page", c: noInternetContest, back: "appbarBack" } ]
+    }
+    function test_backArrowsPopOneRoute(data) {
+        var v = load(data.c)
+        var back = findChild(v, data.back)
+        verify(back)
+        mouseClick(back)
+        compare(popSpy.count, 1)
+    }
+
+    function test_appbar() {
+        var v = load(appbar)
+        compare(v.height, 60)
+        compare(findChild(v, "appbarTitle").text, "Notifications")
+        compare(findChild(v, "appbarTitle").font.family, "Poppins")
+    }
+
+    function test_missingOrForeignPicturesShowNothing() {
+        compare(load(image).source.toString(), "")
+        compare(load(netImage).source.toString(), "")
+    }
+
+    function test_textField() {
+        var f = load(field)
+        compare(f.echoMode, TextInput.Password)
+        compare(f.text, "abc")
+        f.text = "abcd"
+        compare(f.controller, "abcd")
+    }
+
+    function test_barIndicator() {
+        var b = findChild(load(bar), "barIndicatorBar")
+        compare(b.width, 80)
+        compare(b.height, 3)
+        compare(b.radius, 10)
+    }
+}
