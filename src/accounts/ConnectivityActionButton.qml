@@ -13,9 +13,11 @@ Item {
 
     property string label: ""
     property bool busy: false
+    // true, false, or undefined while not yet known.
+    property var online: ConnectivityProvider.isOnline
     // The width the minimum widths are taken from.
     property real windowWidth: Window.window ? Window.window.width : width
-    readonly property int mode: AccountRules.buttonMode(ConnectivityProvider.isOnline, busy)
+    readonly property int mode: AccountRules.buttonMode(online, busy)
 
     signal activated()
 
@@ -69,7 +71,7 @@ Item {
         }
         onClicked: {
             if (offline)
-                AccountRules.pressOffline(area)
+                Utility.snackBar(area, AccountRules.offlineMessage(), AccountRules.offlineMessageMs())
             else
                 area.activated()
         }

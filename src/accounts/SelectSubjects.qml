@@ -12,7 +12,7 @@ Page {
     objectName: "SelectSubjects"
     title: "Nigeria Schools Quillmere 2023"
 
-    readonly property alias state: subjectsState
+    readonly property alias choice: subjectsState
 
     SelectSubjectsState { id: subjectsState }
 

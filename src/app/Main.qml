@@ -41,6 +41,12 @@ ApplicationWindow {
         onCurrentItemChanged: Navigator.report(depth, currentItem ? currentItem.objectName : "")
     }
 
+    // Snack bars, toasts and the network alert of Utility.
+    UiHost {
+        anchors.fill: parent
+        z: 1000
+    }
+
     Connections {
         target: Navigator
         function onPushRequested(url, properties, name) { stack.push(url.toString(), properties) }

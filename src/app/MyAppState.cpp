@@ -47,7 +47,7 @@ MyAppState *MyAppState::create(QQmlEngine *, QJSEngine *)
 bool MyAppState::systemPrefersDark()
 {
     // Qt 6.4 has no colour-scheme hint: a dark window colour means a dark system theme.
-    if (!qGuiApp)
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return false;
     const QPalette p = QGuiApplication::palette();
     return p.color(QPalette::Window).lightness() < p.color(QPalette::WindowText).lightness();

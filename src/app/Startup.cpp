@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QQmlEngine>
 
 #include "Platform.h"
@@ -33,6 +34,8 @@ void Startup::backgroundMessageHandler()
 
 void Startup::loadFonts()
 {
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return; // fonts need the GUI application
     QDirIterator it(QStringLiteral(":/assets/fonts"), {QStringLiteral("*.ttf"), QStringLiteral("*.otf")},
                     QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {

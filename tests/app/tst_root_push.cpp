@@ -24,7 +24,7 @@ class TestRootPush : public QObject
 {
     Q_OBJECT
 
-    MyAppState *state = MyAppState::instance();
+    MyAppState *state = nullptr;
     int notificationPushes(QSignalSpy &spy)
     {
         int n = 0;
@@ -35,6 +35,8 @@ class TestRootPush : public QObject
     }
 
 private slots:
+    void initTestCase() { state = MyAppState::instance(); }
+
     void init()
     {
         Box::closeAll();

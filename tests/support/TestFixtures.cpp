@@ -22,8 +22,17 @@ void TestFixtures::tempDatabase()
     if (installed)
         return;
     installed = true;
-    // Parented to the application so its worker stops before the folder goes.
-    DatabaseHelper::setInstance(new DatabaseHelper(dir.path(), QCoreApplication::instance()));
+    DatabaseHelper::setInstance(new DatabaseHelper(dir.path()));
+}
+
+void TestFixtures::releaseDatabase()
+{
+    // Stops the worker while the application still delivers events, before the
+    // temporary folder goes.
+    if (DatabaseHelper *db = DatabaseHelper::instance()) {
+        DatabaseHelper::setInstance(nullptr);
+        delete db;
+    }
 }
 
 void TestFixtures::prepareQmlEngine(QQmlEngine *engine)

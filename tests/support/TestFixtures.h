@@ -12,4 +12,6 @@ void freshScoreBox();
 void tempDatabase();
 // What every QML test engine gets: the rooms' import path and the fixtures.
 void prepareQmlEngine(QQmlEngine *engine);
+// Ends the test database (call before the application goes).
+void releaseDatabase();
 }

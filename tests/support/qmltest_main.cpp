@@ -19,6 +19,7 @@ public slots:
         QmlTestService::registerType();
     }
     void qmlEngineAvailable(QQmlEngine *engine) { TestFixtures::prepareQmlEngine(engine); }
+    void cleanupTestCase() { TestFixtures::releaseDatabase(); }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(quillmere, Setup)

@@ -7,6 +7,7 @@ TestCase {
     id: tc
     name: "ChartAndPanel"
     when: windowShown
+    visible: true
     width: 400
     height: 700
 
@@ -29,7 +30,7 @@ TestCase {
             bars.push(b)
         }
         compare(bars.map(function(b) { return b.label }), ["A", "B", "C", "D"])
-        verify(bars[0].x < bars[1].x && bars[1].x < bars[2].x && bars[2].x < bars[3].x)
+        tryVerify(function() { return bars[0].x < bars[1].x && bars[1].x < bars[2].x && bars[2].x < bars[3].x })
         verify(bars[0].barHeight > bars[3].barHeight)
         verify(bars[3].barHeight > bars[1].barHeight)
         verify(bars[1].barHeight > bars[2].barHeight)

@@ -7,6 +7,7 @@ TestCase {
     id: tc
     name: "DialogCards"
     when: windowShown
+    visible: true
     width: 1200
     height: 800
 
@@ -107,10 +108,18 @@ TestCase {
         tryCompare(route, "progress", 1.0)
         var box = findChild(route, "draggableBox")
         var x0 = box.x, y0 = box.y
-        mouseDrag(box, 5, 5, 50, -20)
+        // pointer moves in window coordinates (the box moves under the pointer)
+        var px = box.x + 10, py = box.y + 10
+        mousePress(route, px, py)
+        for (var i = 1; i <= 10; ++i)
+            mouseMove(route, px + 5 * i, py - 2 * i)
+        mouseRelease(route, px + 50, py - 20)
         fuzzyCompare(box.x - x0, 50, 1.5)
         fuzzyCompare(box.y - y0, -20, 1.5)
-        mouseDrag(box, 5, 5, 700, 0)
+        mousePress(route, box.x + 10, box.y + 10)
+        for (var j = 1; j <= 14; ++j)
+            mouseMove(route, box.x + 10 + 50, box.y + 10)
+        mouseRelease(route, box.x + 10, box.y + 10)
         verify(box.x + box.width > 1200)
         // a new dialog starts at the base place again
         route.close()

@@ -9,6 +9,7 @@ TestCase {
     id: tc
     name: "GameDialogs"
     when: windowShown
+    visible: true
     width: 800
     height: 600
 

@@ -8,6 +8,7 @@ TestCase {
     id: tc
     name: "SmallViews"
     when: windowShown
+    visible: true
     width: 400
     height: 600
 

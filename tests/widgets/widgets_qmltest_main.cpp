@@ -4,7 +4,8 @@
 #include <QtQuickTest>
 
 #include "FakeScoreStore.h"
-#include "TestFixtures.h"
+#include "box/Box.h"
+#include "util/Navigator.h"
 
 // The QML tests of the shared views: the app's rooms, a fresh box "score" and a
 // recording score store, reachable from QML as FakeScores.
@@ -15,12 +16,17 @@ public slots:
     void applicationAvailable()
     {
         QQuickStyle::setStyle(QStringLiteral("Basic"));
-        TestFixtures::freshScoreBox();
+        Box::closeAll();
+        Box::openInMemory(QStringLiteral("score"));
         GameScores::setStore(&m_store);
+        // The hubs the dialogs leave for (their rooms are not part of these tests).
+        Navigator::instance()->registerScreen(QStringLiteral("Home"), QUrl(QStringLiteral("qrc:/test/Home.qml")));
+        Navigator::instance()->registerScreen(QStringLiteral("DesktopDasboardApp"),
+                                              QUrl(QStringLiteral("qrc:/test/DesktopDasboardApp.qml")));
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        TestFixtures::prepareQmlEngine(engine);
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->rootContext()->setContextProperty(QStringLiteral("FakeScores"), &m_store);
     }
 

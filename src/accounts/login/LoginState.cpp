@@ -12,6 +12,7 @@
 #include "state/GetQuestionProvider.h"
 #include "util/Navigator.h"
 #include "util/Utility.h"
+#include "rules/SharedState.h"
 
 LoginState::LoginState(QObject *parent) : QObject(parent) {}
 
@@ -37,16 +38,19 @@ bool LoginState::signIn(const QString &username, const QString &password, const 
     if (name.isEmpty())
         return false;
     QPointer<LoginState> self(this);
-    GetQuestionProvider *provider = GetQuestionProvider::instance();
-    provider->loginStudent(name, password, GetQuestionProvider::BoolDone([self, context](bool ok) {
-        GetQuestionProvider *p = GetQuestionProvider::instance();
+    QPointer<GetQuestionProvider> provider = SharedState::provider(this);
+    QPointer<Utility> utility = SharedState::utility(this);
+    provider->loginStudent(name, password, GetQuestionProvider::BoolDone([self, provider, utility, context](bool ok) {
+        if (!provider || !utility)
+            return;
+        GetQuestionProvider *p = provider;
         if (!ok) {
-            Utility::instance()->snackBar(context, p->loginErrorMessage());
+            utility->snackBar(context, p->loginErrorMessage());
             if (self)
                 Q_EMIT self->refused();
             return;
         }
-        Utility::instance()->snackBar(context, p->loginMessage());
+        utility->snackBar(context, p->loginMessage());
         if (self)
             self->chooseNextScreen();
     }));

@@ -2,8 +2,6 @@
 
 #include <QQmlEngine>
 
-#include "util/Utility.h"
-
 AccountRules *AccountRules::create(QQmlEngine *, QJSEngine *)
 {
     return new AccountRules;
@@ -23,11 +21,6 @@ qreal AccountRules::buttonMinimumWidth(ButtonMode mode, qreal windowWidth, bool 
     if (mode == Action && windows)
         return windowWidth / 4.0;
     return windowWidth / 1.4;
-}
-
-void AccountRules::pressOffline(const QVariant &context)
-{
-    Utility::instance()->snackBar(context, offlineMessage(), offlineSnackBarMs);
 }
 
 QString AccountRules::hubScreen(bool windows)

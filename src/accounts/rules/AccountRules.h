@@ -40,8 +40,7 @@ public:
     Q_INVOKABLE static qreal buttonMinimumWidth(ButtonMode mode, qreal windowWidth, bool windows);
     Q_INVOKABLE static QString offlineLabel() { return QStringLiteral("No Internet"); }
     Q_INVOKABLE static QString offlineMessage() { return QStringLiteral("No Interent connection in your device"); }
-    // The grey button's press: the offline snack bar, nothing else.
-    Q_INVOKABLE static void pressOffline(const QVariant &context = QVariant());
+    Q_INVOKABLE static int offlineMessageMs() { return offlineSnackBarMs; }
 
     // The hub of the layout: "DesktopDasboardApp" on Windows, "Home" on phones.
     Q_INVOKABLE static QString hubScreen(bool windows);

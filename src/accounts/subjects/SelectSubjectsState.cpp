@@ -10,6 +10,7 @@
 #include "rules/AccountRules.h"
 #include "util/Navigator.h"
 #include "util/Utility.h"
+#include "rules/SharedState.h"
 
 SelectSubjectsState::SelectSubjectsState(QObject *parent)
     : QObject(parent), m_chosen(SubjectCatalogue::preselectedEntries())
@@ -82,7 +83,7 @@ bool SelectSubjectsState::registerSubjects(const QVariant &context)
         return false;
     if (!AccountRules::choiceComplete(m_chosen)) {
         setSaving(false);
-        Utility::instance()->toastMessage(context, QStringLiteral("Error"), AccountRules::choiceIncompleteMessage());
+        SharedState::utility(this)->toastMessage(context, QStringLiteral("Error"), AccountRules::choiceIncompleteMessage());
         return false;
     }
     Box *box = Box::score();
@@ -98,7 +99,7 @@ bool SelectSubjectsState::registerSubjects(const QVariant &context)
         if (!r.ok()) {
             qWarning() << "SelectSubjects: saving failed:" << r.error;
             self->setSaving(false);
-            Utility::instance()->toastMessage(context, QStringLiteral("Error"), saveFailedMessage());
+            SharedState::utility(self)->toastMessage(context, QStringLiteral("Error"), saveFailedMessage());
             Q_EMIT self->saveFailed(r.error);
             return;
         }

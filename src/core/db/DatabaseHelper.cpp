@@ -1,5 +1,7 @@
 #include "DatabaseHelper.h"
 
+#include <QDeadlineTimer>
+
 #include "Platform.h"
 #include "Sqlite.h"
 
@@ -265,7 +267,12 @@ DatabaseHelper::~DatabaseHelper()
     // Let the statements already queued (writes started without waiting) finish.
     QThread *thread = &m_thread;
     QMetaObject::invokeMethod(m_worker, [thread] { thread->quit(); }, Qt::QueuedConnection);
-    m_thread.wait();
+    // While the application object itself is going away, a posted event may never
+    // be delivered: do not wait for ever then.
+    if (!m_thread.wait(QDeadlineTimer(2000))) {
+        m_thread.quit();
+        m_thread.wait();
+    }
     delete m_worker;
     if (s_instance == this)
         s_instance = nullptr;

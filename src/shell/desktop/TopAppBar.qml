@@ -10,7 +10,14 @@ Item {
     property string nameLabel: ""
     readonly property real windowWidth: Window.window ? Window.window.width : width
     readonly property string classLabel: ShellRules.classLabel(ScoreBox.get("level_id"))
+    objectName: "topAppBar"
     implicitHeight: 100
+
+    // The account menu's values: 0 "My Account/Profile", 1 "Teacher", 2 "Logout".
+    function choose(value) {
+        if (value === 2)
+            ShellRules.signOutToLogin()
+    }
 
     RowLayout {
         anchors.fill: parent
@@ -37,13 +44,9 @@ Item {
             Menu {
                 id: accountMenu
                 objectName: "accountMenu"
-                MenuItem { text: "My Account/Profile" }
-                MenuItem { text: "Teacher" }
-                MenuItem {
-                    objectName: "logoutItem"
-                    text: "Logout"
-                    onTriggered: ShellRules.signOutToLogin()
-                }
+                MenuItem { text: "My Account/Profile"; onTriggered: bar.choose(0) }
+                MenuItem { text: "Teacher"; onTriggered: bar.choose(1) }
+                MenuItem { text: "Logout"; onTriggered: bar.choose(2) }
             }
         }
         Rectangle {

@@ -20,7 +20,7 @@ Dialog {
     property int typeIndex: -1
     signal typeIndexChosen(int index)
     // The comment handed back when the dialog closed.
-    property string result: ""
+    property string handedBack: ""
     property string keptComment: ""
     readonly property alias form: form
 
@@ -29,7 +29,7 @@ Dialog {
         onTypeIndexChanged: dialog.typeIndexChosen(typeIndex)
         onFinished: function(ok) {
             dialog.keptComment = ok ? "" : form.comment
-            dialog.result = form.comment
+            dialog.handedBack = form.comment
             dialog.close()
         }
     }
@@ -59,7 +59,7 @@ Dialog {
             enabled: !form.busy
             onClicked: {
                 dialog.keptComment = ""
-                dialog.result = form.comment
+                dialog.handedBack = form.comment
                 dialog.close()
             }
         }

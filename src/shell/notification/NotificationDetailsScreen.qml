@@ -7,7 +7,7 @@ import Quillmere.Widgets
 Page {
     id: screen
     objectName: "NotificationDetailsScreen"
-    property var title
+    // title: the heading, shown through its text form (the Page's own title)
     property string message
 
     background: Rectangle {

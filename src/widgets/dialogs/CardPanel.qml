@@ -33,19 +33,23 @@ Column {
     Item { width: 1; height: 22 }
     Item {
         width: parent.width
-        height: row.implicitHeight
-        Row {
+        height: row.height
+        Flow {
             id: row
-            // One button: at the right end; more: equal space around each.
-            property real gap: panel.buttons.length > 1
-                               ? Math.max(0, (parent.width - childrenWidth) / panel.buttons.length) : 0
+            // One button: at the right end; more: equal space around each. Buttons that
+            // do not fit in one row go on to the next.
             property real childrenWidth: {
                 var w = 0
                 for (var i = 0; i < children.length; ++i)
                     w += children[i].implicitWidth
                 return w
             }
-            x: panel.buttons.length > 1 ? gap / 2 : parent.width - width
+            readonly property bool fits: childrenWidth <= parent.width
+            property real gap: panel.buttons.length > 1 && fits
+                               ? (parent.width - childrenWidth) / panel.buttons.length : 0
+            width: parent.width
+            layoutDirection: panel.buttons.length === 1 ? Qt.RightToLeft : Qt.LeftToRight
+            leftPadding: gap / 2
             spacing: gap
             Repeater {
                 model: panel.buttons

@@ -12,7 +12,10 @@ DraggableDialogBoxSmaller {
     property var replayCallback
     property var quitCallback
 
+    contentHeight: body.implicitHeight + 45 + 20
+
     CardPanel {
+        id: body
         x: 20; y: 45
         width: parent.width - 40
         title: card.title

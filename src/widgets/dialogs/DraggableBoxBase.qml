@@ -11,6 +11,8 @@ Item {
     property real heightFactor: 4.5
     property real offsetX: 0
     property real offsetY: 0
+    // A card taller than the box makes the box grow to show it whole.
+    property real contentHeight: 0
     readonly property real windowWidth: route ? route.width : width
     readonly property real windowHeight: route ? route.height : height
     readonly property alias box: box
@@ -30,7 +32,7 @@ Item {
         x: area.offsetX + (area.windowWidth - 300) / 3
         y: area.offsetY + (area.windowHeight - 200) / 3
         width: area.windowWidth / area.widthFactor
-        height: area.windowWidth / area.heightFactor
+        height: Math.max(area.windowWidth / area.heightFactor, area.contentHeight)
         radius: 10
         color: "white"
         // Taps on the box do not reach the backdrop.

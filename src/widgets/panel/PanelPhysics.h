@@ -7,29 +7,23 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
-// The side a sliding panel rests on and opens from.
-class SlideDirection
-{
-    Q_GADGET
-    QML_ELEMENT
-    QML_UNCREATABLE("an enumeration")
-public:
-    enum Value { UP, DOWN };
-    Q_ENUM(Value)
-    static QString text(Value v);  // "SlideDirection.UP"
-};
+// The side a sliding panel rests on and opens from: SlideDirection.UP in QML.
+namespace SlideDirection {
+Q_NAMESPACE
+QML_ELEMENT
+enum Value { UP, DOWN };
+Q_ENUM_NS(Value)
+QString text(Value v);  // "SlideDirection.UP"
+}
 
-// The state a sliding panel shows first.
-class PanelState
-{
-    Q_GADGET
-    QML_ELEMENT
-    QML_UNCREATABLE("an enumeration")
-public:
-    enum Value { OPEN, CLOSED };
-    Q_ENUM(Value)
-    static QString text(Value v);  // "PanelState.CLOSED"
-};
+// The state a sliding panel shows first: PanelState.CLOSED in QML.
+namespace PanelState {
+Q_NAMESPACE
+QML_ELEMENT
+enum Value { OPEN, CLOSED };
+Q_ENUM_NS(Value)
+QString text(Value v);  // "PanelState.CLOSED"
+}
 
 // The motion of a sliding panel: its position from 0.0 (closed, minimum height) to
 // 1.0 (open, maximum height), drags, the release rule (fling or snap) and the spring

@@ -92,15 +92,24 @@ Item {
         visible: panel.backdropEnabled && motion.position > 0
         color: panel.backdropColor
         opacity: panel.backdropOpacity * motion.position
-        TapHandler {
-            enabled: panel.backdropTapClosesPanel
-            onTapped: motion.backdropTapped()
-        }
-        DragHandler {
-            target: null
-            xAxis.enabled: false
-            enabled: panel.backdropTapClosesPanel
-            onActiveChanged: if (!active) motion.backdropDragEnded(centroid.velocity.y)
+        // Takes every press: nothing reaches the body while the panel is not closed.
+        MouseArea {
+            anchors.fill: parent
+            property real pressY: 0
+            property real pressTime: 0
+            property bool dragged: false
+            onPressed: (mouse) => { pressY = mouse.y; pressTime = Date.now(); dragged = false }
+            onPositionChanged: (mouse) => { if (Math.abs(mouse.y - pressY) > 8) dragged = true }
+            onReleased: (mouse) => {
+                if (!panel.backdropTapClosesPanel)
+                    return
+                if (!dragged) {
+                    motion.backdropTapped()
+                } else {
+                    var dt = Math.max(1, Date.now() - pressTime) / 1000
+                    motion.backdropDragEnded((mouse.y - pressY) / dt)
+                }
+            }
         }
     }
 

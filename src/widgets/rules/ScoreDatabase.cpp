@@ -1,16 +1,18 @@
 #include "ScoreDatabase.h"
 
-#include <QTimer>
+#include "db/DatabaseHelper.h"
 
 namespace {
 
-// Until the local database is linked in, a write reports that it could not be made.
+// DatabaseHelper.updatequeryOneMillionaire; the result arrives on the UI thread.
 class DatabaseStore final : public ScoreStore
 {
 public:
-    void updateMillionaire(const QVariantMap &, const QVariant &, Done done) override
+    void updateMillionaire(const QVariantMap &row, const QVariant &userId, Done done) override
     {
-        QTimer::singleShot(0, [done] { done(false, QStringLiteral("the local database is not available")); });
+        DatabaseHelper::instance()->updatequeryOneMillionaire(row, userId, [done](const DbResult &r) {
+            done(r.ok(), r.error);
+        });
     }
 };
 

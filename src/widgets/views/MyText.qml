@@ -17,6 +17,14 @@ Item {
     property int overflow: -1
     property alias font: label.font
     property alias wrapMode: label.wrapMode
+    // The usual Text names work too.
+    property alias horizontalAlignment: label.horizontalAlignment
+    property alias verticalAlignment: label.verticalAlignment
+    property alias elide: label.elide
+    property alias maximumLineCount: label.maximumLineCount
+    property alias lineHeight: label.lineHeight
+    property alias style: label.style
+    property alias styleColor: label.styleColor
     readonly property alias shownText: label.text
     readonly property alias lineCount: label.lineCount
     readonly property alias truncated: label.truncated

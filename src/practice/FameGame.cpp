@@ -1,0 +1,603 @@
+#include "FameGame.h"
+
+#include <QDebug>
+#include <QGuiApplication>
+
+#include "PracticeBank.h"
+#include "Sound.h"
+#include "box/Box.h"
+#include "db/DatabaseHelper.h"
+
+namespace {
+
+QString img(const char *name)
+{
+    return QStringLiteral("assets/images/") + QLatin1String(name);
+}
+
+class DatabaseFameScoreStore : public FameScoreStore
+{
+public:
+    void writeFameScore(int subjectId, const QVariant &userId, int score) override
+    {
+        const QVariantMap row{{QStringLiteral("_id"), subjectId}, {QStringLiteral("Famescore"), score}};
+        DatabaseHelper::instance()->updatequeryOneMillionaire(row, userId, [](const DbResult &r) {
+            if (!r.ok())
+                qDebug() << "Fame: the score was not stored:" << r.error;
+        });
+    }
+};
+
+} // namespace
+
+FameScoreStore *FameScoreStore::database()
+{
+    static DatabaseFameScoreStore store;
+    return &store;
+}
+
+FameGame::FameGame(QObject *parent) : QObject(parent) {}
+
+FameGame::~FameGame()
+{
+    if (m_time) {
+        if (m_tickTimer)
+            m_time->cancel(m_tickTimer);
+        if (m_answerTimer)
+            m_time->cancel(m_answerTimer);
+    }
+    QObject::disconnect(m_appConnection);
+}
+
+void FameGame::setSources(TimeSource *time, RandomSource *random, SoundBank *sounds,
+                          FameScoreStore *store, Box *box)
+{
+    m_time = time;
+    m_random = random;
+    m_sounds = sounds;
+    m_store = store;
+    m_box = box;
+}
+
+void FameGame::ensureSources()
+{
+    if (!m_time) {
+        m_ownTime = std::make_unique<QtTimeSource>();
+        m_time = m_ownTime.get();
+    }
+    if (!m_random) {
+        m_ownRandom = std::make_unique<FreshRandomSource>();
+        m_random = m_ownRandom.get();
+    }
+    if (!m_sounds) {
+        m_ownSounds = std::make_unique<QtSoundBank>();
+        m_sounds = m_ownSounds.get();
+    }
+    if (!m_store)
+        m_store = FameScoreStore::database();
+    if (!m_box)
+        m_box = Box::score();
+}
+
+// ---- static rules -------------------------------------------------------------
+
+QString FameGame::countdownTextOf(int seconds)
+{
+    if (seconds < 60)
+        return QString::number(qMax(0, seconds));
+    return QStringLiteral("%1:%2")
+        .arg(seconds / 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString FameGame::gameOverTextOf(int score, int questionNumber)
+{
+    return QStringLiteral("You correctly answered ") + QString::number(score)
+        + QStringLiteral(" out of  ") + QString::number(questionNumber);
+}
+
+// ---- inputs -------------------------------------------------------------------
+
+void FameGame::setLayout(Layout l)
+{
+    if (m_layout == l || m_started)
+        return;
+    m_layout = l;
+    Q_EMIT changed();
+}
+
+void FameGame::setQuestions(const QVariantList &q)
+{
+    if (m_started)
+        return;
+    m_questions = q;
+    Q_EMIT changed();
+}
+
+void FameGame::setSubjectId(const QString &id)
+{
+    if (m_subjectId == id)
+        return;
+    m_subjectId = id;
+    Q_EMIT changed();
+}
+
+void FameGame::setFollowApplicationState(bool on)
+{
+    if (m_followApp == on)
+        return;
+    m_followApp = on;
+    QObject::disconnect(m_appConnection);
+    if (on && qGuiApp) {
+        m_appConnection = connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+                                  [this](Qt::ApplicationState s) {
+                                      if (s == Qt::ApplicationActive)
+                                          resume();
+                                      else
+                                          pause();
+                                  });
+    }
+    Q_EMIT changed();
+}
+
+// ---- derived ------------------------------------------------------------------
+
+QString FameGame::scoreLine() const
+{
+    return QString::number(m_score) + QStringLiteral("/ ") + QString::number(m_number);
+}
+
+QString FameGame::questionText() const
+{
+    return m_current.value(QStringLiteral("question")).toString();
+}
+
+QVariantList FameGame::optionOrder() const
+{
+    QVariantList out;
+    for (int p : m_order)
+        out.append(p);
+    return out;
+}
+
+bool FameGame::isHtml() const
+{
+    return PracticeBank::isHtmlSubject(m_subjectId);
+}
+
+int FameGame::positionAt(int place) const
+{
+    return place >= 0 && place < 4 ? m_order.at(place) : 0;
+}
+
+QString FameGame::optionText(int place) const
+{
+    const QVariantList options = m_current.value(QStringLiteral("options")).toList();
+    const int p = positionAt(place);
+    return p > 0 && p < options.size() ? options.at(p).toString() : QString();
+}
+
+bool FameGame::placeHidden(int place) const
+{
+    return optionText(place) == QLatin1String("remove");
+}
+
+bool FameGame::placeIsRight(int place) const
+{
+    return place >= 0 && place < 4
+        && QString::number(positionAt(place)) == m_current.value(QStringLiteral("right_ans")).toString();
+}
+
+bool FameGame::placeBlinks(int place) const
+{
+    return m_answered && m_chosen == place && placeIsRight(place);
+}
+
+QString FameGame::phoneLabelText(int place) const
+{
+    static const char *letters[4] = {"A", "B", "C", "D"};
+    if (place < 0 || place > 3)
+        return {};
+    const bool wide = placeBlinks(place) && (place == 0 || place == 2);
+    return QLatin1String(letters[place]) + (wide ? QStringLiteral(":  ") : QStringLiteral(": "))
+        + optionText(place);
+}
+
+QString FameGame::phonePicture(int place) const
+{
+    return m_answered && m_chosen == place ? img("selectedFame.png") : img("questiona.png");
+}
+
+QString FameGame::rowPicture(int row) const
+{
+    if (m_hover == row * 2)
+        return img("options_right_hover.png");
+    if (m_hover == row * 2 + 1)
+        return img("options_left_hover.png");
+    return img("options.png");
+}
+
+QString FameGame::richText(const QString &html, int pictureWidth) const
+{
+    return PracticeBank::assetHtml(html, pictureWidth);
+}
+
+// ---- sounds -------------------------------------------------------------------
+
+SoundPlayer *FameGame::player(bool theme) const
+{
+    return m_sounds ? m_sounds->player(theme ? SoundRole::Theme : SoundRole::Ticking) : nullptr;
+}
+
+// The ticking: "audio/timer.mp3" replaced at once by "audio/timerFame.mp3", looping.
+void FameGame::playTimerSound(bool stop)
+{
+    SoundPlayer *p = player(false);
+    if (!p)
+        return;
+    if (stop || m_phase == Gone) {
+        p->stop();
+        return;
+    }
+    p->setLooping(false);
+    p->play(QStringLiteral("audio/timer.mp3"));
+    p->play(QStringLiteral("audio/timerFame.mp3"));
+    p->setLooping(true);
+}
+
+void FameGame::playTimerSoundTheme(bool stop)
+{
+    SoundPlayer *p = player(true);
+    if (!p)
+        return;
+    if (stop || m_phase == Gone) {
+        p->stop();
+        return;
+    }
+    p->setLooping(false);
+    p->play(QStringLiteral("audio/MainTheme.mp3"));
+}
+
+// The phone plays the time-up sound on the theme player.
+void FameGame::playTimerSoundTimeUp(bool stop)
+{
+    SoundPlayer *p = player(true);
+    if (!p)
+        return;
+    if (stop || m_phase == Gone) {
+        p->stop();
+        return;
+    }
+    p->setLooping(false);
+    p->play(QStringLiteral("audio/TimesUp.mp3"));
+}
+
+// ---- flow ---------------------------------------------------------------------
+
+void FameGame::drawIndex()
+{
+    const int n = int(m_questions.size());
+    m_index = m_random->bounded(n);
+    if (m_index < 0 || m_index >= n)
+        m_index = 0;
+}
+
+void FameGame::shuffleOrder()
+{
+    m_order = {1, 2, 3, 4};
+    m_random->shuffle(m_order);
+}
+
+void FameGame::setCurrent()
+{
+    m_current = m_questions.value(m_index).toMap();
+}
+
+void FameGame::clearChoice()
+{
+    m_answered = false;
+    m_chosen = -1;
+}
+
+void FameGame::start()
+{
+    if (m_started || m_phase == Gone)
+        return;
+    ensureSources();
+    if (m_questions.isEmpty()) {
+        qDebug() << "Fame: no questions to play";
+        return;
+    }
+    m_started = true;
+    drawIndex();
+    m_number = 1;
+    setCurrent();
+    shuffleOrder();
+    m_countdownSeconds = m_remaining = kGameSeconds;
+    m_tapsEnabled = true;
+    notify();
+}
+
+void FameGame::showIntro()
+{
+    if (!m_started || m_phase != StartDialog)
+        return;
+    playTimerSoundTheme(false);
+    Q_EMIT introRequested();
+}
+
+void FameGame::beginPlay()
+{
+    if (!m_started || m_phase != StartDialog)
+        return;
+    m_phase = Playing;
+    playTimerSoundTheme(true);
+    playTimerSound(false);
+    restartCountdown();
+    notify();
+}
+
+// Runs the countdown from its full length; its start step starts the ticking.
+void FameGame::restartCountdown()
+{
+    pauseCountdown();
+    m_countdownSeconds = m_remaining = kGameSeconds;
+    playTimerSound(false);
+    scheduleTick();
+}
+
+void FameGame::scheduleTick()
+{
+    if (m_tickTimer || m_phase == Gone || m_appPaused)
+        return;
+    m_tickTimer = m_time->after(1000, [this] {
+        m_tickTimer = 0;
+        tick();
+    });
+}
+
+void FameGame::pauseCountdown()
+{
+    if (m_tickTimer) {
+        m_time->cancel(m_tickTimer);
+        m_tickTimer = 0;
+    }
+}
+
+void FameGame::tick()
+{
+    if (m_phase != Playing && m_phase != AnswerPending)
+        return;
+    m_remaining -= 1;
+    if (m_remaining <= 0) {
+        m_remaining = 0;
+        timeUp();
+        return;
+    }
+    scheduleTick();
+    notify();
+}
+
+void FameGame::timeUp()
+{
+    // An answer still waiting to move on would change the question under the Game
+    // Over dialog; the game has ended with the question on display.
+    cancelAnswerWait();
+    m_phase = TimeUp;
+    if (m_layout == Phone)
+        playTimerSoundTimeUp(false);
+    notify();
+    updateLocalScore();
+    playTimerSound(true);
+    Q_EMIT gameOverRequested(gameOverText());
+}
+
+void FameGame::cancelAnswerWait()
+{
+    if (m_answerTimer) {
+        m_time->cancel(m_answerTimer);
+        m_answerTimer = 0;
+    }
+}
+
+void FameGame::answer(int place)
+{
+    if (!m_started || place < 0 || place > 3)
+        return;
+    const bool right = QString::number(positionAt(place))
+        == m_current.value(QStringLiteral("right_ans")).toString();
+
+    if (m_layout == Windows) {
+        if (m_phase != Playing)
+            return;
+        if (right)
+            m_score += 1;
+        nextQuestion();
+        m_hover = -1;
+        m_chosen = place;
+        notify();
+        return;
+    }
+
+    if (m_phase != Playing || !m_tapsEnabled)
+        return;
+    m_tapsEnabled = false;
+    if (m_answered) {
+        m_answered = false;
+    } else {
+        m_answered = true;
+        m_chosen = place;
+    }
+    if (right)
+        m_score += 1;
+    m_phase = AnswerPending;
+    m_answerTimer = m_time->after(kAnswerWaitMs, [this] {
+        m_answerTimer = 0;
+        if (m_phase != AnswerPending)
+            return;
+        nextQuestion();
+        notify();
+    });
+    notify();
+}
+
+void FameGame::nextQuestion()
+{
+    shuffleOrder();
+    clearChoice();
+    const int n = int(m_questions.size());
+    if (m_index + 1 == n)
+        drawIndex();
+    m_index = (m_index + 1) % n;
+    setCurrent();
+    m_number += 1;
+    if (m_layout == Phone) {
+        m_tapsEnabled = true;
+        m_phase = Playing;
+    }
+}
+
+void FameGame::skip()
+{
+    if (!m_started || m_layout != Phone || (m_phase != Playing && m_phase != AnswerPending))
+        return;
+    if (m_skipsUsed >= kSkipLimit) {
+        Q_EMIT skipRefused(QStringLiteral("Skip has been used"));
+        return;
+    }
+    if (m_phase == AnswerPending) {
+        // The answered question is done and counts; the Skip's draw is the one move
+        // on, the waiting advance is dropped.
+        cancelAnswerWait();
+        m_number += 1;
+        m_tapsEnabled = true;
+        m_phase = Playing;
+    }
+    drawIndex();
+    setCurrent();
+    shuffleOrder();
+    m_skipsUsed += 1;
+    clearChoice();
+    notify();
+}
+
+void FameGame::hoverPlace(int place)
+{
+    if (!m_started || m_layout != Windows || place < 0 || place > 3)
+        return;
+    if (m_chosen == place) {
+        m_hover = -1;
+        return;
+    }
+    m_hover = place;
+    m_chosen = -1;
+    notify();
+}
+
+void FameGame::replay()
+{
+    if (!m_started || m_phase != TimeUp)
+        return;
+    m_phase = Playing;
+    playTimerSound(false);
+    if (m_layout == Phone)
+        playTimerSoundTimeUp(true);
+    restartCountdown();
+    m_score = 0;
+    m_number = 1;
+    drawIndex();
+    setCurrent();
+    clearChoice();
+    shuffleOrder();
+    m_tapsEnabled = true;
+    notify();
+}
+
+void FameGame::confirmExit()
+{
+    if (!m_started || m_phase == Gone)
+        return;
+    cancelAnswerWait();
+    pauseCountdown();
+    if (m_layout == Phone) {
+        m_countdownSeconds = 0;
+        if (m_sounds)
+            m_sounds->stopAll();
+        playTimerSoundTheme(true);
+        playTimerSound(true);
+        clearChoice();
+        shuffleOrder();
+        notify();
+    }
+    const QString hub = m_layout == Windows ? QStringLiteral("DesktopDasboardApp") : QStringLiteral("Home");
+    close();
+    Q_EMIT leaveRequested(hub);
+}
+
+void FameGame::close()
+{
+    if (m_phase == Gone && !m_tickTimer && !m_answerTimer)
+        return;
+    if (m_time) {
+        cancelAnswerWait();
+        pauseCountdown();
+    }
+    m_phase = Gone;
+    QObject::disconnect(m_appConnection);
+    if (m_sounds)
+        m_sounds->releaseAll();
+    Q_EMIT changed();
+}
+
+void FameGame::pause()
+{
+    if (m_phase == Gone || m_appPaused)
+        return;
+    m_appPaused = true;
+    pauseCountdown();
+    if (SoundPlayer *p = player(false))
+        p->stop();
+    playTimerSound(true);
+    Q_EMIT changed();
+}
+
+void FameGame::resume()
+{
+    if (m_phase == Gone || !m_appPaused)
+        return;
+    m_appPaused = false;
+    // Only a game in play counts down again: under the start or the Game Over dialog
+    // neither the countdown nor the ticking starts.
+    if ((m_phase == Playing || m_phase == AnswerPending) && m_remaining > 0) {
+        scheduleTick();
+        playTimerSound(false);
+    }
+    Q_EMIT changed();
+}
+
+// ---- writes -------------------------------------------------------------------
+
+void FameGame::updateLocalScore()
+{
+    if (!m_store)
+        return;
+    bool ok = false;
+    const int subject = m_subjectId.trimmed().toInt(&ok, 10);
+    if (!ok) {
+        qDebug() << "Fame: subject id" << m_subjectId << "is not a number; no score stored";
+        return;
+    }
+    const QVariant user = m_box ? m_box->get(QStringLiteral("user_id")) : QVariant();
+    m_store->writeFameScore(subject, user, m_score);
+}
+
+void FameGame::notify()
+{
+    if (m_box && m_started) {
+        if (m_box->get(QStringLiteral("4")) != QVariant(0))
+            m_box->put(QStringLiteral("4"), 0);
+        if (m_box->get(QStringLiteral("5")) != QVariant(m_subjectId))
+            m_box->put(QStringLiteral("5"), m_subjectId);
+    }
+    Q_EMIT changed();
+}

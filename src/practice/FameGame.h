@@ -1,0 +1,218 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <memory>
+
+#include "PracticeSources.h"
+
+class Box;
+class SoundBank;
+class SoundPlayer;
+
+// Where a finished Fame game leaves its score: the subject's "Famescore" in the
+// local score table, for the student stored under "user_id".
+class FameScoreStore
+{
+public:
+    virtual ~FameScoreStore() = default;
+    virtual void writeFameScore(int subjectId, const QVariant &userId, int score) = 0;
+
+    // The store over the application's database.
+    static FameScoreStore *database();
+};
+
+// The "Fame" practice game: as many questions of one subject as the student can
+// answer in 61 seconds, one point per right answer, three Skips a screen on phones.
+// One object serves both layouts (`layout`); the page binds to the properties, calls
+// the actions and shows the dialogs the signals ask for.
+//
+// Time, chance, sounds, the score store and the box are injected (setSources); a page
+// that sets none gets the real ones when the game starts.
+class FameGame : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(Layout layout READ layout WRITE setLayout NOTIFY changed)
+    Q_PROPERTY(QVariantList questions READ questions WRITE setQuestions NOTIFY changed)
+    Q_PROPERTY(QString subjectId READ subjectId WRITE setSubjectId NOTIFY changed)
+    Q_PROPERTY(bool followApplicationState READ followApplicationState WRITE setFollowApplicationState NOTIFY changed)
+
+    Q_PROPERTY(Phase phase READ phase NOTIFY changed)
+    Q_PROPERTY(bool started READ started NOTIFY changed)
+    Q_PROPERTY(int questionIndex READ questionIndex NOTIFY changed)
+    Q_PROPERTY(int questionNumber READ questionNumber NOTIFY changed)
+    Q_PROPERTY(int score READ score NOTIFY changed)
+    Q_PROPERTY(QString scoreLine READ scoreLine NOTIFY changed)
+    Q_PROPERTY(QString gameOverText READ gameOverText NOTIFY changed)
+    Q_PROPERTY(QVariantMap currentQuestion READ currentQuestion NOTIFY changed)
+    Q_PROPERTY(QString questionText READ questionText NOTIFY changed)
+    Q_PROPERTY(QVariantList optionOrder READ optionOrder NOTIFY changed)
+    Q_PROPERTY(bool answered READ answered NOTIFY changed)
+    Q_PROPERTY(int chosenPlace READ chosenPlace NOTIFY changed)
+    Q_PROPERTY(bool tapsEnabled READ tapsEnabled NOTIFY changed)
+    Q_PROPERTY(int skipsUsed READ skipsUsed NOTIFY changed)
+    Q_PROPERTY(int hoverIndex READ hoverIndex NOTIFY changed)
+    Q_PROPERTY(int countdownSeconds READ countdownSeconds NOTIFY changed)
+    Q_PROPERTY(int remainingSeconds READ remainingSeconds NOTIFY changed)
+    Q_PROPERTY(QString countdownText READ countdownText NOTIFY changed)
+    Q_PROPERTY(bool countdownRunning READ countdownRunning NOTIFY changed)
+    Q_PROPERTY(bool isHtml READ isHtml NOTIFY changed)
+
+public:
+    enum Layout { Phone, Windows };
+    Q_ENUM(Layout)
+    // Start dialog, playing, an answer waiting 200 ms (phone), time up, left.
+    enum Phase { StartDialog, Playing, AnswerPending, TimeUp, Gone };
+    Q_ENUM(Phase)
+
+    static constexpr int kGameSeconds = 61;
+    static constexpr int kAnswerWaitMs = 200;
+    static constexpr int kSkipLimit = 3;
+
+    explicit FameGame(QObject *parent = nullptr);
+    ~FameGame() override;
+
+    // C++ only: pointers stay owned by the caller; any left null is replaced by the
+    // real one at start().
+    void setSources(TimeSource *time, RandomSource *random, SoundBank *sounds,
+                    FameScoreStore *store, Box *box);
+
+    // "01:01" while a minute or more remains, else the plain seconds.
+    static QString countdownTextOf(int seconds);
+    static QString gameOverTextOf(int score, int questionNumber);
+
+    Layout layout() const { return m_layout; }
+    void setLayout(Layout l);
+    QVariantList questions() const { return m_questions; }
+    void setQuestions(const QVariantList &q);
+    QString subjectId() const { return m_subjectId; }
+    void setSubjectId(const QString &id);
+    bool followApplicationState() const { return m_followApp; }
+    void setFollowApplicationState(bool on);
+
+    Phase phase() const { return m_phase; }
+    bool started() const { return m_started; }
+    int questionIndex() const { return m_index; }
+    int questionNumber() const { return m_number; }
+    int score() const { return m_score; }
+    QString scoreLine() const;
+    QString gameOverText() const { return gameOverTextOf(m_score, m_number); }
+    QVariantMap currentQuestion() const { return m_current; }
+    QString questionText() const;
+    QVariantList optionOrder() const;
+    bool answered() const { return m_answered; }
+    int chosenPlace() const { return m_chosen; }
+    bool tapsEnabled() const { return m_tapsEnabled; }
+    int skipsUsed() const { return m_skipsUsed; }
+    int hoverIndex() const { return m_hover; }
+    int countdownSeconds() const { return m_countdownSeconds; }
+    int remainingSeconds() const { return m_remaining; }
+    QString countdownText() const { return countdownTextOf(m_remaining); }
+    bool countdownRunning() const { return m_tickTimer != 0; }
+    bool isHtml() const;
+
+    // The start-up step: draws the first question and shuffles the options.
+    Q_INVOKABLE void start();
+    // After the first frame: the theme music and the start dialog.
+    Q_INVOKABLE void showIntro();
+    // "Start" of the start dialog.
+    Q_INVOKABLE void beginPlay();
+    // A tap (phone) or click (Windows) on a place, 0 = A ... 3 = D.
+    Q_INVOKABLE void answer(int place);
+    // "Skip" (phone).
+    Q_INVOKABLE void skip();
+    // The pointer entered or left a place (Windows).
+    Q_INVOKABLE void hoverPlace(int place);
+    // "Replay" of the Game Over dialog.
+    Q_INVOKABLE void replay();
+    // "Yes" of the exit question: stops the game and asks to leave for the hub.
+    Q_INVOKABLE void confirmExit();
+    // The screen is closed: timers dropped, sounds released.
+    Q_INVOKABLE void close();
+    // Application lifecycle: leaving and returning to the foreground.
+    Q_INVOKABLE void pause();
+    Q_INVOKABLE void resume();
+
+    // What a place shows.
+    Q_INVOKABLE int positionAt(int place) const;
+    Q_INVOKABLE QString optionText(int place) const;
+    // An option "remove" leaves its place empty.
+    Q_INVOKABLE bool placeHidden(int place) const;
+    Q_INVOKABLE bool placeIsRight(int place) const;
+    // Phone: the chosen right place fades in and out.
+    Q_INVOKABLE bool placeBlinks(int place) const;
+    // Phone: the plain label and text of a place ("A: text"; "A:  text" while A or C blinks).
+    Q_INVOKABLE QString phoneLabelText(int place) const;
+    Q_INVOKABLE QString phonePicture(int place) const;
+    // Windows: the picture of an option row (0: A and B, 1: C and D).
+    Q_INVOKABLE QString rowPicture(int row) const;
+    Q_INVOKABLE QString richText(const QString &html, int pictureWidth) const;
+
+Q_SIGNALS:
+    void changed();
+    void introRequested();
+    void gameOverRequested(const QString &text);
+    void skipRefused(const QString &message);
+    void leaveRequested(const QString &hub);
+
+private:
+    void ensureSources();
+    SoundPlayer *player(bool theme) const;
+    void playTimerSound(bool stop);
+    void playTimerSoundTheme(bool stop);
+    void playTimerSoundTimeUp(bool stop);
+
+    void drawIndex();
+    void shuffleOrder();
+    void setCurrent();
+    void clearChoice();
+    void restartCountdown();
+    void pauseCountdown();
+    void scheduleTick();
+    void tick();
+    void timeUp();
+    void nextQuestion();
+    void cancelAnswerWait();
+    void updateLocalScore();
+    void notify();
+
+    Layout m_layout = Phone;
+    QVariantList m_questions;
+    QString m_subjectId;
+    bool m_followApp = false;
+
+    TimeSource *m_time = nullptr;
+    RandomSource *m_random = nullptr;
+    SoundBank *m_sounds = nullptr;
+    FameScoreStore *m_store = nullptr;
+    Box *m_box = nullptr;
+    std::unique_ptr<TimeSource> m_ownTime;
+    std::unique_ptr<RandomSource> m_ownRandom;
+    std::unique_ptr<SoundBank> m_ownSounds;
+
+    Phase m_phase = StartDialog;
+    bool m_started = false;
+    bool m_appPaused = false;
+    int m_index = 0;
+    int m_number = 1;
+    int m_score = 0;
+    QVariantMap m_current;
+    QList<int> m_order{1, 2, 3, 4};
+    bool m_answered = false;
+    int m_chosen = -1;
+    bool m_tapsEnabled = true;
+    int m_skipsUsed = 0;
+    int m_hover = -1;
+    int m_countdownSeconds = kGameSeconds;
+    int m_remaining = kGameSeconds;
+    int m_tickTimer = 0;
+    int m_answerTimer = 0;
+    QMetaObject::Connection m_appConnection;
+};

@@ -1,0 +1,244 @@
+import QtQuick
+import QtQuick.Controls
+import Quillmere.Core
+import Quillmere.Platform
+import Quillmere.Widgets
+import Quillmere.Practice
+
+// The phone "Fame" game: the countdown, the question with the score line, four
+// options and "Skip". The rules are the game object's; this page draws it and shows
+// its dialogs.
+Page {
+    id: page
+    objectName: "FameScreen"
+
+    property var questions: []
+    property string subjectId
+    property FameGame game: FameGame {
+        layout: FameGame.Phone
+        followApplicationState: true
+    }
+    // Fades a chosen right option in and out, 1 second each way.
+    property real blink: 1
+    property int revision: 0
+    readonly property real s: height / 100
+    readonly property bool tall: s > 7
+
+    SequentialAnimation on blink {
+        loops: Animation.Infinite
+        running: page.game.answered
+        NumberAnimation { from: 0; to: 1; duration: 1000 }
+        NumberAnimation { from: 1; to: 0; duration: 1000 }
+    }
+
+    function asset(path) { return "qrc:/" + path }
+
+    Component.onCompleted: {
+        if (game.layout !== FameGame.Phone)
+            game.layout = FameGame.Phone
+        if (questions && questions.length)
+            game.questions = questions
+        game.subjectId = subjectId
+        game.start()
+        Qt.callLater(game.showIntro)
+    }
+    Component.onDestruction: game.close()
+
+    Connections {
+        target: page.game
+        function onChanged() { page.revision++ }
+        function onIntroRequested() {
+            var route = null
+            route = GameDialogs.showCard(page, "CustomDialogOneButton", {
+                title: "Fame",
+                description: "This is 60 seconds of Fame! \n\n\n Show what you've got!",
+                buttonText: "Start",
+                image: "assets/images/info.png",
+                pressedCallback: function() { if (route) route.close(); page.game.beginPlay() }
+            }, { spinning: true, dismissible: false })
+            if (!route)
+                page.game.beginPlay()
+        }
+        function onGameOverRequested(text) {
+            var route = null
+            route = GameDialogs.showCard(page, "CustomDialog", {
+                title: "Game Over",
+                description: text,
+                quitText: "Quit",
+                replayText: "Replay",
+                image: "assets/images/close.png",
+                quitCallback: function() { exitAlert.open() },
+                replayCallback: function() { if (route) route.close(); page.game.replay() }
+            }, { spinning: true, dismissible: false })
+        }
+        function onSkipRefused(message) { Utility.snackBar(page, message, 4000) }
+        function onLeaveRequested(hub) { GameDialogs.leaveTo(hub) }
+    }
+
+    Keys.onBackPressed: function(event) { event.accepted = true; exitAlert.open() }
+    focus: true
+
+    background: Image { source: "qrc:/assets/images/login_bg.png"; fillMode: Image.PreserveAspectCrop }
+
+    Column {
+        anchors.fill: parent
+
+        // Top area: countdown, question panel and score line.
+        Item {
+            id: top
+            width: parent.width
+            height: page.tall ? page.s * 45 : page.s * 38
+            Image { anchors.fill: parent; source: page.asset("assets/images/upperbg.png"); fillMode: Image.Stretch }
+            Item {
+                objectName: "countdownBox"
+                width: 150; height: 90
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: Math.max(0, (parent.height - 120 - height) / 2)
+                Image { anchors.fill: parent; source: page.asset("assets/images/timers.png"); fillMode: Image.PreserveAspectFit }
+                Text {
+                    objectName: "countdown"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 8
+                    width: page.width / 6
+                    height: page.height / 18
+                    horizontalAlignment: Text.AlignHCenter
+                    text: page.game.countdownText
+                    color: "white"; font.pixelSize: 30; font.bold: true
+                }
+                MouseArea { anchors.fill: parent } // a press does nothing
+            }
+            Item {
+                id: questionPanel
+                width: parent.width
+                height: page.game.isHtml ? (page.tall ? page.s * 25 : page.s * 22) : 150
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: Math.max(0, 120 - height)
+                Image { anchors.fill: parent; source: page.asset("assets/images/mainQuestion.png"); fillMode: Image.Stretch }
+                Text {
+                    objectName: "scoreLine"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 4
+                    text: page.game.scoreLine
+                    textFormat: Text.PlainText
+                    font.pixelSize: 24; font.bold: true
+                }
+                Text {
+                    objectName: "questionText"
+                    visible: !page.game.isHtml
+                    anchors.centerIn: parent
+                    width: page.width / 1.1
+                    text: page.game.questionText
+                    textFormat: Text.PlainText
+                    color: "white"; font.pixelSize: 18
+                    horizontalAlignment: Text.AlignJustify
+                    wrapMode: Text.Wrap; maximumLineCount: 10; elide: Text.ElideRight
+                }
+                HtmlText {
+                    visible: page.game.isHtml
+                    anchors.centerIn: parent
+                    width: page.width / 1.1
+                    html: page.game.isHtml ? page.game.questionText : ""
+                    imageWidth: 20
+                    font.pixelSize: page.tall ? 16 : 14
+                    font.weight: Font.Normal
+                }
+            }
+        }
+
+        // Body: the four places and "Skip".
+        Rectangle {
+            width: parent.width
+            height: page.height - top.height
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#4A148C" }
+                GradientStop { position: 1; color: "#7B1FA2" }
+            }
+            Flickable {
+                anchors.fill: parent
+                contentHeight: body.height
+                clip: true
+                Column {
+                    id: body
+                    width: parent.width
+                    topPadding: 25
+                    spacing: 15
+                    Repeater {
+                        model: 4
+                        delegate: Item {
+                            id: place
+                            required property int index
+                            readonly property bool hidden: (page.revision, page.game.placeHidden(index))
+                            readonly property bool blinking: (page.revision, page.game.placeBlinks(index))
+                            objectName: "_ansBtn" + index
+                            width: body.width
+                            height: hidden ? 0 : (page.game.isHtml ? 65 : 53)
+                            visible: !hidden
+                            opacity: blinking ? page.blink : 1
+                            Image {
+                                anchors.fill: parent
+                                source: (page.revision, page.asset(page.game.phonePicture(place.index)))
+                                fillMode: Image.Stretch
+                            }
+                            Text {
+                                visible: !page.game.isHtml
+                                anchors.centerIn: parent
+                                width: page.width / 1.25
+                                text: (page.revision, page.game.phoneLabelText(place.index))
+                                textFormat: Text.PlainText
+                                color: "white"; font.pixelSize: 18
+                                wrapMode: Text.Wrap; maximumLineCount: 5; elide: Text.ElideRight
+                            }
+                            Row {
+                                visible: page.game.isHtml
+                                anchors.centerIn: parent
+                                width: page.width / 1.4
+                                Text {
+                                    id: htmlLabel
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: "ABCD"[place.index] + ": "
+                                    textFormat: Text.PlainText
+                                    color: "white"; font.pixelSize: 18; font.bold: true; lineHeight: 1.2
+                                }
+                                HtmlText {
+                                    width: parent.width - htmlLabel.width
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    html: (page.revision, page.game.isHtml ? page.game.optionText(place.index) : "")
+                                    imageWidth: 90
+                                    font.pixelSize: 18; font.bold: true
+                                }
+                            }
+                            TapHandler {
+                                enabled: page.game.tapsEnabled && !place.hidden
+                                onTapped: page.game.answer(place.index)
+                            }
+                        }
+                    }
+                    Item { width: 1; height: Math.max(0, page.s * 6 - 15) }
+                    Button {
+                        objectName: "skipButton"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: page.width / 3
+                        background: Rectangle { color: "purple"; radius: 4 }
+                        contentItem: Text {
+                            text: "Skip"
+                            color: "white"; font.pixelSize: 20
+                            horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                        }
+                        onClicked: page.game.skip()
+                    }
+                    Item { width: 1; height: 5 }
+                }
+            }
+        }
+    }
+
+    PracticeAlert {
+        id: exitAlert
+        objectName: "exitAlert"
+        text: "Do you want to exit ?"
+        spinning: false
+        dismissible: true
+        buttons: [{ text: "Yes", raised: true }, { text: "No", raised: true }]
+        onButtonClicked: function(index, label) { if (label === "Yes") page.game.confirmExit() }
+    }
+}

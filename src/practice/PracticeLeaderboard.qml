@@ -1,0 +1,205 @@
+import QtQuick
+import QtQuick.Controls
+import Quillmere.Core
+import Quillmere.Platform
+import Quillmere.Widgets
+import Quillmere.Practice
+
+// "Performance Analysis": the practice scores kept on the device, per game type and
+// subject, with the chosen game's total on a liquid gauge and the mean scores.
+Page {
+    id: page
+    objectName: "PracticeLeaderboard"
+
+    property AnalysisModel model: AnalysisModel {}
+    readonly property real sideMargin: Platform.isWindows ? 400 : 15
+    readonly property real endMargin: Platform.isWindows ? 50 : 15
+
+    Component.onCompleted: model.load()
+
+    header: Rectangle {
+        height: 56
+        color: "white"
+        ToolButton {
+            objectName: "appbarBack"
+            anchors.verticalCenter: parent.verticalCenter
+            text: "\u2190"; font.pixelSize: 24
+            onClicked: Navigator.pop()
+        }
+        Text {
+            anchors.centerIn: parent
+            text: "Performance Analysis"
+            textFormat: Text.PlainText
+            font.pixelSize: 20; font.weight: Font.Medium
+        }
+    }
+
+    component PickerCard: Rectangle {
+        id: pc
+        property string icon
+        property string label
+        default property alias picker: slot.data
+        width: parent ? parent.width : 300
+        height: 64
+        radius: 8
+        color: "white"
+        border.color: "#E0E0E0"
+        Row {
+            anchors.fill: parent
+            anchors.margins: 10
+            spacing: 10
+            Text { anchors.verticalCenter: parent.verticalCenter; text: pc.icon; font.pixelSize: 22; width: 30 }
+            Text { anchors.verticalCenter: parent.verticalCenter; text: pc.label; textFormat: Text.PlainText; font.pixelSize: 16; width: 80 }
+            Item { id: slot; width: parent.width - 140; height: parent.height }
+        }
+    }
+
+    component Heading: Rectangle {
+        property alias text: headingText.text
+        width: parent ? parent.width : 300
+        height: 44
+        radius: 8
+        color: "#9E9E9E"
+        Text { id: headingText; anchors.centerIn: parent; textFormat: Text.PlainText; color: "white"; font.pixelSize: 16; font.bold: true }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.height + 2 * page.endMargin
+        clip: true
+
+        Column {
+            id: column
+            x: page.sideMargin
+            y: page.endMargin
+            width: Math.max(200, page.width - 2 * page.sideMargin)
+            spacing: 15
+
+            PickerCard {
+                icon: "\uD83C\uDFAE"
+                label: "Games"
+                ComboBox {
+                    objectName: "gameTypePicker"
+                    anchors.fill: parent
+                    model: page.model.gameTypes
+                    textRole: "name"
+                    valueRole: "id"
+                    currentIndex: -1
+                    displayText: currentIndex < 0 ? "Select Game type" : currentText
+                    onActivated: function(i) { page.model.chooseGameType(page.model.gameTypes[i].id) }
+                }
+            }
+            PickerCard {
+                icon: "\uD83D\uDCDA"
+                label: "Subject"
+                ComboBox {
+                    objectName: "subjectPicker"
+                    anchors.fill: parent
+                    enabled: page.model.subjectsLoaded && count > 0
+                    model: page.model.subjectEntries
+                    textRole: "text"
+                    valueRole: "value"
+                    currentIndex: -1
+                    displayText: currentIndex < 0 ? "All" : currentText
+                    onActivated: function(i) { page.model.chooseSubject(page.model.subjectEntries[i].value) }
+                }
+            }
+            PickerCard {
+                icon: "\uD83D\uDCC8"
+                label: "Trend"
+                ComboBox {
+                    objectName: "scoreTypePicker"
+                    anchors.fill: parent
+                    model: page.model.scoreTypes
+                    textRole: "name"
+                    valueRole: "id"
+                    currentIndex: -1
+                    displayText: currentIndex < 0 ? "Score" : currentText
+                    onActivated: function(i) { page.model.chooseScoreType(page.model.scoreTypes[i].id) }
+                }
+            }
+
+            Heading { text: "Best Score" }
+
+            // The liquid gauge: fills from the bottom to total / 100.
+            Rectangle {
+                objectName: "gauge"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 100; height: 100
+                radius: 50
+                color: "white"
+                border.color: "#448AFF"
+                border.width: 5
+                Item {
+                    anchors.fill: parent
+                    anchors.margins: 5
+                    clip: true
+                    Rectangle {
+                        objectName: "gaugeFill"
+                        width: parent.width
+                        height: parent.height * page.model.gaugeFraction
+                        anchors.bottom: parent.bottom
+                        color: "#81D4FA"
+                        Behavior on height { NumberAnimation { duration: 300 } }
+                    }
+                    layer.enabled: false
+                }
+                Text {
+                    objectName: "gaugeText"
+                    anchors.centerIn: parent
+                    text: page.model.gaugeText
+                    textFormat: Text.PlainText
+                    font.pixelSize: 14; font.bold: true
+                }
+            }
+
+            Heading { text: "Total Score Trend" }
+
+            Column {
+                objectName: "scoreTable"
+                width: parent.width
+                Rectangle {
+                    width: parent.width
+                    height: 40
+                    color: "#9E9E9E"
+                    Row {
+                        anchors.fill: parent
+                        anchors.leftMargin: 10
+                        Text { width: parent.width / 2; anchors.verticalCenter: parent.verticalCenter; text: "Name"; color: "white"; font.italic: true }
+                        Text { width: parent.width / 2; anchors.verticalCenter: parent.verticalCenter; text: "Mean Score"; color: "white"; font.italic: true }
+                    }
+                }
+                Repeater {
+                    model: page.model.tableRows
+                    delegate: Rectangle {
+                        objectName: "tableRow" + index
+                        required property int index
+                        required property var modelData
+                        width: parent.width
+                        height: 40
+                        color: "#607D8B"
+                        Row {
+                            anchors.fill: parent
+                            anchors.leftMargin: 10
+                            Text {
+                                width: parent.width / 2
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: modelData.name
+                                textFormat: Text.PlainText
+                                color: "white"; font.pixelSize: 16; font.bold: true
+                            }
+                            Text {
+                                objectName: "mean" + index
+                                width: parent.width / 2
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: modelData.mean
+                                textFormat: Text.PlainText
+                                color: "white"; font.pixelSize: 16; font.bold: true
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

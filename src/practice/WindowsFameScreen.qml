@@ -1,0 +1,290 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmere.Core
+import Quillmere.Platform
+import Quillmere.Widgets
+import Quillmere.Practice
+
+// The Windows "Fame" game: title bar, the game card with its header, the countdown,
+// the question with the score line and two option rows. The same game object as the
+// phone game, in its Windows variant (no Skip, no lock, no time-up sound).
+Page {
+    id: page
+    objectName: "WindowsFameScreen"
+
+    property var questions: []
+    property string subjectId
+    property string subjectName
+    property FameGame game: FameGame {
+        layout: FameGame.Windows
+        followApplicationState: true
+    }
+    property int revision: 0
+    readonly property var letters: ["A:", "B:", "C:", "D:"]
+
+    function asset(path) { return "qrc:/" + path }
+
+    Component.onCompleted: {
+        if (game.layout !== FameGame.Windows)
+            game.layout = FameGame.Windows
+        if (questions && questions.length)
+            game.questions = questions
+        game.subjectId = subjectId
+        game.start()
+        Qt.callLater(game.showIntro)
+    }
+    Component.onDestruction: game.close()
+
+    Connections {
+        target: page.game
+        function onChanged() { page.revision++ }
+        function onIntroRequested() { introAlert.open() }
+        function onGameOverRequested(text) {
+            var route = null
+            route = GameDialogs.showCard(page, "CustomDialogThreeButtonsWindowsFameTwo", {
+                title: "Game Over",
+                description: text,
+                replayText: "Replay",
+                quitText: "Quit",
+                replayCallback: function() { if (route) route.close(); page.game.replay() },
+                quitCallback: function() { exitAlert.open() }
+            }, { spinning: true, dismissible: false })
+        }
+        function onLeaveRequested(hub) { GameDialogs.leaveTo(hub) }
+    }
+
+    background: Image { source: "qrc:/assets/images/login_bg.png"; fillMode: Image.PreserveAspectCrop }
+
+    // Title bar: logo, drag area, maximise or restore, and close (asks first).
+    Rectangle {
+        id: titleBar
+        width: parent.width
+        height: 80
+        color: "#F5F5F5"
+        Image {
+            x: 30
+            anchors.verticalCenter: parent.verticalCenter
+            source: page.asset("assets/images/logoDesign.png")
+            width: 80; height: 80
+            fillMode: Image.PreserveAspectFit
+        }
+        MouseArea {
+            anchors.fill: parent
+            anchors.leftMargin: 110
+            anchors.rightMargin: 100
+            onPressed: if (page.Window.window) page.Window.window.startSystemMove()
+        }
+        Row {
+            anchors.right: parent.right
+            height: parent.height
+            ToolButton {
+                objectName: "maximiseButton"
+                text: "\u25A1"
+                onClicked: {
+                    var w = page.Window.window
+                    if (w) w.visibility = (w.visibility === Window.Maximized ? Window.Windowed : Window.Maximized)
+                }
+            }
+            ToolButton {
+                objectName: "closeButton"
+                text: "\u2715"
+                onClicked: exitAlert.open()
+            }
+        }
+    }
+
+    // The game card.
+    Rectangle {
+        id: card
+        width: page.width / 1.4
+        height: page.height / 1.2
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: titleBar.height / 2
+        radius: 40
+        color: Qt.rgba(0x1A / 255, 0x0D / 255, 0x5C / 255, 0.6)
+        clip: true
+
+        Item {
+            id: header
+            width: parent.width
+            height: 100
+            Image { anchors.fill: parent; source: page.asset("assets/images/login_bg.png"); fillMode: Image.Stretch }
+            RowLayout {
+                anchors.fill: parent
+                anchors.margins: 15
+                ToolButton {
+                    objectName: "headerBack"
+                    text: "\u2190"; font.pixelSize: 30; palette.buttonText: "white"
+                    onClicked: Navigator.pop()
+                }
+                Text {
+                    objectName: "headerTitle"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "Educational Game / Fame/ " + page.subjectName
+                    textFormat: Text.PlainText
+                    color: "white"; font.pixelSize: 24; font.bold: true
+                    elide: Text.ElideRight
+                }
+                ToolButton {
+                    objectName: "headerHome"
+                    text: "\u2302"; font.pixelSize: 30; palette.buttonText: "white"
+                    onClicked: Navigator.pop()
+                }
+            }
+        }
+
+        Column {
+            anchors.top: header.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 20
+            topPadding: Math.max(0, (height - childrenRect.height) / 2)
+
+            Item {
+                objectName: "countdownBox"
+                width: 150; height: 90
+                anchors.horizontalCenter: parent.horizontalCenter
+                Image { anchors.fill: parent; source: page.asset("assets/images/timers.png"); fillMode: Image.PreserveAspectFit }
+                Text {
+                    objectName: "countdown"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 8
+                    width: page.width / 6
+                    height: page.height / 18
+                    horizontalAlignment: Text.AlignHCenter
+                    text: page.game.countdownText
+                    color: "white"; font.pixelSize: 30; font.bold: true
+                }
+                MouseArea { anchors.fill: parent } // a press does nothing
+            }
+
+            Item {
+                width: parent.width
+                height: 200
+                Image { anchors.fill: parent; source: page.asset("assets/images/mainQuestion.png"); fillMode: Image.Stretch }
+                Column {
+                    anchors.fill: parent
+                    anchors.margins: 20
+                    Text {
+                        objectName: "scoreLine"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: page.game.scoreLine
+                        textFormat: Text.PlainText
+                        font.pixelSize: 24; font.bold: true
+                    }
+                    Text {
+                        objectName: "questionText"
+                        visible: !page.game.isHtml
+                        width: parent.width
+                        text: page.game.questionText
+                        textFormat: Text.PlainText
+                        color: "white"; font.pixelSize: Math.max(8, page.width / 60)
+                        horizontalAlignment: Text.AlignJustify
+                        wrapMode: Text.Wrap; maximumLineCount: 10; elide: Text.ElideRight
+                    }
+                    HtmlText {
+                        visible: page.game.isHtml
+                        width: parent.width
+                        html: page.game.isHtml ? page.game.questionText : ""
+                        imageWidth: 20
+                    }
+                }
+            }
+
+            Repeater {
+                model: 2
+                delegate: Item {
+                    id: optionRow
+                    required property int index
+                    objectName: "optionRow" + index
+                    width: parent.width
+                    height: 90 // 30 above the row, the row 60 high
+
+                    Image {
+                        objectName: "rowPicture" + optionRow.index
+                        y: 30
+                        width: parent.width
+                        height: 60
+                        source: (page.revision, page.asset(page.game.rowPicture(optionRow.index)))
+                        fillMode: Image.Stretch
+                    }
+                    Row {
+                        y: 30
+                        width: parent.width
+                        height: 60
+                        Repeater {
+                            model: 2
+                            delegate: Item {
+                                id: tile
+                                required property int index
+                                readonly property int place: optionRow.index * 2 + index
+                                readonly property bool hidden: (page.revision, page.game.placeHidden(place))
+                                objectName: "tile" + place
+                                width: parent.width / 2
+                                height: parent.height
+                                Text {
+                                    visible: !tile.hidden && !page.game.isHtml
+                                    x: tile.index === 0 ? 155 : 45
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: page.width / 4
+                                    text: (page.revision, page.letters[tile.place] + " " + page.game.optionText(tile.place))
+                                    textFormat: Text.PlainText
+                                    color: "white"; font.pixelSize: 16
+                                    wrapMode: Text.Wrap; maximumLineCount: 5; elide: Text.ElideRight
+                                }
+                                Row {
+                                    visible: !tile.hidden && page.game.isHtml
+                                    x: tile.index === 0 ? 180 : 50
+                                    width: Math.max(0, parent.width - x)
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    Text {
+                                        width: parent.width / 4
+                                        text: page.letters[tile.place] + " "
+                                        textFormat: Text.PlainText
+                                        color: "white"; font.pixelSize: 15; font.bold: true
+                                    }
+                                    HtmlText {
+                                        width: parent.width * 3 / 4
+                                        html: (page.revision, page.game.isHtml ? page.game.optionText(tile.place) : "")
+                                        imageWidth: 90
+                                        font.pixelSize: 15
+                                    }
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    cursorShape: Qt.PointingHandCursor
+                                    onEntered: page.game.hoverPlace(tile.place)
+                                    onExited: page.game.hoverPlace(tile.place)
+                                    onClicked: page.game.answer(tile.place)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    PracticeAlert {
+        id: introAlert
+        objectName: "introAlert"
+        title: "Fame"
+        text: "This is 60 seconds of Fame! \n\n\n Show what you've got!"
+        buttons: [{ text: "Start", red: true }]
+        onButtonClicked: page.game.beginPlay()
+    }
+    PracticeAlert {
+        id: exitAlert
+        objectName: "exitAlert"
+        text: "Do you want to exit ?"
+        spinning: false
+        dismissible: true
+        buttons: [{ text: "Yes", raised: true }, { text: "No", raised: true }]
+        onButtonClicked: function(index, label) { if (label === "Yes") page.game.confirmExit() }
+    }
+}

@@ -1,0 +1,152 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Quillmere.Core
+import Quillmere.Platform
+
+// The subject choice screen on both layouts: chips of the class, the choice, the
+// error dialog and the save that gives way to the hub.
+Item {
+    id: root
+    width: 1000
+    height: 800
+
+    StackView {
+        id: stack
+        anchors.fill: parent
+        onDepthChanged: Navigator.report(depth, currentItem ? currentItem.objectName : "")
+        onCurrentItemChanged: Navigator.report(depth, currentItem ? currentItem.objectName : "")
+    }
+
+    Connections {
+        target: Navigator
+        function onPushRequested(url, properties, name) { stack.push(url.toString(), properties, StackView.Immediate) }
+        function onReplaceAllRequested(url, properties, name) {
+            stack.clear(StackView.Immediate)
+            stack.push(url.toString(), properties, StackView.Immediate)
+        }
+        function onReplaceTopRequested(url, properties, name) { stack.replace(url.toString(), properties, StackView.Immediate) }
+        function onPopRequested() { if (stack.depth > 1) stack.pop(StackView.Immediate) }
+    }
+
+    TestCase {
+        name: "SelectSubjects"
+        when: windowShown
+
+        function child(name) { return findChild(stack.currentItem, name) }
+
+        function waitDb(start) {
+            var result = null
+            var done = false
+            start(function(value) { result = value; done = true })
+            tryVerify(function() { return done }, 5000)
+            return result
+        }
+
+        function open(windows, level) {
+            Platform.setWindowsLayout(windows)
+            ScoreBox.put("user_id", 101)
+            if (level === undefined)
+                ScoreBox.remove("level_id")
+            else
+                ScoreBox.put("level_id", level)
+            stack.clear(StackView.Immediate)
+            stack.push(Navigator.urlOf("SelectSubjects").toString(), {}, StackView.Immediate)
+            compare(stack.currentItem.objectName, "SelectSubjects")
+        }
+
+        function chosenTexts() {
+            var texts = []
+            var entries = findChildren(stack.currentItem, "chosenEntry")
+            for (var i = 0; i < entries.length; ++i)
+                texts.push(entries[i].text)
+            return texts
+        }
+
+        // findChild gives one match; the chosen entries are found one by one.
+        function findChildren(item, name) {
+            var out = []
+            function walk(it) {
+                if (!it)
+                    return
+                if (it.objectName === name && it.visible)
+                    out.push(it)
+                var kids = it.children
+                for (var i = 0; i < kids.length; ++i)
+                    walk(kids[i])
+                if (it.contentItem && it.contentItem !== it && kids.indexOf(it.contentItem) < 0)
+                    walk(it.contentItem)
+            }
+            walk(item)
+            out.sort(function(a, b) { return a.mapToItem(null, 0, 0).y - b.mapToItem(null, 0, 0).y })
+            return out
+        }
+
+        function init() {
+            waitDb(function(cb) { DatabaseHelper.deleteSubjectByUserId(101, cb) })
+            for (var i = 0; i < Utility.openToasts.length; ++i)
+                Utility.closeToast(Utility.openToasts[i].id)
+        }
+
+        function cleanup() { stack.clear(StackView.Immediate) }
+
+        function test_chipsOfTheClass_data() {
+            return [
+                { tag: "JSS 1", level: 7, has: 18, hasNot: 10 },
+                { tag: "SSS 1 as text", level: "10", has: 10, hasNot: 18 },
+                { tag: "WAEC", level: 15, has: 10, hasNot: -1 },
+                { tag: "none stored", level: undefined, has: 18, hasNot: -1 },
+            ]
+        }
+        function test_chipsOfTheClass(data) {
+            open(true, data.level)
+            tryVerify(function() { return child("chip_3") !== null })
+            verify(child("chip_" + data.has) !== null)
+            if (data.hasNot > 0)
+                compare(child("chip_" + data.hasNot), null)
+            compare(chosenTexts(), ["3: MATHEMATICS", "4: ENGLISH LANGUAGE"])
+            compare(child("chip_3").border.color, Qt.color("red"))
+            compare(child("chip_10") ? child("chip_10").border.color : Qt.color("grey"), Qt.color("grey"))
+        }
+
+        function test_fewerThanFiveShowsTheError() {
+            open(false, 10)
+            tryVerify(function() { return child("chip_10") !== null })
+            mouseClick(child("chip_10"))
+            mouseClick(child("registerSubjectsButton"))
+            compare(Utility.openToasts.length, 1)
+            compare(Utility.openToasts[0].title, "Error")
+            compare(Utility.openToasts[0].message, "Subjects must be five")
+            verify(child("registerSubjectsButton").visible)
+            compare(Navigator.currentName, "SelectSubjects")
+            compare(waitDb(function(cb) { DatabaseHelper.querySubjectBtUser("subjectsTable", 101, cb) }).length, 0)
+        }
+
+        function test_tapsAndSave_data() {
+            return [
+                { tag: "windows", windows: true, hub: "DesktopDasboardApp" },
+                { tag: "phone", windows: false, hub: "Home" },
+            ]
+        }
+        function test_tapsAndSave(data) {
+            open(data.windows, 10)
+            tryVerify(function() { return child("chip_10") !== null })
+            mouseClick(child("chip_3"))                 // removes mathematics
+            compare(chosenTexts(), ["4: ENGLISH LANGUAGE"])
+            var taps = [10, 13, 25, 3, 17]              // the fifth one does not fit
+            for (var i = 0; i < taps.length; ++i)
+                mouseClick(child("chip_" + taps[i]))
+            compare(chosenTexts(), ["4: ENGLISH LANGUAGE", "10: PHYSICS", "13: CHEMISTRY", "25: BIOLOGY",
+                                    "3: MATHEMATICS"])
+            compare(child("chip_17").border.color, Qt.color("grey"))
+            mouseClick(child("registerSubjectsButton"))
+            tryCompare(Navigator, "currentName", data.hub, 5000)
+            compare(Navigator.depth, 1)
+            var rows = waitDb(function(cb) { DatabaseHelper.querySubjectBtUser("subjectsTable", 101, cb) })
+            compare(rows.length, 5)
+            compare(rows[0].subject, " ENGLISH LANGUAGE")
+            compare(SubjectCatalogue.rowsToEntries(rows),
+                    ["4: ENGLISH LANGUAGE", "10: PHYSICS", "13: CHEMISTRY", "25: BIOLOGY", "3: MATHEMATICS"])
+        }
+    }
+}

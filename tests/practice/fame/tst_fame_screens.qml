@@ -1,0 +1,169 @@
+import QtQuick
+import QtTest
+import Quillmere.Core
+import Quillmere.Platform
+import Quillmere.Widgets
+import Quillmere.Practice
+
+// The two Fame screens and the performance analysis, offscreen: the start dialog, a
+// right answer, Skip, hover and the exit question reach the game object.
+TestCase {
+    id: tc
+    name: "FameScreens"
+    when: windowShown
+    visible: true
+    width: 1200
+    height: 800
+
+    Loader { id: loader; anchors.fill: parent }
+    SignalSpy { id: replaceSpy; target: Navigator; signalName: "replaceAllRequested" }
+    SignalSpy { id: popSpy; target: Navigator; signalName: "popRequested" }
+
+    function questions() {
+        var out = []
+        for (var i = 0; i < 6; ++i)
+            out.push({ question: "Question " + i, options: ["", "a" + i, "b" + i, "c" + i, "d" + i],
+                       right_ans: String(i % 4 + 1) })
+        return out
+    }
+
+    Component {
+        id: phone
+        FameScreen { questions: tc.questions(); subjectId: "7" }
+    }
+    Component {
+        id: windows
+        WindowsFameScreen { questions: tc.questions(); subjectId: "7"; subjectName: "PHYSICS" }
+    }
+    Component {
+        id: analysis
+        PracticeLeaderboard {}
+    }
+
+    function init() {
+        ScoreBox.put("user_id", 42)
+        replaceSpy.clear()
+        popSpy.clear()
+    }
+    function cleanup() {
+        GameDialogs.closeAll()
+        loader.sourceComponent = undefined
+        tryCompare(GameDialogs, "count", 0)
+    }
+
+    function rightPlace(game) {
+        for (var k = 0; k < 4; ++k)
+            if (game.placeIsRight(k))
+                return k
+        return -1
+    }
+
+    function test_phone() {
+        Platform.setWindowsLayout(false)
+        loader.sourceComponent = phone
+        var page = loader.item
+        var game = page.game
+        compare(page.objectName, "FameScreen")
+        tryCompare(GameDialogs, "count", 1)
+        var route = GameDialogs.openRoutes[0]
+        compare(findChild(route, "cardTitle").text, "Fame")
+        tryCompare(route, "progress", 1.0)
+        verify(!game.countdownRunning)
+        mouseClick(findChild(route, "Start"))
+        tryCompare(GameDialogs, "count", 0)
+        verify(game.countdownRunning)
+        compare(findChild(page, "scoreLine").text, "0/ 1")
+        verify(/^(01:0[01]|60)$/.test(findChild(page, "countdown").text))
+        compare(ScoreBox.get("4"), 0)
+        compare(ScoreBox.get("5"), "7")
+
+        var k = rightPlace(game)
+        var b = findChild(page, "_ansBtn" + k)
+        mouseClick(b)
+        compare(game.score, 1)
+        verify(!game.tapsEnabled)
+        tryCompare(game, "questionNumber", 2)
+        tryCompare(findChild(page, "scoreLine"), "text", "1/ 2")
+
+        mouseClick(findChild(page, "skipButton"))
+        compare(game.skipsUsed, 1)
+        compare(game.questionNumber, 2)
+
+        // The back key asks first; "Yes" leaves for the hub.
+        var exitAlert = findChild(page, "exitAlert")
+        exitAlert.open()
+        tryCompare(exitAlert, "opened", true)
+        mouseClick(findChild(exitAlert.contentItem, "alertButton_Yes"))
+        compare(replaceSpy.count, 1)
+        compare(replaceSpy.signalArguments[0][2], "Home")
+        compare(game.phase, FameGame.Gone)
+    }
+
+    function test_windows() {
+        Platform.setWindowsLayout(true)
+        loader.sourceComponent = windows
+        var page = loader.item
+        var game = page.game
+        compare(findChild(page, "headerTitle").text, "Educational Game / Fame/ PHYSICS")
+        var intro = findChild(page, "introAlert")
+        tryCompare(intro, "opened", true)
+        compare(intro.title, "Fame")
+        mouseClick(findChild(intro.contentItem, "alertButton_Start"))
+        tryCompare(intro, "visible", false)
+        verify(game.countdownRunning)
+
+        // Hover lights the row; a click moves on at once.
+        var tile0 = findChild(page, "tile0")
+        mouseMove(tile0, 20, 20)
+        tryVerify(function() { return String(findChild(page, "rowPicture0").source).indexOf("options_right_hover.png") > 0 })
+        var k = rightPlace(game)
+        mouseClick(findChild(page, "tile" + k))
+        compare(game.score, 1)
+        compare(game.questionNumber, 2)
+        compare(findChild(page, "scoreLine").text, "1/ 2")
+
+        // Close asks first; "No" keeps the game going.
+        mouseClick(findChild(page, "closeButton"))
+        var exitAlert = findChild(page, "exitAlert")
+        tryCompare(exitAlert, "opened", true)
+        compare(exitAlert.text, "Do you want to exit ?")
+        mouseClick(findChild(exitAlert.contentItem, "alertButton_No"))
+        tryCompare(exitAlert, "visible", false)
+        verify(game.countdownRunning)
+        compare(replaceSpy.count, 0)
+
+        // The header's back arrow closes the game without a question.
+        mouseClick(findChild(page, "headerBack"))
+        compare(popSpy.count, 1)
+    }
+
+    function test_analysis() {
+        var pending = 2
+        DatabaseHelper.insert({ _id: 3, user_id: 42, subject: "MATHEMATICS", Millionairescore: 1000, Famescore: 4 },
+                              "subjectScoreTablename", function() { pending-- })
+        DatabaseHelper.insert({ _id: 4, user_id: 42, subject: "ENGLISH" },
+                              "subjectScoreTablename", function() { pending-- })
+        tryVerify(function() { return pending === 0 })
+        Platform.setWindowsLayout(true)
+        loader.sourceComponent = analysis
+        var page = loader.item
+        var model = page.model
+        tryVerify(function() { return model.subjectsLoaded })
+        var subjects = findChild(page, "subjectPicker")
+        tryCompare(subjects, "count", 2)
+        verify(subjects.enabled)
+        compare(findChild(page, "gaugeText").text, "0.0%")
+
+        findChild(page, "gameTypePicker").activated(0)
+        tryCompare(model, "gameType", 1)
+        tryCompare(findChild(page, "mean0"), "text", "500.00")
+        compare(findChild(page, "mean1").text, "0.0")
+        compare(findChild(page, "gaugeText").text, "1000.0%")
+
+        subjects.activated(0)
+        tryCompare(model, "subjectId", "3")
+        tryVerify(function() { return findChild(page, "tableRow1") === null })
+        compare(findChild(page, "mean0").text, "1000.00")
+        compare(findChild(page, "gaugeText").text, "1000.0%")
+    }
+}

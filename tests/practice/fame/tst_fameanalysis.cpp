@@ -1,0 +1,178 @@
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "AnalysisModel.h"
+#include "db/DatabaseHelper.h"
+
+// The performance analysis: the numbers it shows, and its choices over a database of
+// its own.
+class TestFameAnalysis : public QObject
+{
+    Q_OBJECT
+
+    struct Rig
+    {
+        QTemporaryDir dir;
+        std::unique_ptr<DatabaseHelper> db;
+        AnalysisModel model;
+    };
+
+    // Rows of "subjectScoreTablename": id, subject, Millionaire score, Fame score
+    // (an invalid QVariant is a null column).
+    std::unique_ptr<Rig> make(const QList<QVariantList> &rows)
+    {
+        auto r = std::make_unique<Rig>();
+        r->db = std::make_unique<DatabaseHelper>(r->dir.path());
+        r->model.setDatabase(r->db.get());
+        int pending = 0;
+        for (const QVariantList &row : rows) {
+            QVariantMap map{{"_id", row.at(0)}, {"user_id", 42}, {"subject", row.at(1)}};
+            if (row.at(2).isValid())
+                map.insert("Millionairescore", row.at(2));
+            if (row.at(3).isValid())
+                map.insert("Famescore", row.at(3));
+            ++pending;
+            r->db->insert(map, "subjectScoreTablename", [&pending](const DbResult &res) {
+                QVERIFY2(res.value > 0, qPrintable(res.error));
+                --pending;
+            });
+        }
+        [&] { QTRY_COMPARE(pending, 0); }();
+        r->model.load();
+        [&] { QTRY_VERIFY(r->model.subjectsLoaded()); }();
+        return r;
+    }
+
+    static QList<QVariantList> threeSubjects()
+    {
+        return {{3, "MATHEMATICS", 1000, 7}, {4, "ENGLISH", 500, QVariant()}, {7, "PHYSICS", QVariant(), 3}};
+    }
+
+    static QStringList means(const AnalysisModel &m)
+    {
+        QStringList out;
+        for (const QVariant &v : m.tableRows())
+            out << v.toMap().value("name").toString() + "=" + v.toMap().value("mean").toString();
+        return out;
+    }
+
+private slots:
+    void meanText_data()
+    {
+        QTest::addColumn<QVariant>("score");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1000 over 3") << QVariant(1000) << 3 << "333.33";
+        QTest::newRow("500 over 3 rounds up") << QVariant(500) << 3 << "166.67";
+        QTest::newRow("one row") << QVariant(7) << 1 << "7.00";
+        QTest::newRow("zero") << QVariant(0) << 2 << "0.00";
+        QTest::newRow("null") << QVariant() << 3 << "0.0";
+        QTest::newRow("SQL null") << QVariant(QMetaType::fromType<int>()) << 3 << "0.0";
+        QTest::newRow("score stored as text") << QVariant("9") << 2 << "4.50";
+    }
+    void meanText()
+    {
+        QFETCH(QVariant, score);
+        QFETCH(int, rows);
+        QFETCH(QString, text);
+        QCOMPARE(AnalysisModel::meanText(score, rows), text);
+    }
+
+    void totals_data()
+    {
+        QTest::addColumn<QVariantList>("scores");
+        QTest::addColumn<double>("total");
+        QTest::addColumn<QString>("gauge");
+        QTest::newRow("none") << QVariantList{} << 0.0 << "0.0%";
+        QTest::newRow("nulls count 0") << QVariantList{1000, QVariant(), 500} << 1500.0 << "1500.0%";
+        QTest::newRow("big") << QVariantList{2000} << 2000.0 << "2000.0%";
+        QTest::newRow("small") << QVariantList{7, 3} << 10.0 << "10.0%";
+    }
+    void totals()
+    {
+        QFETCH(QVariantList, scores);
+        QFETCH(double, total);
+        QFETCH(QString, gauge);
+        QVariantList rows;
+        for (const QVariant &s : scores)
+            rows.append(QVariantMap{{"subject", "x"}, {"Famescore", s}});
+        QCOMPARE(AnalysisModel::totalOf(rows, "Famescore"), total);
+        QCOMPARE(AnalysisModel::gaugeTextOf(total), gauge);
+    }
+
+    void chooseMillionaireTwice()
+    {
+        auto r = make(threeSubjects());
+        QCOMPARE(r->model.subjectEntries().size(), 3);
+        QCOMPARE(r->model.subjectEntries().at(0).toMap().value("value").toString(), QString("3"));
+        QCOMPARE(r->model.subjectEntries().at(0).toMap().value("text").toString(), QString("MATHEMATICS"));
+        for (int i = 0; i < 2; ++i) {
+            QSignalSpy changed(&r->model, &AnalysisModel::changed);
+            r->model.chooseGameType(1);
+            QTRY_VERIFY(changed.count() > 0);
+            QCOMPARE(r->model.gameType(), 1);
+            QCOMPARE(means(r->model), QStringList({"MATHEMATICS=333.33", "ENGLISH=166.67", "PHYSICS=0.0"}));
+            QCOMPARE(r->model.millionaireTotal(), 1500.0);
+            QCOMPARE(r->model.gaugeText(), QString("1500.0%"));
+            QCOMPARE(r->model.gaugeFraction(), 1.0);
+        }
+
+        // A subject after the game type: its full score, the gauge unchanged.
+        QSignalSpy changed(&r->model, &AnalysisModel::changed);
+        r->model.chooseSubject("4");
+        QTRY_COMPARE(changed.count(), 2);
+        QCOMPARE(means(r->model), QStringList({"ENGLISH=500.00"}));
+        QCOMPARE(r->model.gaugeText(), QString("1500.0%"));
+
+        // The Fame game: its own total and column.
+        changed.clear();
+        r->model.chooseGameType(2);
+        QTRY_VERIFY(changed.count() > 0);
+        QCOMPARE(means(r->model), QStringList({"MATHEMATICS=2.33", "ENGLISH=0.0", "PHYSICS=1.00"}));
+        QCOMPARE(r->model.gaugeText(), QString("10.0%"));
+        QCOMPARE(r->model.gaugeFraction(), 0.1);
+        QCOMPARE(r->model.millionaireTotal(), 1500.0);
+    }
+
+    void subjectFirstShowsFame()
+    {
+        auto r = make(threeSubjects());
+        QSignalSpy changed(&r->model, &AnalysisModel::changed);
+        r->model.chooseSubject("3");
+        QTRY_COMPARE(changed.count(), 2);
+        QCOMPARE(r->model.subjectId(), QString("3"));
+        QCOMPARE(means(r->model), QStringList({"MATHEMATICS=7.00"}));
+        QCOMPARE(r->model.gaugeText(), QString("0.0%"));
+        r->model.chooseScoreType(2);
+        QCOMPARE(r->model.scoreType(), 2);
+        QCOMPARE(means(r->model), QStringList({"MATHEMATICS=7.00"}));
+    }
+
+    void nothingPlayed()
+    {
+        auto r = make({});
+        QVERIFY(r->model.subjectEntries().isEmpty());
+        QVERIFY(r->model.tableRows().isEmpty());
+        QCOMPARE(r->model.gaugeText(), QString("0.0%"));
+        QCOMPARE(r->model.gaugeFraction(), 0.0);
+        QCOMPARE(r->model.gameTypes().size(), 2);
+        QCOMPARE(r->model.scoreTypes().at(1).toMap().value("name").toString(),
+                 QString("Speed(Score Per Minute)"));
+    }
+
+    // A failed query leaves everything as it was.
+    void failedQueryChangesNothing()
+    {
+        auto r = make(threeSubjects());
+        QSignalSpy changed(&r->model, &AnalysisModel::changed);
+        r->model.chooseSubject("not a number");
+        QCOMPARE(changed.count(), 1); // the picker's choice
+        QTest::qWait(100);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(r->model.tableRows().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFameAnalysis)
+#include "tst_fameanalysis.moc"
