@@ -136,7 +136,8 @@ Page {
                 model: subjectsState.chosenSubjects
                 delegate: Text {
                     required property string modelData
-                    objectName: "chosenEntry"
+                    required property int index
+                    objectName: "chosenEntry_" + index
                     width: column.width
                     text: modelData
                     textFormat: Text.PlainText

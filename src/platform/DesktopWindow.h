@@ -33,7 +33,7 @@ class DesktopWindow : public QObject
     Q_PROPERTY(bool skipTaskbar READ skipsTaskbar WRITE setSkipTaskbar NOTIFY stateChanged)
 
 public:
-    explicit DesktopWindow(QObject *parent = nullptr);
+    explicit DesktopWindow(QObject *parent); // no default: QML must use create()
     static DesktopWindow *instance();
     static void setInstance(DesktopWindow *instance);
     static DesktopWindow *create(QQmlEngine *, QJSEngine *);

@@ -5,7 +5,7 @@
 
 ShareSheet *ShareSheet::instance()
 {
-    static ShareSheet *s = new ShareSheet;
+    static ShareSheet *s = new ShareSheet(nullptr);
     return s;
 }
 

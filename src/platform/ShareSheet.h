@@ -30,6 +30,6 @@ signals:
     void shared(const QString &text);
 
 private:
-    explicit ShareSheet(QObject *parent = nullptr) : QObject(parent) {}
+    explicit ShareSheet(QObject *parent) : QObject(parent) {} // no default: QML must use create()
     QStringList m_history;
 };

@@ -14,16 +14,22 @@ Page {
     readonly property var rows: (model && model.status === 200 && model.result && model.result.length > 0)
                                 ? model.result.slice().reverse() : []
     // Which content shows: "loading", "list" or "empty".
-    readonly property string contentState: GeneralSettings.loading ? "loading"
+    // Loads of this screen still waiting for their reply.
+    property int pendingLoads: 0
+    readonly property string contentState: (pendingLoads > 0 || GeneralSettings.loading) ? "loading"
                                                                    : rows.length > 0 ? "list" : "empty"
 
     background: Image { source: "qrc:/assets/images/login_bg.png"; fillMode: Image.PreserveAspectCrop }
 
-    function load() { GeneralSettings.getNotification(userId) }
+    function load() {
+        pendingLoads++
+        GeneralSettings.getNotification(userId, function(ok, value) { screen.pendingLoads-- })
+    }
 
     function remove(notificationId) {
         GeneralSettings.getReadNotification(userId, notificationId, function(ok, value) {
-            if (ok) {
+            // The reply of this request was stored just before this callback.
+            if (ok && GeneralSettings.successModel && GeneralSettings.successModel.status === 200) {
                 Utility.toastMessage(screen, "Success", "Success")
                 screen.load()
             } else {

@@ -8,7 +8,7 @@ WidgetsSupport::WidgetsSupport(QObject *parent) : QObject(parent) {}
 
 WidgetsSupport *WidgetsSupport::create(QQmlEngine *, QJSEngine *)
 {
-    return new WidgetsSupport;
+    return new WidgetsSupport(nullptr);
 }
 
 QQuickItem *WidgetsSupport::hostFor(QQuickItem *item) const

@@ -15,7 +15,7 @@ class WidgetsSupport : public QObject
     QML_SINGLETON
 
 public:
-    explicit WidgetsSupport(QObject *parent = nullptr);
+    explicit WidgetsSupport(QObject *parent); // no default: QML must use create()
     static WidgetsSupport *create(QQmlEngine *, QJSEngine *);
     // The item dialogs shown from item are laid over: its window's content item
     // (the item itself when it is in no window).

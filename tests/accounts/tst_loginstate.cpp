@@ -52,7 +52,7 @@ private slots:
         svc = std::make_unique<ServiceFixture>();
         QVERIFY(svc->started());
         device = std::make_unique<FakeDeviceInfo>();
-        provider = std::make_unique<GetQuestionProvider>();
+        provider = std::make_unique<GetQuestionProvider>(nullptr);
         GetQuestionProvider::setInstance(provider.get());
         dbDir = std::make_unique<QTemporaryDir>();
         db = std::make_unique<DatabaseHelper>(dbDir->path());

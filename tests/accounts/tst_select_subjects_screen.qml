@@ -53,33 +53,19 @@ Item {
             stack.clear(StackView.Immediate)
             stack.push(Navigator.urlOf("SelectSubjects").toString(), {}, StackView.Immediate)
             compare(stack.currentItem.objectName, "SelectSubjects")
+            // The chips are laid out in rows once the asset is read.
+            tryVerify(function() { var c = child("chip_4"); return c !== null && c.x > 0 })
         }
 
+        // The chosen entries as the screen lists them.
         function chosenTexts() {
             var texts = []
-            var entries = findChildren(stack.currentItem, "chosenEntry")
-            for (var i = 0; i < entries.length; ++i)
-                texts.push(entries[i].text)
-            return texts
-        }
-
-        // findChild gives one match; the chosen entries are found one by one.
-        function findChildren(item, name) {
-            var out = []
-            function walk(it) {
-                if (!it)
-                    return
-                if (it.objectName === name && it.visible)
-                    out.push(it)
-                var kids = it.children
-                for (var i = 0; i < kids.length; ++i)
-                    walk(kids[i])
-                if (it.contentItem && it.contentItem !== it && kids.indexOf(it.contentItem) < 0)
-                    walk(it.contentItem)
+            for (var i = 0; i < 6; ++i) {
+                var line = child("chosenEntry_" + i)
+                if (line)
+                    texts.push(line.text)
             }
-            walk(item)
-            out.sort(function(a, b) { return a.mapToItem(null, 0, 0).y - b.mapToItem(null, 0, 0).y })
-            return out
+            return texts
         }
 
         function init() {

@@ -86,7 +86,7 @@ private Q_SLOTS:
         QCOMPARE(names.value(4), QStringLiteral("ENGLISH LANGUAGE"));
         // mathematics and English are seen by every class
         for (int c : kClasses) {
-            QStringList entries = SubjectCatalogue().entriesForClass(c);
+            QStringList entries = SubjectCatalogue(QString::fromLatin1(categorymodel::kAssetPath)).entriesForClass(c);
             QVERIFY(entries.contains(QStringLiteral("3: MATHEMATICS")));
             QVERIFY(entries.contains(QStringLiteral("4: ENGLISH LANGUAGE")));
         }
@@ -176,7 +176,7 @@ private Q_SLOTS:
     void everyGridPairHasQuestions()
     {
         QFETCH(QVariant, storedClass);
-        SubjectCatalogue catalogue;
+        SubjectCatalogue catalogue(QString::fromLatin1(categorymodel::kAssetPath));
         const auto shown = catalogue.subjectsFor(storedClass);
         QVERIFY(!shown.isEmpty());
         const QString storedText = storedClass.toString();

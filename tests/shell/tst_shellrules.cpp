@@ -110,7 +110,7 @@ private slots:
     // The developer credit opens on taps 5, 12 and 19 of a run, and on no other.
     void footerTaps()
     {
-        GetQuestionProvider provider;
+        GetQuestionProvider provider(nullptr);
         QList<int> opened;
         QList<int> values;
         int mirror = 0;
@@ -177,7 +177,7 @@ private slots:
                               "deviceToken", "4", "5"};
         for (const QString &k : all)
             box->put(k, QStringLiteral("v-") + k);
-        GeneralSettings settings;
+        GeneralSettings settings(nullptr);
         GeneralSettings::setInstance(&settings);
         settings.setTabIndex(2);
         ShellRules::signOut();

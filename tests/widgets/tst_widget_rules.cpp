@@ -107,7 +107,7 @@ private slots:
     {
         QFETCH(int, prize);
         QFETCH(QString, looks);
-        PrizeLadder ladder;
+        PrizeLadder ladder(nullptr);
         const QVariantList rungs = ladder.rungsFor(prize);
         QCOMPARE(rungs.size(), 15);
         QString got;
@@ -120,7 +120,7 @@ private slots:
 
     void rungGeometry()
     {
-        PrizeLadder ladder;
+        PrizeLadder ladder(nullptr);
         const QVariantList at500 = ladder.rungsFor(500);
         const QVariantMap first = at500.first().toMap();
         QCOMPARE(first.value("heightFactor").toDouble(), 0.075);

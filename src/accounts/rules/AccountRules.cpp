@@ -4,7 +4,7 @@
 
 AccountRules *AccountRules::create(QQmlEngine *, QJSEngine *)
 {
-    return new AccountRules;
+    return new AccountRules(nullptr);
 }
 
 AccountRules::ButtonMode AccountRules::buttonMode(const QVariant &online, bool busy)

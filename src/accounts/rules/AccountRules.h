@@ -56,5 +56,5 @@ public:
     Q_INVOKABLE static QString choiceIncompleteMessage() { return QStringLiteral("Subjects must be five"); }
 
 private:
-    explicit AccountRules(QObject *parent = nullptr) : QObject(parent) {}
+    explicit AccountRules(QObject *parent) : QObject(parent) {} // no default: QML must use create()
 };

@@ -18,7 +18,7 @@ SubjectCatalogue::SubjectCatalogue(const QString &subjectPath, const QString &cl
 SubjectCatalogue *SubjectCatalogue::instance()
 {
     if (!s_instance)
-        s_instance = new SubjectCatalogue;
+        s_instance = new SubjectCatalogue(QString::fromLatin1(categorymodel::kAssetPath));
     return s_instance;
 }
 

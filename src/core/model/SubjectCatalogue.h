@@ -41,7 +41,8 @@ public:
     enum ListKind { All, Jss, Sss, Becd };
     Q_ENUM(ListKind)
 
-    explicit SubjectCatalogue(const QString &subjectPath = QString::fromLatin1(categorymodel::kAssetPath),
+    // No default for the first argument: QML must use create(), not a second instance.
+    explicit SubjectCatalogue(const QString &subjectPath,
                               const QString &classLevelPath = QString::fromLatin1(levelmodel::kAssetPath),
                               QObject *parent = nullptr);
 

@@ -21,7 +21,7 @@ ServiceConfig::ServiceConfig(QObject *parent) : QObject(parent) {}
 
 ServiceConfig *ServiceConfig::instance()
 {
-    static ServiceConfig *s = new ServiceConfig;
+    static ServiceConfig *s = new ServiceConfig(nullptr);
     return s;
 }
 

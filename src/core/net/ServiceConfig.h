@@ -40,5 +40,5 @@ signals:
     void changed();
 
 private:
-    explicit ServiceConfig(QObject *parent = nullptr);
+    explicit ServiceConfig(QObject *parent); // no default: QML must use create()
 };

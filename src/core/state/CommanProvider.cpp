@@ -11,7 +11,7 @@ CommanProvider::CommanProvider(QObject *parent) : QObject(parent) {}
 CommanProvider *CommanProvider::instance()
 {
     if (!s_instance)
-        s_instance = new CommanProvider;
+        s_instance = new CommanProvider(nullptr);
     return s_instance;
 }
 

@@ -14,7 +14,7 @@ class CommanProvider : public QObject
     QML_SINGLETON
 
 public:
-    explicit CommanProvider(QObject *parent = nullptr);
+    explicit CommanProvider(QObject *parent); // no default: QML must use create()
     // The instance the app made; a test may install its own first.
     static CommanProvider *instance();
     static void setInstance(CommanProvider *instance);

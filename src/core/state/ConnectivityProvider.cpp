@@ -23,7 +23,7 @@ ConnectivityProvider::ConnectivityProvider(ConnectivitySource *source, Reachabil
 ConnectivityProvider *ConnectivityProvider::instance()
 {
     if (!s_instance)
-        s_instance = new ConnectivityProvider;
+        s_instance = new ConnectivityProvider(nullptr);
     return s_instance;
 }
 

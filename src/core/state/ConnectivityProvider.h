@@ -24,7 +24,7 @@ class ConnectivityProvider : public QObject
 
 public:
     // The system connectivity events and reachability probe.
-    explicit ConnectivityProvider(QObject *parent = nullptr);
+    explicit ConnectivityProvider(QObject *parent); // no default: QML must use create()
     // Tests hand in their own event source and probe (not owned).
     ConnectivityProvider(ConnectivitySource *source, Reachability *probe, QObject *parent = nullptr);
 

@@ -34,7 +34,7 @@ GeneralSettings::GeneralSettings(QObject *parent) : QObject(parent)
 GeneralSettings *GeneralSettings::instance()
 {
     if (!s_instance)
-        s_instance = new GeneralSettings;
+        s_instance = new GeneralSettings(nullptr);
     return s_instance;
 }
 

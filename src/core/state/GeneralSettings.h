@@ -56,7 +56,7 @@ class GeneralSettings : public QObject
 public:
     using Done = std::function<void(bool ok, const QVariant &value)>;
 
-    explicit GeneralSettings(QObject *parent = nullptr);
+    explicit GeneralSettings(QObject *parent); // no default: QML must use create()
     // The instance the app made; a test may install its own first.
     static GeneralSettings *instance();
     static void setInstance(GeneralSettings *instance);

@@ -70,7 +70,7 @@ GetQuestionProvider::GetQuestionProvider(QObject *parent) : QObject(parent) {}
 GetQuestionProvider *GetQuestionProvider::instance()
 {
     if (!s_instance)
-        s_instance = new GetQuestionProvider;
+        s_instance = new GetQuestionProvider(nullptr);
     return s_instance;
 }
 

@@ -69,7 +69,7 @@ public:
     // The message of a registration without a connection.
     static QString noConnectionMessage();
 
-    explicit GetQuestionProvider(QObject *parent = nullptr);
+    explicit GetQuestionProvider(QObject *parent); // no default: QML must use create()
     // The one instance; a test may install its own first.
     static GetQuestionProvider *instance();
     static void setInstance(GetQuestionProvider *instance);

@@ -16,7 +16,7 @@ WindowSizeService::WindowSizeService(QObject *parent) : QObject(parent) {}
 WindowSizeService *WindowSizeService::instance()
 {
     if (!s_instance)
-        s_instance = new WindowSizeService;
+        s_instance = new WindowSizeService(nullptr);
     return s_instance;
 }
 

@@ -18,7 +18,7 @@ class WindowSizeService : public QObject
     QML_SINGLETON
 
 public:
-    explicit WindowSizeService(QObject *parent = nullptr);
+    explicit WindowSizeService(QObject *parent); // no default: QML must use create()
     // The instance the app made; a test may install its own first.
     static WindowSizeService *instance();
     static void setInstance(WindowSizeService *instance);

@@ -24,7 +24,7 @@ SizeConfig::SizeConfig(QObject *parent) : QObject(parent) {}
 SizeConfig *SizeConfig::instance()
 {
     if (!s_sizeConfig)
-        s_sizeConfig = new SizeConfig;
+        s_sizeConfig = new SizeConfig(nullptr);
     return s_sizeConfig;
 }
 

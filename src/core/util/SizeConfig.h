@@ -23,7 +23,7 @@ class SizeConfig : public QObject
     Q_PROPERTY(qreal safeBlockVertical READ safeBlockVertical NOTIFY changed)
 
 public:
-    explicit SizeConfig(QObject *parent = nullptr);
+    explicit SizeConfig(QObject *parent); // no default: QML must use create()
     static SizeConfig *instance();
     static SizeConfig *create(QQmlEngine *, QJSEngine *);
 

@@ -49,7 +49,7 @@ Utility::Utility(QObject *parent) : QObject(parent) {}
 Utility *Utility::instance()
 {
     if (!s_instance)
-        s_instance = new Utility;
+        s_instance = new Utility(nullptr);
     return s_instance;
 }
 

@@ -40,7 +40,7 @@ class Utility : public QObject
 public:
     static constexpr int defaultSnackBarMs = 4000;
 
-    explicit Utility(QObject *parent = nullptr);
+    explicit Utility(QObject *parent); // no default: QML must use create()
     static Utility *instance();
     static void setInstance(Utility *instance);
     static Utility *create(QQmlEngine *, QJSEngine *);

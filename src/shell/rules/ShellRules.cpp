@@ -14,7 +14,7 @@
 
 ShellRules *ShellRules::instance()
 {
-    static ShellRules *r = new ShellRules;
+    static ShellRules *r = new ShellRules(nullptr);
     return r;
 }
 

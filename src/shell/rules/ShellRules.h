@@ -88,5 +88,5 @@ public:
     Q_INVOKABLE static QString showTitle();
 
 private:
-    explicit ShellRules(QObject *parent = nullptr) : QObject(parent) {}
+    explicit ShellRules(QObject *parent) : QObject(parent) {} // no default: QML must use create()
 };

@@ -245,7 +245,7 @@ QuestionHtml::QuestionHtml(QObject *parent) : QObject(parent) {}
 
 QuestionHtml *QuestionHtml::create(QQmlEngine *, QJSEngine *)
 {
-    return new QuestionHtml;
+    return new QuestionHtml(nullptr);
 }
 
 QString QuestionHtml::toRichText(const QString &html, int imageWidth) const

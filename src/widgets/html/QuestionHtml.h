@@ -36,7 +36,7 @@ class QuestionHtml : public QObject
     Q_PROPERTY(int optionWidth READ optionWidth CONSTANT)
 
 public:
-    explicit QuestionHtml(QObject *parent = nullptr);
+    explicit QuestionHtml(QObject *parent); // no default: QML must use create()
     static QuestionHtml *create(QQmlEngine *, QJSEngine *);
     int questionWidth() const { return QuestionHtmlRules::kQuestionWidth; }
     int optionWidth() const { return QuestionHtmlRules::kOptionWidth; }

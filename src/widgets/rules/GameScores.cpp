@@ -41,7 +41,7 @@ GameScores::GameScores(QObject *parent) : QObject(parent) {}
 
 GameScores *GameScores::instance()
 {
-    static GameScores *g = new GameScores;
+    static GameScores *g = new GameScores(nullptr);
     return g;
 }
 

@@ -72,5 +72,5 @@ Q_SIGNALS:
     void scoreWritten(const QVariantMap &row, const QVariant &userId, bool ok);
 
 private:
-    explicit GameScores(QObject *parent = nullptr);
+    explicit GameScores(QObject *parent); // no default: QML must use create()
 };

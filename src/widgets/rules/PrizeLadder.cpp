@@ -91,7 +91,7 @@ PrizeLadder::PrizeLadder(QObject *parent) : QObject(parent) {}
 
 PrizeLadder *PrizeLadder::create(QQmlEngine *, QJSEngine *)
 {
-    return new PrizeLadder;
+    return new PrizeLadder(nullptr);
 }
 
 QString PrizeLadder::answerText(const QVariantList &optionOrder, const QVariant &rightAns) const

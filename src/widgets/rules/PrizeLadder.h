@@ -50,7 +50,7 @@ class PrizeLadder : public QObject
     QML_SINGLETON
 
 public:
-    explicit PrizeLadder(QObject *parent = nullptr);
+    explicit PrizeLadder(QObject *parent); // no default: QML must use create()
     static PrizeLadder *create(QQmlEngine *, QJSEngine *);
 
     Q_INVOKABLE QString amountInWords(int prize) const { return Ladder::amountInWords(prize); }

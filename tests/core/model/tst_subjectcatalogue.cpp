@@ -80,7 +80,7 @@ private slots:
         QFETCH(QVariant, classId);
         QFETCH(QList<int>, expected);
         QFETCH(QString, label);
-        SubjectCatalogue c;
+        SubjectCatalogue c(QString::fromLatin1(categorymodel::kAssetPath));
         QVERIFY(c.loadFromText(kSubjects));
         QCOMPARE(ids(c.subjectsFor(classId)), expected);
         QCOMPARE(SubjectCatalogue::classLevelLabel(classId), label);
@@ -100,7 +100,7 @@ private slots:
     void brokenAssetLeavesListsEmpty()
     {
         QFETCH(QByteArray, text);
-        SubjectCatalogue c;
+        SubjectCatalogue c(QString::fromLatin1(categorymodel::kAssetPath));
         QVERIFY(c.loadFromText(kSubjects));
         QVERIFY(!c.loadFromText(text));
         QVERIFY(!c.loaded());
@@ -161,7 +161,7 @@ private slots:
 
     void entriesOfSubjects()
     {
-        SubjectCatalogue c;
+        SubjectCatalogue c(QString::fromLatin1(categorymodel::kAssetPath));
         QVERIFY(c.loadFromText(kSubjects));
         QCOMPARE(SubjectCatalogue::entryFor(c.allSubjects().first()), QString("3: MATHEMATICS"));
         QCOMPARE(SubjectCatalogue::entryFor(QVariant(4.0), "ENGLISH LANGUAGE"), QString("4: ENGLISH LANGUAGE"));

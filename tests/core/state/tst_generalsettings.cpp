@@ -78,7 +78,7 @@ private slots:
         Box::openInMemory(QStringLiteral("score"));
         svc = std::make_unique<ServiceFixture>();
         QVERIFY(svc->started());
-        gs = std::make_unique<GeneralSettings>();
+        gs = std::make_unique<GeneralSettings>(nullptr);
     }
 
     void cleanup()

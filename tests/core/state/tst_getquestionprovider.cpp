@@ -52,7 +52,7 @@ private slots:
         reach = std::make_unique<FixedReachability>();
         Reachability::setInstance(reach.get());
         device = std::make_unique<FakeDeviceInfo>();
-        provider = std::make_unique<GetQuestionProvider>();
+        provider = std::make_unique<GetQuestionProvider>(nullptr);
     }
 
     void cleanup()

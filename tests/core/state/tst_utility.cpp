@@ -66,7 +66,7 @@ private slots:
 
     void safeBlockVertical()
     {
-        SizeConfig config;
+        SizeConfig config(nullptr);
         config.initWith(400, 800, 24, 16);
         QCOMPARE(config.safeBlockVertical(), 7.6);
         QCOMPARE(config.safeAreaVertical(), 40.0);
@@ -75,7 +75,7 @@ private slots:
     // Two toasts stack; closing one calls its own callback only, once.
     void toastsStackAndCloseOneByOne()
     {
-        Utility utility;
+        Utility utility(nullptr);
         QSignalSpy requested(&utility, &Utility::toastRequested);
         int firstClosed = 0;
         int secondClosed = 0;
@@ -98,7 +98,7 @@ private slots:
 
     void snackBarDuration()
     {
-        Utility utility;
+        Utility utility(nullptr);
         QSignalSpy spy(&utility, &Utility::snackBarRequested);
         utility.snackBar(QVariant(), QStringLiteral("Message sent"));
         utility.snackBar(QVariant(), QStringLiteral("Skip has been used"), 4000);

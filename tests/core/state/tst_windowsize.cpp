@@ -48,7 +48,7 @@ private slots:
     {
         QFETCH(int, startState);
         m_window->setWindowState(Qt::WindowState(startState));
-        WindowSizeService service;
+        WindowSizeService service(nullptr);
         QSignalSpy shaped(&service, &WindowSizeService::shaped);
         service.checkWindosw();
         QVERIFY(shaped.wait(2000));
@@ -63,7 +63,7 @@ private slots:
     // The account screens' shape: title bar, fixed size, the given title and colour.
     void accountShape()
     {
-        WindowSizeService service;
+        WindowSizeService service(nullptr);
         QSignalSpy shaped(&service, &WindowSizeService::shaped);
         service.checkWindosw();
         QVERIFY(shaped.wait(2000));
@@ -114,7 +114,7 @@ private slots:
     {
         Platform::instance()->setWindowsLayout(false);
         const QRect before = m_window->geometry();
-        WindowSizeService service;
+        WindowSizeService service(nullptr);
         QSignalSpy shaped(&service, &WindowSizeService::shaped);
         service.checkWinsdow(QStringLiteral("Quillmere 2023"));
         service.checkWindosw();
@@ -131,7 +131,7 @@ private slots:
     {
         desk()->setWindow(nullptr);
         m_window.reset();
-        WindowSizeService service;
+        WindowSizeService service(nullptr);
         QSignalSpy shaped(&service, &WindowSizeService::shaped);
         service.checkWindosw();
         QTest::qWait(20);
