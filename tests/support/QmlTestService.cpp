@@ -20,6 +20,8 @@ void QmlTestService::registerType()
 
 bool QmlTestService::start()
 {
+    // The old fixture resets the client addresses when it goes: end it first.
+    m_fixture.reset();
     m_fixture = std::make_unique<ServiceFixture>();
     return m_fixture->started();
 }
