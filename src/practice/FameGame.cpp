@@ -61,18 +61,7 @@ void FameGame::setSources(TimeSource *time, RandomSource *random, SoundBank *sou
 
 void FameGame::ensureSources()
 {
-    if (!m_time) {
-        m_ownTime = std::make_unique<QtTimeSource>();
-        m_time = m_ownTime.get();
-    }
-    if (!m_random) {
-        m_ownRandom = std::make_unique<FreshRandomSource>();
-        m_random = m_ownRandom.get();
-    }
-    if (!m_sounds) {
-        m_ownSounds = std::make_unique<QtSoundBank>();
-        m_sounds = m_ownSounds.get();
-    }
+    m_ownSources.fill(m_time, m_random, m_sounds);
     if (!m_store)
         m_store = FameScoreStore::database();
     if (!m_box)

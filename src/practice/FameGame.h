@@ -193,9 +193,7 @@ private:
     SoundBank *m_sounds = nullptr;
     FameScoreStore *m_store = nullptr;
     Box *m_box = nullptr;
-    std::unique_ptr<TimeSource> m_ownTime;
-    std::unique_ptr<RandomSource> m_ownRandom;
-    std::unique_ptr<SoundBank> m_ownSounds;
+    DefaultGameSources m_ownSources;
 
     Phase m_phase = StartDialog;
     bool m_started = false;

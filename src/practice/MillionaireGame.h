@@ -259,9 +259,7 @@ private:
     SoundBank *m_sounds = nullptr;
     PracticeStore *m_store = nullptr;
     Box *m_box = nullptr;
-    std::unique_ptr<TimeSource> m_ownTime;
-    std::unique_ptr<RandomSource> m_ownRandom;
-    std::unique_ptr<SoundBank> m_ownSounds;
+    DefaultGameSources m_ownSources;
 
     bool m_started = false;
     bool m_closed = false;

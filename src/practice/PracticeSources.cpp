@@ -1,6 +1,8 @@
 #include "PracticeSources.h"
 
 #include <QTimer>
+
+#include "Sound.h"
 #include <random>
 
 QtTimeSource::~QtTimeSource()
@@ -40,4 +42,23 @@ int FreshRandomSource::bounded(int n)
     std::random_device seed;
     std::mt19937 gen(seed());
     return std::uniform_int_distribution<int>(0, n - 1)(gen);
+}
+
+DefaultGameSources::DefaultGameSources() = default;
+DefaultGameSources::~DefaultGameSources() = default;
+
+void DefaultGameSources::fill(TimeSource *&time, RandomSource *&random, SoundBank *&sounds)
+{
+    if (!time) {
+        m_time = std::make_unique<QtTimeSource>();
+        time = m_time.get();
+    }
+    if (!random) {
+        m_random = std::make_unique<FreshRandomSource>();
+        random = m_random.get();
+    }
+    if (!sounds) {
+        m_sounds = std::make_unique<QtSoundBank>();
+        sounds = m_sounds.get();
+    }
 }

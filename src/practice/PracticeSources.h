@@ -5,8 +5,10 @@
 #include <QObject>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 
 class QTimer;
+class SoundBank;
 
 // Time for the practice games: one-shot timers and the local clock. The games run
 // every wait (the countdown's seconds, the waits before result dialogs) through it,
@@ -59,4 +61,20 @@ class FreshRandomSource : public RandomSource
 {
 public:
     int bounded(int n) override;
+};
+
+// The sources a game runs on: tests hand in their own; whatever is missing when the
+// game starts is made here (Qt timers, fresh random draws, the real sound players)
+// and owned for the game's lifetime.
+class DefaultGameSources
+{
+public:
+    DefaultGameSources();
+    ~DefaultGameSources();
+    void fill(TimeSource *&time, RandomSource *&random, SoundBank *&sounds);
+
+private:
+    std::unique_ptr<TimeSource> m_time;
+    std::unique_ptr<RandomSource> m_random;
+    std::unique_ptr<SoundBank> m_sounds;
 };
