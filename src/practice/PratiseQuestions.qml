@@ -278,6 +278,21 @@ Page {
         }
     }
 
+    // "Got it" on the explanation panel closes it through GeneralSettings, which asks
+    // for the result dialog that was open before: reopen it here.
+    Connections {
+        target: GeneralSettings
+        function onShowDialogWigetRequested(context, prize, onNext, explanation, blinkController, subjectId, scoreText) {
+            GameDialogs.showDialogWiget(page, prize, onNext, explanation, page, subjectId, scoreText)
+        }
+        function onShowDialogWigetChequeRequested(context, prize, score, onRestart, explanation, subjectId, userId) {
+            GameDialogs.showDialogWigetCheque(page, prize, score, onRestart, explanation, subjectId, userId)
+        }
+        function onShowDialogWigetWrongRequested(context, onRestart, explanation, subjectId, userId, reset) {
+            GameDialogs.showDialogWigetWrong(page, onRestart, explanation, subjectId, userId, reset)
+        }
+    }
+
     // The explanation panel, opened by EXPLAIN of a result dialog.
     Loader {
         id: panelLoader

@@ -144,6 +144,29 @@ private slots:
         s->time.advance(60000);
     }
 
+    // "Got it" on the explanation panel brings back the result dialog that was open.
+    void phoneGotItReopensTheLadder()
+    {
+        auto s = open("PratiseQuestions", MillionaireGame::Phone);
+        QVERIFY(s->page);
+        QTRY_VERIFY(s->game.started());
+        s->game.beginPlay();
+        closeDialogs(*s);
+        QVERIFY(QTest::qWaitForWindowExposed(&s->window));
+        click(*s, find(*s, QStringLiteral("_ansBtn%1").arg(rightPlace(s->game))));
+        QTRY_COMPARE(s->game.score(), 1);
+        s->time.advance(3000);
+        QTRY_VERIFY(find(*s, "Timeline"));
+        closeDialogs(*s); // as EXPLAIN does before the panel opens
+        QTRY_VERIFY(!find(*s, "Timeline"));
+        QQmlExpression gotIt(qmlContext(s->page.get()), s->page.get(), QStringLiteral("panelGotIt()"));
+        gotIt.evaluate();
+        QVERIFY2(!gotIt.hasError(), qPrintable(gotIt.error().toString()));
+        QTRY_VERIFY(find(*s, "Timeline"));
+        s->page.reset();
+        s->time.advance(60000);
+    }
+
     void windowsFullGameReachesTheCheque()
     {
         auto s = open("WindowsPracticeQuiz", MillionaireGame::Windows);
