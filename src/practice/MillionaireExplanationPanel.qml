@@ -8,7 +8,13 @@ import Quillmere.Widgets
 SlidingUpPanel {
     id: panel
     signal gotIt()
-    controller: GeneralSettings.panelController
+    // The game's openPanel and close operations reach the panel through this controller.
+    controller: PanelController { id: explanationController }
+    Component.onCompleted: GeneralSettings.panelController = explanationController
+    Component.onDestruction: {
+        if (GeneralSettings.panelController === explanationController)
+            GeneralSettings.panelController = null
+    }
     minHeight: GeneralSettings.panelHeight
     maxHeight: height > 0 ? height / 2 : 300
     backdropEnabled: true

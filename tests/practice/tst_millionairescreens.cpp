@@ -159,6 +159,12 @@ private slots:
         QTRY_VERIFY(find(*s, "Timeline"));
         closeDialogs(*s); // as EXPLAIN does before the panel opens
         QTRY_VERIFY(!find(*s, "Timeline"));
+        // EXPLAIN opens the panel through the controller the panel gave GeneralSettings.
+        QQmlExpression explain(qmlContext(s->page.get()), s->page.get(),
+                               QStringLiteral("GameDialogs.openPanel('because'); "
+                                              "GeneralSettings.panelController !== null "
+                                              "&& GeneralSettings.panelController.isAttached"));
+        QVERIFY(explain.evaluate().toBool());
         QQmlExpression gotIt(qmlContext(s->page.get()), s->page.get(), QStringLiteral("panelGotIt()"));
         gotIt.evaluate();
         QVERIFY2(!gotIt.hasError(), qPrintable(gotIt.error().toString()));
