@@ -12,7 +12,8 @@
 #include "state/GetQuestionProvider.h"
 #include "util/Navigator.h"
 #include "util/Utility.h"
-#include "rules/SharedState.h"
+#include "state/GetQuestionProvider.h"
+#include "util/Utility.h"
 
 LoginState::LoginState(QObject *parent) : QObject(parent) {}
 
@@ -38,8 +39,8 @@ bool LoginState::signIn(const QString &username, const QString &password, const 
     if (name.isEmpty())
         return false;
     QPointer<LoginState> self(this);
-    QPointer<GetQuestionProvider> provider = SharedState::provider(this);
-    QPointer<Utility> utility = SharedState::utility(this);
+    QPointer<GetQuestionProvider> provider = GetQuestionProvider::instance();
+    QPointer<Utility> utility = Utility::instance();
     provider->loginStudent(name, password, GetQuestionProvider::BoolDone([self, provider, utility, context](bool ok) {
         if (!provider || !utility)
             return;

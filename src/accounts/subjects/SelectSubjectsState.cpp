@@ -10,7 +10,8 @@
 #include "rules/AccountRules.h"
 #include "util/Navigator.h"
 #include "util/Utility.h"
-#include "rules/SharedState.h"
+#include "state/GetQuestionProvider.h"
+#include "util/Utility.h"
 
 SelectSubjectsState::SelectSubjectsState(QObject *parent)
     : QObject(parent), m_chosen(SubjectCatalogue::preselectedEntries())
@@ -83,7 +84,7 @@ bool SelectSubjectsState::registerSubjects(const QVariant &context)
         return false;
     if (!AccountRules::choiceComplete(m_chosen)) {
         setSaving(false);
-        SharedState::utility(this)->toastMessage(context, QStringLiteral("Error"), AccountRules::choiceIncompleteMessage());
+        Utility::instance()->toastMessage(context, QStringLiteral("Error"), AccountRules::choiceIncompleteMessage());
         return false;
     }
     Box *box = Box::score();
@@ -99,7 +100,7 @@ bool SelectSubjectsState::registerSubjects(const QVariant &context)
         if (!r.ok()) {
             qWarning() << "SelectSubjects: saving failed:" << r.error;
             self->setSaving(false);
-            SharedState::utility(self)->toastMessage(context, QStringLiteral("Error"), saveFailedMessage());
+            Utility::instance()->toastMessage(context, QStringLiteral("Error"), saveFailedMessage());
             Q_EMIT self->saveFailed(r.error);
             return;
         }
