@@ -46,6 +46,12 @@ struct ServiceData
     static constexpr qint64 demoUserId = 101;
 
     static ServiceData demo();
+    // The demo data of each area (data/*.cpp), in the order demo() calls them.
+    static void addAccounts(ServiceData &d);
+    static void addPlaces(ServiceData &d);
+    static void addShell(ServiceData &d);
+    static void addContests(ServiceData &d);
+    static void addContestGame(ServiceData &d);
 
     Account *findByUsername(const std::string &username);
     Account *findById(qint64 id);

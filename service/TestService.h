@@ -129,7 +129,6 @@ private:
     };
 
     Reply route(const RecordedRequest &r, QStringList args);
-    Json handleOperation(const RecordedRequest &r, const QStringList &args, int &httpStatus);
     static const char *listKey(const QString &operation);
     Reply applyFault(const QString &operation, const Script &script, Reply normal) const;
 

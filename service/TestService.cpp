@@ -1,0 +1,344 @@
+#include "TestService.h"
+
+#include <QHostAddress>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QMetaEnum>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <cstdio>
+#include <optional>
+
+#include "ops/Ops.h"
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+QString methodText(QHttpServerRequest::Method m)
+{
+    switch (m) {
+    case QHttpServerRequest::Method::Get: return QStringLiteral("GET");
+    case QHttpServerRequest::Method::Post: return QStringLiteral("POST");
+    case QHttpServerRequest::Method::Delete: return QStringLiteral("DELETE");
+    case QHttpServerRequest::Method::Put: return QStringLiteral("PUT");
+    case QHttpServerRequest::Method::Patch: return QStringLiteral("PATCH");
+    case QHttpServerRequest::Method::Head: return QStringLiteral("HEAD");
+    case QHttpServerRequest::Method::Options: return QStringLiteral("OPTIONS");
+    default: return QStringLiteral("OTHER");
+    }
+}
+
+Json envelope(int status, const char *message)
+{
+    return Json{{"status", status}, {"message", message}};
+}
+
+QByteArray dump(const Json &j)
+{
+    return QByteArray::fromStdString(j.dump());
+}
+} // namespace
+
+// ---- RecordedRequest --------------------------------------------------------------
+
+QByteArray RecordedRequest::header(const QByteArray &name) const
+{
+    for (const auto &h : headers)
+        if (h.first.compare(name, Qt::CaseInsensitive) == 0)
+            return h.second;
+    return {};
+}
+
+bool RecordedRequest::hasHeader(const QByteArray &name) const
+{
+    for (const auto &h : headers)
+        if (h.first.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+RecordedRequest::Json RecordedRequest::json() const
+{
+    return Json::parse(body.toStdString(), nullptr, false);
+}
+
+QStringList RecordedRequest::jsonKeys() const
+{
+    QStringList keys;
+    const Json j = json();
+    if (j.is_object())
+        for (auto it = j.begin(); it != j.end(); ++it)
+            keys << QString::fromStdString(it.key());
+    return keys;
+}
+
+QList<RecordedRequest::Part> RecordedRequest::multipart() const
+{
+    QList<Part> parts;
+    const QByteArray type = header("Content-Type");
+    const int b = type.indexOf("boundary=");
+    if (b < 0)
+        return parts;
+    QByteArray boundary = type.mid(b + 9);
+    if (boundary.startsWith('"'))
+        boundary = boundary.mid(1, boundary.indexOf('"', 1) - 1);
+    const QByteArray delimiter = "--" + boundary;
+    qsizetype pos = body.indexOf(delimiter);
+    while (pos >= 0) {
+        pos += delimiter.size();
+        if (body.mid(pos, 2) == "--")
+            break;
+        pos += 2; // CRLF
+        const qsizetype headerEnd = body.indexOf("\r\n\r\n", pos);
+        if (headerEnd < 0)
+            break;
+        const qsizetype next = body.indexOf("\r\n" + delimiter, headerEnd);
+        if (next < 0)
+            break;
+        Part part;
+        const QList<QByteArray> lines = body.mid(pos, headerEnd - pos).split('\n');
+        for (QByteArray line : lines) {
+            line = line.trimmed();
+            if (line.toLower().startsWith("content-disposition:")) {
+                auto param = [&line](const QByteArray &name, bool &found) -> QByteArray {
+                    const QByteArray key = "; " + name + "=\"";
+                    const int i = line.indexOf(key);
+                    found = i >= 0;
+                    if (!found)
+                        return {};
+                    const int start = i + key.size();
+                    return line.mid(start, line.indexOf('"', start) - start);
+                };
+                bool found = false;
+                part.name = param("name", found);
+                part.fileName = param("filename", part.isFile);
+            } else if (line.toLower().startsWith("content-type:")) {
+                part.contentType = line.mid(13).trimmed();
+            }
+        }
+        part.data = body.mid(headerEnd + 4, next - headerEnd - 4);
+        parts.append(part);
+        pos = next + 2;
+    }
+    return parts;
+}
+
+// ---- TestService ------------------------------------------------------------------
+
+TestService::TestService(ServiceData data, QObject *parent)
+    : QAbstractHttpServer(parent), m_data(std::move(data))
+{
+}
+
+TestService::~TestService()
+{
+    for (auto &socket : m_held)
+        if (socket)
+            socket->abort();
+}
+
+bool TestService::start(quint16 port)
+{
+    m_port = listen(QHostAddress::LocalHost, port);
+    return m_port != 0;
+}
+
+QUrl TestService::apiBaseUrl() const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/api/").arg(m_port));
+}
+
+QUrl TestService::advertBaseUrl() const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/images/Advert/").arg(m_port));
+}
+
+void TestService::setFault(const QString &operation, Fault fault, int httpStatus)
+{
+    Script &s = m_scripts[operation];
+    s.fault = fault;
+    s.httpStatus = httpStatus;
+    s.fixed = false;
+}
+
+void TestService::setReply(const QString &operation, int httpStatus, const QByteArray &body,
+                           const QByteArray &contentType)
+{
+    Script &s = m_scripts[operation];
+    s.fault = Fault::None;
+    s.fixed = true;
+    s.reply = Reply{httpStatus, body, contentType};
+}
+
+void TestService::setReply(const QString &operation, const Json &body, int httpStatus)
+{
+    setReply(operation, httpStatus, dump(body));
+}
+
+void TestService::setDelay(const QString &operation, int ms)
+{
+    m_scripts[operation].delayMs = ms;
+}
+
+void TestService::clearScripts()
+{
+    m_scripts.clear();
+}
+
+QList<RecordedRequest> TestService::requests(const QString &operation) const
+{
+    QList<RecordedRequest> out;
+    for (const auto &r : m_requests)
+        if (r.operation == operation)
+            out.append(r);
+    return out;
+}
+
+RecordedRequest TestService::lastRequest() const
+{
+    return m_requests.isEmpty() ? RecordedRequest() : m_requests.constLast();
+}
+
+int TestService::requestCount(const QString &operation) const
+{
+    if (operation.isEmpty())
+        return int(m_requests.size());
+    return int(requests(operation).size());
+}
+
+const char *TestService::listKey(const QString &op)
+{
+    static const QHash<QString, const char *> keys = {
+        {QStringLiteral("login"), "loginResult"},
+        {QStringLiteral("registration"), "userResult"},
+        {QStringLiteral("fetch-states"), "states"},
+        {QStringLiteral("fetch-cities"), "cities"},
+        {QStringLiteral("fetch-centre"), "centre"},
+        {QStringLiteral("advert"), "advertResult"},
+        {QStringLiteral("getContest"), "result"},
+        {QStringLiteral("question_by_contest"), "questionresult"},
+        {QStringLiteral("get_contest_question_report"), "results"},
+        {QStringLiteral("getContestLeaderBoard"), "result"},
+        {QStringLiteral("get_winner_by_contest"), "result"},
+        {QStringLiteral("get_notification"), "result"},
+        {QStringLiteral("profile"), "result"},
+        {QStringLiteral("update_profile"), "result"},
+    };
+    return keys.value(op, nullptr);
+}
+
+bool TestService::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    RecordedRequest r;
+    r.method = methodText(request.method());
+    r.path = request.url().path();
+    r.headers = request.headers();
+    r.body = request.body();
+
+    QStringList args;
+    if (r.path.startsWith(QLatin1String("/api/"))) {
+        args = r.path.mid(5).split(QLatin1Char('/'));
+        r.operation = args.takeFirst();
+    } else if (r.path.startsWith(QLatin1String("/images/Advert/"))) {
+        r.operation = QStringLiteral("images");
+        args = QStringList{r.path.mid(15)};
+    }
+    m_requests.append(r);
+    if (m_verbose)
+        std::fprintf(stderr, "%s %s\n", qPrintable(r.method), qPrintable(r.path));
+
+    const Script script = m_scripts.value(r.operation);
+    Q_EMIT requestReceived(r.operation);
+
+    if (script.fault == Fault::NoReply) {
+        m_held.emplace_back(socket);
+        return true;
+    }
+    Reply reply = script.fixed ? script.reply : applyFault(r.operation, script, route(r, args));
+
+    auto respond = [reply](QHttpServerResponder &responder) {
+        responder.write(reply.body, reply.contentType,
+                        static_cast<QHttpServerResponder::StatusCode>(reply.status));
+    };
+    if (script.delayMs > 0) {
+        auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
+        QPointer<QTcpSocket> guard(socket);
+        QTimer::singleShot(script.delayMs, this, [responder, guard, respond] {
+            if (guard)
+                respond(*responder);
+        });
+        return true;
+    }
+    QHttpServerResponder responder = makeResponder(request, socket);
+    respond(responder);
+    return true;
+}
+
+void TestService::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+}
+
+TestService::Reply TestService::applyFault(const QString &operation, const Script &script,
+                                           Reply normal) const
+{
+    const char *key = listKey(operation);
+    switch (script.fault) {
+    case Fault::None:
+    case Fault::NoReply: return normal;
+    case Fault::HttpStatus:
+        return Reply{script.httpStatus, dump(envelope(script.httpStatus, "Something went wrong"))};
+    case Fault::StatusNotOk: {
+        Json j = envelope(400, "Request refused");
+        if (key)
+            j[key] = Json::array();
+        return Reply{200, dump(j)};
+    }
+    case Fault::NotJson:
+        return Reply{200, "<html><body>Service unavailable</body></html>", "text/html"};
+    case Fault::WrongKind:
+    case Fault::EmptyList: {
+        Json j = Json::parse(normal.body.toStdString(), nullptr, false);
+        if (!j.is_object())
+            return normal;
+        if (script.fault == Fault::EmptyList) {
+            if (key)
+                j[key] = Json::array();
+        } else {
+            if (key)
+                j[key] = "not a list";
+            j["message"] = 42;
+        }
+        return Reply{normal.status, dump(j), normal.contentType};
+    }
+    }
+    return normal;
+}
+
+TestService::Reply TestService::route(const RecordedRequest &r, QStringList args)
+{
+    const bool isGet = r.method == QLatin1String("GET");
+    const bool multipart = r.operation == QLatin1String("update_profile");
+    Json body;
+    if (r.operation != QLatin1String("images")) {
+        if (!r.path.startsWith(QLatin1String("/api/")))
+            return Reply{404, dump(envelope(404, "Not found"))};
+        if (!isGet && !multipart) {
+            body = Json::parse(r.body.toStdString(), nullptr, false);
+            if (body.is_discarded() || !body.is_object())
+                return Reply{400, dump(envelope(400, "The request body is not a JSON object"))};
+        }
+    }
+    ops::Request req{m_data, r, r.operation, args, body, isGet,
+                     QStringLiteral("http://127.0.0.1:%1/").arg(m_port)};
+    using Handler = std::optional<ops::Reply> (*)(ops::Request &);
+    static const Handler handlers[] = {ops::accounts, ops::places,      ops::shell,
+                                       ops::contests, ops::contestGame, ops::profile};
+    for (Handler h : handlers)
+        if (auto reply = h(req))
+            return Reply{reply->status, reply->body, reply->contentType};
+    const int status = isGet && !r.operation.isEmpty() ? 405 : 404;
+    return Reply{status, dump(envelope(status, "Not found"))};
+}

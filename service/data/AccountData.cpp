@@ -1,0 +1,69 @@
+#include "ServiceData.h"
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+Json student(qint64 id, const char *username, const char *fullname, const char *email,
+             const char *mobile, qint64 level)
+{
+    return Json{{"id", id},           {"fullname", fullname},   {"username", username},
+                {"email", email},     {"mobile_number", mobile}, {"level_id", level},
+                {"type", 1},          {"status", "1"},          {"created_at", "2024-01-05 10:00:00"}};
+}
+
+} // namespace
+
+// The students who can sign in and the teacher.
+void ServiceData::addAccounts(ServiceData &d)
+{
+    ServiceData::Account demo;
+    demo.record = student(demoUserId, demoUsername, "Ada Obi", "demo@quillmere.test", "08000000001", 10);
+    demo.password = demoPassword;
+    demo.profile = Json{{"profile_img", ""}, {"biodata", "SSS 1 student"}, {"address", "Ikeja, Lagos"},
+                        {"total_score", 340}, {"total_points", 1200}, {"pratice_quiz_score", 85}};
+    d.students.push_back(demo);
+    ServiceData::Account second;
+    second.record = student(102, "BOLA", "Bola Ade", "bola@quillmere.test", "08000000002", 12);
+    second.password = "bola1234";
+    d.students.push_back(second);
+    d.teacherUsername = "TEACHER";
+    d.teacherPassword = "teach1234";
+
+}
+
+Json ServiceData::profileRow(const Account &a) const
+{
+    const Json &r = a.record;
+    auto text = [&](const char *key, const Json &from) -> Json {
+        auto it = from.find(key);
+        if (it == from.end() || it->is_null())
+            return nullptr;
+        return it->is_string() ? *it : Json(it->dump());
+    };
+    return Json{{"id", r.value("id", qint64(0))},
+                {"fullname", text("fullname", r)},
+                {"username", text("username", r)},
+                {"email", text("email", r)},
+                {"password", "$2y$10$hashedpasswordhashedpasswordhashedpass"},
+                {"mobile_number", text("mobile_number", r)},
+                {"profile_img", text("profile_img", a.profile)},
+                {"type", 1},
+                {"instagram_url", nullptr},
+                {"facebook_url", nullptr},
+                {"twitter_url", nullptr},
+                {"biodata", text("biodata", a.profile)},
+                {"address", text("address", a.profile)},
+                {"reference_code", "QM" + std::to_string(r.value("id", qint64(0)))},
+                {"parent_reference_code", nullptr},
+                {"pratice_quiz_score", a.profile.value("pratice_quiz_score", Json(0))},
+                {"total_score", a.profile.value("total_score", Json(0))},
+                {"total_points", a.profile.value("total_points", Json(0))},
+                {"device_token", a.deviceToken.is_string() ? a.deviceToken : Json(nullptr)},
+                {"status", "1"},
+                {"is_updated", 0},
+                {"level_id", r.value("level_id", Json(nullptr))},
+                {"c_date", "2024-01-05"},
+                {"created_at", "2024-01-05 10:00:00"},
+                {"updated_at", "2024-01-05 10:00:00"}};
+}
+

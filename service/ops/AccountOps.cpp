@@ -1,0 +1,75 @@
+#include "Ops.h"
+
+namespace ops {
+
+std::optional<Reply> accounts(Request &r)
+{
+    ServiceData &d = r.data;
+    const Json &body = r.body;
+    if (r.is("login")) {
+        if (r.isGet)
+            return methodNotAllowed();
+        auto *a = d.findByUsername(str(body, "username"));
+        if (!a || a->password != str(body, "password"))
+            return Reply::json(Json{{"status", 401}, {"message", "Invalid username or password"}, {"loginResult", Json::array()}});
+        return Reply::json(Json{{"status", 200}, {"message", "Login successful"}, {"loginResult", Json::array({a->record})}});
+    }
+    if (r.is("updateDeviceToken")) {
+        if (r.isGet)
+            return methodNotAllowed();
+        auto id = num(body, "user_id");
+        auto *a = id ? d.findById(*id) : nullptr;
+        if (!a)
+            return Reply::json(envelope(404, "User not found"));
+        a->deviceToken = body.value("device_token", Json(nullptr));
+        return Reply::json(envelope(200, "Device token updated"));
+    }
+    if (r.is("registration")) {
+        if (r.isGet)
+            return methodNotAllowed();
+        const std::string username = str(body, "username");
+        if (username.empty() || str(body, "password").empty())
+            return Reply::json(envelope(422, "Username and password are required"));
+        if (d.findByUsername(username))
+            return Reply::json(envelope(409, "The username is already taken"));
+        qint64 id = 101;
+        for (const auto &a : d.students)
+            id = std::max(id, a.record.value("id", qint64(0)) + 1);
+        ServiceData::Account a;
+        a.record = Json{{"id", id},
+                        {"fullname", str(body, "fullname")},
+                        {"username", username},
+                        {"email", str(body, "email")},
+                        {"mobile_number", str(body, "mobile_number")},
+                        {"level_id", num(body, "level_id") ? Json(*num(body, "level_id")) : Json(nullptr)},
+                        {"type", 1},
+                        {"status", "1"},
+                        {"created_at", "2024-02-01 10:00:00"}};
+        a.password = str(body, "password");
+        a.deviceToken = body.value("device_token", Json(nullptr));
+        d.students.push_back(a);
+        return Reply::json(Json{{"status", 200}, {"message", "Registration successful"}, {"userResult", Json::array({a.record})}});
+    }
+    if (r.is("forgot_password")) {
+        if (r.isGet)
+            return methodNotAllowed();
+        if (!d.findByEmail(str(body, "email")))
+            return Reply::json(envelope(404, "No account uses this e-mail address"));
+        return Reply::json(envelope(200, "A password reset link has been sent to your e-mail"));
+    }
+    if (r.is("password_change")) {
+        if (r.isGet)
+            return methodNotAllowed();
+        auto id = num(body, "user_id");
+        auto *a = id ? d.findById(*id) : nullptr;
+        if (!a)
+            return Reply::json(envelope(404, "User not found"));
+        if (str(body, "password").empty())
+            return Reply::json(envelope(422, "The password is required"));
+        a->password = str(body, "password");
+        return Reply::json(envelope(200, "Password changed successfully"));
+    }
+    return std::nullopt;
+}
+
+} // namespace ops

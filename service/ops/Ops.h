@@ -1,0 +1,120 @@
+#pragma once
+
+// The operations of the local service, one file per area. Each handler looks at the
+// operation of the request and answers it, or returns nothing when the operation is
+// not one of its own.
+
+#include <optional>
+#include <string>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <nlohmann/json.hpp>
+
+#include "ServiceData.h"
+
+struct RecordedRequest;
+
+namespace ops {
+
+using Json = nlohmann::ordered_json;
+
+// One reply: the HTTP status, the body and its content type.
+struct Reply
+{
+    int status = 200;
+    QByteArray body;
+    QByteArray contentType = "application/json";
+
+    static Reply json(const Json &j, int status = 200)
+    {
+        return Reply{status, QByteArray::fromStdString(j.dump()), "application/json"};
+    }
+};
+
+// What a handler sees of one request.
+struct Request
+{
+    ServiceData &data;
+    const RecordedRequest &raw;
+    const QString &op;
+    const QStringList &args;  // the path segments after the operation
+    const Json &body;         // the JSON body (a discarded value for GET and multipart)
+    bool isGet;
+    QString baseUrl;          // "http://127.0.0.1:<port>/"
+
+    bool is(const char *name) const { return op == QLatin1String(name); }
+};
+
+// A field as text: texts as they are, numbers in decimal.
+inline std::string str(const Json &body, const char *key)
+{
+    if (!body.is_object())
+        return {};
+    auto it = body.find(key);
+    if (it == body.end() || it->is_null())
+        return {};
+    if (it->is_string())
+        return it->get<std::string>();
+    if (it->is_number_integer())
+        return std::to_string(it->get<qint64>());
+    return it->dump();
+}
+
+// A field as an integer: a JSON integer or a text of digits.
+inline std::optional<qint64> num(const Json &body, const char *key)
+{
+    if (!body.is_object())
+        return std::nullopt;
+    auto it = body.find(key);
+    if (it == body.end())
+        return std::nullopt;
+    if (it->is_number_integer())
+        return it->get<qint64>();
+    if (it->is_string()) {
+        bool ok = false;
+        const qint64 v = QString::fromStdString(it->get<std::string>()).toLongLong(&ok);
+        if (ok)
+            return v;
+    }
+    return std::nullopt;
+}
+
+inline std::optional<qint64> intArg(const QStringList &args, int i)
+{
+    bool ok = false;
+    const qint64 v = args.value(i).toLongLong(&ok);
+    return ok ? std::optional<qint64>(v) : std::nullopt;
+}
+
+inline Json envelope(int status, const char *message)
+{
+    return Json{{"status", status}, {"message", message}};
+}
+
+inline Reply methodNotAllowed()
+{
+    return Reply::json(envelope(405, "Method not allowed"), 405);
+}
+
+inline Reply notFound()
+{
+    return Reply::json(envelope(404, "Not found"), 404);
+}
+
+// login, updateDeviceToken, registration, forgot_password, password_change
+std::optional<Reply> accounts(Request &r);
+// fetch-states, fetch-cities, fetch-centre
+std::optional<Reply> places(Request &r);
+// advert, contact, get_notification, read_notification, the advert pictures
+std::optional<Reply> shell(Request &r);
+// getContest, joinContest, getContestLeaderBoard, get_winner_by_contest
+std::optional<Reply> contests(Request &r);
+// question_by_contest, save/update/get_contest_question_report
+std::optional<Reply> contestGame(Request &r);
+// profile, update_profile, teacherLogin, the profile pictures
+std::optional<Reply> profile(Request &r);
+
+} // namespace ops

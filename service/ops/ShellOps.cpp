@@ -1,0 +1,37 @@
+#include "Ops.h"
+
+#include "TestService.h"
+
+namespace ops {
+
+std::optional<Reply> shell(Request &r)
+{
+    ServiceData &d = r.data;
+    if (r.is("images")) {
+        const QString file = r.args.value(0);
+        auto it = d.advertImages.find(file);
+        if (!r.isGet || it == d.advertImages.end())
+            return Reply{404, "Not found", "text/plain"};
+        return Reply{200, it->second, "image/png"};
+    }
+    if (r.is("advert")) {
+        if (!r.isGet)
+            return methodNotAllowed();
+        return Reply::json(Json{{"status", 200}, {"message", "Adverts"}, {"advertResult", d.adverts}});
+    }
+    if (r.is("contact")) {
+        if (r.isGet)
+            return methodNotAllowed();
+        if (str(r.body, "comment").empty())
+            return Reply::json(envelope(422, "The comment is required"));
+        d.feedback.push_back(str(r.body, "comment"));
+        return Reply::json(envelope(200, "Thank you for your feedback"));
+    }
+    if (r.is("get_notification") && !r.isGet)
+        return Reply::json(Json{{"status", 200}, {"message", "Notifications"}, {"result", d.notifications}});
+    if (r.is("read_notification") && !r.isGet)
+        return Reply::json(envelope(200, "Notification marked as read"));
+    return std::nullopt;
+}
+
+} // namespace ops
