@@ -16,7 +16,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from bank.common import Bank, JSS, SSS, EXAMS, ALL_CLASSES  # noqa: E402
+from bank.common import Bank, JSS, SSS, EXAMS, BECD, ALL_CLASSES, becd_from  # noqa: E402
 from bank.subjects import SUBJECTS, CLASS_LEVELS, HTML_SUBJECTS, classes_of  # noqa: E402
 
 ASSETS = os.path.join(HERE, "..", "assets")
@@ -33,6 +33,8 @@ def main():
             print("no module yet:", s["module"])
             continue
         mod.build(bank)
+        if set(BECD) & set(classes_of(s["level"])):
+            becd_from(bank, s["id"], seed=s["id"])
 
     # subjects
     cats = [{"id": s["id"], "name": s["name"], "level": s["level"], "image": "", "status": "1",

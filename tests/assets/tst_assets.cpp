@@ -18,8 +18,25 @@ using questionModel::Questionresult;
 namespace {
 
 const QSet<int> kHtmlSubjects {3, 10, 13, 17, 18, 25};
-const QList<int> kClasses {7, 8, 9, 10, 11, 12, 13, 14, 15};
+// The classes a student can hold: the class-level asset's 7-15 and class 16.
+const QList<int> kClasses {7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 constexpr int kMinPerPair = 30;
+constexpr int kSubjectsToChoose = 5;
+// English holds the spelling questions, whose options differ only in letters or spacing.
+const QSet<int> kSpellingSubjects {4};
+
+// What an option says whatever the order of its "or"-joined parts, its spacing
+// and its case: "x = 2 or x = 1" and "X=1 or x=2" give the same key.
+QString optionKey(const QString &option)
+{
+    static const QRegularExpression orJoin(QStringLiteral("\\s+or\\s+"));
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    QStringList parts = option.trimmed().toLower().split(orJoin);
+    for (QString &p : parts)
+        p.remove(space);
+    parts.sort();
+    return parts.join(QLatin1String(" or "));
+}
 
 QByteArray readAll(const QString &path)
 {
@@ -66,6 +83,69 @@ private Q_SLOTS:
         auto subjects = categorymodel::loadSubjects(QString::fromLatin1(categorymodel::kAssetPath), &error);
         QVERIFY2(subjects.has_value(), qPrintable("subjects do not decode: " + error));
         m_subjects = *subjects;
+    }
+
+    void optionKeyMatchesEquivalentOptions_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("parts swapped") << "x = 1 or x = 2" << "x = 2 or x = 1" << true;
+        QTest::newRow("spacing") << "x=1 or x = 2" << "x = 1  or  x=2" << true;
+        QTest::newRow("case") << "Lagos or Abuja" << "abuja OR lagos" << true;
+        QTest::newRow("other roots") << "x = 1 or x = 2" << "x = -1 or x = -2" << false;
+        QTest::newRow("spacing inside a word") << "colour" << "col our" << true;
+        QTest::newRow("or inside words") << "tailor made" << "made tailor" << false;
+        QTest::newRow("three parts") << "a or b or c" << "c or a or b" << true;
+    }
+    void optionKeyMatchesEquivalentOptions()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, same);
+        QCOMPARE(optionKey(a) == optionKey(b), same);
+    }
+
+    // No question offers two options that say the same thing (outside spelling,
+    // where "any one" and "anyone" are different answers).
+    void optionsSayDifferentThings()
+    {
+        for (const auto &q : m_bank) {
+            qint64 subject = 0;
+            for (const auto &s : m_subjects)
+                if (anyEquals(q.categoryId, *s.id))
+                    subject = *s.id;
+            if (kSpellingSubjects.contains(int(subject)) || !q.options)
+                continue;
+            QHash<QString, QString> seen;
+            for (int i = 1; i < q.options->size(); ++i) {
+                const QString o = q.options->at(i);
+                const QString key = optionKey(o);
+                QVERIFY2(!seen.contains(key),
+                         qPrintable(QStringLiteral("question %1 (%2): \"%3\" and \"%4\" say the same")
+                                        .arg(anyText(q.id), q.question.value_or(QString()), seen.value(key), o)));
+                seen.insert(key, o);
+            }
+        }
+    }
+
+    // Every class can save its five subjects: the subject choice needs at least
+    // five chips, whether the class is stored as a number or as a text.
+    void everyClassSeesFiveSubjects_data()
+    {
+        QTest::addColumn<QVariant>("storedClass");
+        for (int c : kClasses) {
+            QTest::newRow(qPrintable(QStringLiteral("class %1").arg(c))) << QVariant(c);
+            QTest::newRow(qPrintable(QStringLiteral("class \"%1\"").arg(c))) << QVariant(QString::number(c));
+        }
+    }
+    void everyClassSeesFiveSubjects()
+    {
+        QFETCH(QVariant, storedClass);
+        SubjectCatalogue catalogue(QString::fromLatin1(categorymodel::kAssetPath));
+        const QStringList entries = catalogue.entriesForClass(storedClass);
+        QVERIFY2(entries.size() >= kSubjectsToChoose,
+                 qPrintable(QStringLiteral("class %1 sees %2").arg(storedClass.toString(), entries.join(u','))));
     }
 
     void subjects()

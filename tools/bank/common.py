@@ -1,13 +1,16 @@
 """Shared helpers for the question-bank generators."""
 import html
 import math
+import re
 import random
 from fractions import Fraction
 
 JSS = (7, 8, 9)
 SSS = (10, 11, 12)
 EXAMS = (13, 14, 15)          # NECO, JAMB, WAEC
+BECD = (16,)                  # the class after JSS 3 that revises the junior syllabus
 ALL_CLASSES = JSS + SSS + EXAMS
+SPELLING_SUBJECTS = {4}       # English: its spelling questions differ only in letters and spacing
 EXAM_NAMES = {13: "NECO", 14: "JAMB", 15: "WAEC"}
 
 
@@ -23,6 +26,8 @@ class Bank:
         opts = [right] + wrongs
         if len(wrongs) != 3 or len(set(o.strip() for o in opts)) != 4 or any(not o.strip() for o in opts):
             raise ValueError(f"bad options for {question!r}: {opts}")
+        if subject not in SPELLING_SUBJECTS and len({option_key(o) for o in opts}) != 4:
+            raise ValueError(f"equivalent options for {question!r}: {opts}")
         bucket = self.items.setdefault((subject, level), [])
         if any(q["question"] == question and q["right"] == right for q in bucket):
             return False
@@ -31,6 +36,13 @@ class Bank:
 
     def count(self, subject, level):
         return len(self.items.get((subject, level), []))
+
+
+def option_key(text):
+    """What an option says, whatever the order of its "or"-joined parts, its
+    spacing and its case: "x = 2 or x = 1" and "X=1 or x=2" say the same."""
+    parts = re.split(r"\s+or\s+", text.strip().lower())
+    return " or ".join(sorted(re.sub(r"\s+", "", p) for p in parts))
 
 
 def num(x):
@@ -186,6 +198,21 @@ def exams_from(bank, subject, source_levels, per_exam=33, seed=0, extra=None):
             if bank.count(subject, ex) >= per_exam:
                 break
             bank.add(subject, ex, it["question"], it["right"], it["wrongs"], it["note"])
+
+
+def becd_from(bank, subject, source_levels=JSS, per_class=34, seed=0):
+    """Class 16 revises the junior syllabus: its own selection of the junior questions."""
+    pool = []
+    for lv in source_levels:
+        pool.extend(bank.items.get((subject, lv), []))
+    for cls in BECD:
+        rng = random.Random(seed * 37 + cls)
+        order = pool[:]
+        rng.shuffle(order)
+        for it in order:
+            if bank.count(subject, cls) >= per_class:
+                break
+            bank.add(subject, cls, it["question"], it["right"], it["wrongs"], it["note"])
 
 
 def fill_to(bank, subject, level, makers, target, seed):

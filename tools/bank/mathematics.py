@@ -405,9 +405,18 @@ def quad_roots(rng):
     fm = lambda v: ("+ " + str(v)) if v >= 0 else ("&minus; " + str(-v))
     fr = lambda v: str(v).replace("-", "&minus;")
     eq = f"x<sup>2</sup> {lin(b)} {fm(c)} = 0" if b != 0 else f"x<sup>2</sup> {fm(c)} = 0"
-    right = f"x = {fr(min(p,q))} or x = {fr(max(p,q))}"
+    # every option is a pair of roots written smaller first, so that no wrong
+    # option is the right pair (or another wrong one) in the other order
+    pair = lambda u, v: f"x = {fr(min(u, v))} or x = {fr(max(u, v))}"
+    right = pair(p, q)
+    roots = {frozenset((p, q))}
+    wrongs = []
+    for u, v in [(-p, -q), (p + 1, q + 1), (c, 1), (b, c), (p - 1, q - 1), (-p, q), (p, -q)]:
+        if u != v and frozenset((u, v)) not in roots:
+            roots.add(frozenset((u, v)))
+            wrongs.append(pair(u, v))
     return (f"Solve {eq}.", right,
-            w3(rng, right, [f"x = {fr(-max(p,q))} or x = {fr(-min(p,q))}", f"x = {fr(min(p,q)+1)} or x = {fr(max(p,q)+1)}", f"x = {fr(c)} or x = 1", f"x = {fr(b)} or x = {fr(c)}"]),
+            w3(rng, right, wrongs),
             f"Factorise: (x {fm(-p)})(x {fm(-q)}) = 0, so x = {fr(p)} or x = {fr(q)}.")
 
 

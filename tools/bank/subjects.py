@@ -1,19 +1,20 @@
 """The subjects, their class-level visibility and the class levels.
 
-"level": 0 every class, 1 senior classes (SSS 1-3), 2 junior classes (JSS 1-3).
-The examination tracks 13-15 see every subject. The ids 3, 10, 13, 17, 18 and
+"level": 0 every class, 1 senior classes (SSS 1-3), 2 junior classes (JSS 1-3) only,
+4 junior classes and class 16. The examination tracks 13-15 see every subject;
+class 16 sees the subjects of levels 0, 3 and 4 and revises the junior syllabus. The ids 3, 10, 13, 17, 18 and
 25 are the subjects whose texts are shown as HTML: they hold the formulas.
 """
-from .common import JSS, SSS, EXAMS
+from .common import JSS, SSS, EXAMS, BECD
 
 SUBJECTS = [
     {"id": 3, "name": "MATHEMATICS", "level": 0, "module": "mathematics"},
     {"id": 4, "name": "ENGLISH LANGUAGE", "level": 0, "module": "english"},
     {"id": 5, "name": "CIVIC EDUCATION", "level": 0, "module": "civic"},
-    {"id": 18, "name": "BASIC SCIENCE", "level": 2, "module": "basic_science"},
-    {"id": 20, "name": "BASIC TECHNOLOGY", "level": 2, "module": "basic_technology"},
-    {"id": 6, "name": "SOCIAL STUDIES", "level": 2, "module": "social_studies"},
-    {"id": 7, "name": "BUSINESS STUDIES", "level": 2, "module": "business_studies"},
+    {"id": 18, "name": "BASIC SCIENCE", "level": 4, "module": "basic_science"},
+    {"id": 20, "name": "BASIC TECHNOLOGY", "level": 4, "module": "basic_technology"},
+    {"id": 6, "name": "SOCIAL STUDIES", "level": 4, "module": "social_studies"},
+    {"id": 7, "name": "BUSINESS STUDIES", "level": 4, "module": "business_studies"},
     {"id": 10, "name": "PHYSICS", "level": 1, "module": "physics"},
     {"id": 13, "name": "CHEMISTRY", "level": 1, "module": "chemistry"},
     {"id": 25, "name": "BIOLOGY", "level": 1, "module": "biology"},
@@ -35,4 +36,5 @@ CLASS_LEVELS = [(7, "JSS 1"), (8, "JSS 2"), (9, "JSS 3"), (10, "SSS 1"), (11, "S
 
 def classes_of(level):
     """The class levels whose practice grid shows a subject of this level."""
-    return {0: JSS + SSS + EXAMS, 1: SSS + EXAMS, 2: JSS + EXAMS}[level]
+    return {0: JSS + SSS + EXAMS + BECD, 1: SSS + EXAMS, 2: JSS + EXAMS, 3: EXAMS + BECD,
+            4: JSS + EXAMS + BECD}[level]
