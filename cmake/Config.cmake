@@ -9,8 +9,12 @@ set(QUILLMERE_SERVICE_PORT "8765" CACHE STRING "Port of the local service that m
 set(QUILLMERE_API_BASE_URL "http://127.0.0.1:${QUILLMERE_SERVICE_PORT}/api/" CACHE STRING "Base URL of the HTTP JSON service (ends in /api/)")
 set(QUILLMERE_ADVERT_BASE_URL "http://127.0.0.1:${QUILLMERE_SERVICE_PORT}/images/Advert/" CACHE STRING "Base URL of advert pictures (ends in /images/Advert/)")
 
-# Reachability: the probe looks up a host name, the check connects to a few resolvers.
-set(QUILLMERE_PROBE_HOST "localhost" CACHE STRING "Host name the reachability probe looks up")
+# Longest wait for one service request, in milliseconds; a request still unanswered
+# then ends as a failure.
+set(QUILLMERE_REQUEST_TIMEOUT_MS "30000" CACHE STRING "Longest wait for one service request (ms)")
+
+# Reachability: the probe connects to the host and port of QUILLMERE_API_BASE_URL (the
+# service the app talks to); the check connects to a few resolvers.
 set(QUILLMERE_RESOLVER_HOSTS "127.0.0.1" CACHE STRING "Comma-separated addresses the reachability check connects to")
 set(QUILLMERE_RESOLVER_PORT "${QUILLMERE_SERVICE_PORT}" CACHE STRING "Port of the reachability check (53 for real resolvers)")
 

@@ -2,7 +2,6 @@
 
 #include <QDebug>
 #include <QHostAddress>
-#include <QHostInfo>
 #include <QNetworkInformation>
 #include <QTcpSocket>
 #include <QTimer>
@@ -79,15 +78,15 @@ void Reachability::setInstance(Reachability *reachability)
 }
 
 SystemReachability::SystemReachability(QObject *parent)
-    : SystemReachability(QString::fromUtf8(QuillmereConfig::probeHost),
+    : SystemReachability([] { return QUrl(QString::fromUtf8(QuillmereConfig::apiBaseUrl)); },
                          QString::fromUtf8(QuillmereConfig::resolverHosts).split(u',', Qt::SkipEmptyParts),
                          QuillmereConfig::resolverPort, parent)
 {
 }
 
-SystemReachability::SystemReachability(const QString &probeHost, const QStringList &resolverHosts,
+SystemReachability::SystemReachability(ProbeTarget probeTarget, const QStringList &resolverHosts,
                                        int resolverPort, QObject *parent)
-    : Reachability(parent), m_probeHost(probeHost), m_resolverPort(resolverPort)
+    : Reachability(parent), m_probeTarget(std::move(probeTarget)), m_resolverPort(resolverPort)
 {
     for (const QString &h : resolverHosts) {
         const QString t = h.trimmed();
@@ -96,20 +95,41 @@ SystemReachability::SystemReachability(const QString &probeHost, const QStringLi
     }
 }
 
+void SystemReachability::connectOnce(const QString &host, int port, std::function<void(bool)> done)
+{
+    auto *socket = new QTcpSocket(this);
+    auto *timer = new QTimer(socket);
+    timer->setSingleShot(true);
+    auto finish = [socket, done = std::move(done)](bool ok) {
+        if (socket->property("finished").toBool())
+            return;
+        socket->setProperty("finished", true);
+        socket->abort();
+        socket->deleteLater();
+        done(ok);
+    };
+    connect(socket, &QTcpSocket::connected, socket, [finish] { finish(true); });
+    connect(socket, &QTcpSocket::errorOccurred, socket, [finish] { finish(false); });
+    connect(timer, &QTimer::timeout, socket, [finish] { finish(false); });
+    timer->start(m_timeoutMs);
+    socket->connectToHost(host, quint16(port));
+}
+
 void SystemReachability::probe(std::function<void(ProbeResult)> done)
 {
-    QHostInfo::lookupHost(m_probeHost, this, [done = std::move(done)](const QHostInfo &info) {
-        if (info.error() != QHostInfo::NoError) {
-            qDebug() << "reachability probe failed:" << info.errorString();
-            done(ProbeResult::Offline);
-            return;
-        }
-        const auto addresses = info.addresses();
-        if (addresses.isEmpty()) {
-            done(ProbeResult::Unset);
-            return;
-        }
-        done(addresses.first().toString().isEmpty() ? ProbeResult::Unset : ProbeResult::Online);
+    const QUrl target = m_probeTarget ? m_probeTarget() : QUrl();
+    const int defaultPort = target.scheme() == QLatin1String("https") ? 443 : 80;
+    const int port = target.port(defaultPort);
+    if (target.host().isEmpty() || port <= 0 || port > 65535) {
+        qDebug() << "reachability probe has no target";
+        QTimer::singleShot(0, this, [done = std::move(done)] { done(ProbeResult::Unset); });
+        return;
+    }
+    const QString host = target.host();
+    connectOnce(host, port, [done = std::move(done), host, port](bool ok) {
+        if (!ok)
+            qDebug().noquote() << QStringLiteral("reachability probe: %1:%2 is not reachable").arg(host).arg(port);
+        done(ok ? ProbeResult::Online : ProbeResult::Offline);
     });
 }
 
@@ -129,15 +149,7 @@ void SystemReachability::check(std::function<void(bool)> done)
         return;
     }
     for (const QString &host : std::as_const(m_resolverHosts)) {
-        auto *socket = new QTcpSocket(this);
-        auto *timer = new QTimer(socket);
-        timer->setSingleShot(true);
-        auto finish = [state, socket](bool ok) {
-            if (socket->property("finished").toBool())
-                return;
-            socket->setProperty("finished", true);
-            socket->abort();
-            socket->deleteLater();
+        connectOnce(host, m_resolverPort, [state](bool ok) {
             --state->pending;
             if (state->answered)
                 return;
@@ -145,11 +157,6 @@ void SystemReachability::check(std::function<void(bool)> done)
                 state->answered = true;
                 state->done(ok);
             }
-        };
-        connect(socket, &QTcpSocket::connected, socket, [finish] { finish(true); });
-        connect(socket, &QTcpSocket::errorOccurred, socket, [finish] { finish(false); });
-        connect(timer, &QTimer::timeout, socket, [finish] { finish(false); });
-        timer->start(m_timeoutMs);
-        socket->connectToHost(host, quint16(m_resolverPort));
+        });
     }
 }

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <functional>
 
 // The kind of network connection the device reports.
@@ -52,7 +53,7 @@ private:
 };
 
 // The reachability tests the app uses:
-// - probe(): looks up the addresses of a host name (is name resolution working);
+// - probe(): a TCP connection to the service the app talks to (is it reachable now);
 // - check(): tries TCP connections to a few resolver addresses (is the outside reachable).
 // Their targets come from the build configuration.
 class Reachability : public QObject
@@ -61,9 +62,9 @@ class Reachability : public QObject
 
 public:
     enum class ProbeResult {
-        Online,  // the lookup gave an address
-        Offline, // the lookup failed (no network, no resolver answer)
-        Unset,   // the lookup gave no address at all
+        Online,  // the probe reached its target
+        Offline, // it did not (no network, nothing listening, no answer in time)
+        Unset,   // the probe has no target to ask
     };
 
     using QObject::QObject;
@@ -77,25 +78,34 @@ public:
     static void setInstance(Reachability *reachability);
 };
 
-// Host-name lookup and TCP connection attempts. The connection check gives every
-// target a few seconds and answers true at the first connection that succeeds.
+// TCP connection attempts. The probe connects to the host and port of its target URL
+// (the port from the scheme when the URL names none); the connection check gives every
+// resolver target a few seconds and answers true at the first connection that succeeds.
 class SystemReachability : public Reachability
 {
     Q_OBJECT
 
 public:
-    // Targets default to the build configuration.
+    // The URL the probe connects to, asked anew at every probe.
+    using ProbeTarget = std::function<QUrl()>;
+
+    // Targets default to the build configuration (the probe: the API base URL).
     explicit SystemReachability(QObject *parent = nullptr);
-    SystemReachability(const QString &probeHost, const QStringList &resolverHosts, int resolverPort,
+    SystemReachability(ProbeTarget probeTarget, const QStringList &resolverHosts, int resolverPort,
                        QObject *parent = nullptr);
 
     void probe(std::function<void(ProbeResult)> done) override;
     void check(std::function<void(bool)> done) override;
 
+    void setProbeTarget(ProbeTarget target) { m_probeTarget = std::move(target); }
     void setCheckTimeout(int ms) { m_timeoutMs = ms; }
 
 private:
-    QString m_probeHost;
+    // Connects to host:port; done(true) once connected, done(false) on an error or after
+    // the time-out. The socket belongs to this object.
+    void connectOnce(const QString &host, int port, std::function<void(bool)> done);
+
+    ProbeTarget m_probeTarget;
     QStringList m_resolverHosts;
     int m_resolverPort = 53;
     int m_timeoutMs = 3000;

@@ -14,6 +14,7 @@
 #include "AppNetwork.h"
 #include "HTTPHandler.h"
 #include "ServiceConfig.h"
+#include "RequestTimeout.h"
 #include "box/Box.h"
 
 using Json = nlohmann::ordered_json;
@@ -107,7 +108,7 @@ void ApiService::postJson(const QString &path, const Json &body, const QString &
     QNetworkRequest request{QUrl(url(path))};
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArrayLiteral("application/json; charset=utf-8"));
-    request.setTransferTimeout(0);
+    request.setTransferTimeout(0); // the whole wait is bounded by RequestTimeout
     ++m_pending;
     QNetworkReply *reply = m_nam->post(request, QByteArray::fromStdString(body.dump()));
     finish(reply, notOkError, std::move(done));
@@ -115,6 +116,7 @@ void ApiService::postJson(const QString &path, const Json &body, const QString &
 
 void ApiService::finish(QNetworkReply *reply, const QString &notOkError, RawCallback done)
 {
+    RequestTimeout::arm(reply);
     connect(reply, &QNetworkReply::finished, this, [this, reply, notOkError, done] {
         reply->deleteLater();
         Raw raw;
@@ -128,7 +130,9 @@ void ApiService::finish(QNetworkReply *reply, const QString &notOkError, RawCall
         } catch (const std::exception &) {
             raw.body = Json(nullptr);
         }
-        if (!statusAttr.isValid()) {
+        if (RequestTimeout::timedOut(reply)) {
+            raw.error = RequestTimeout::message();
+        } else if (!statusAttr.isValid()) {
             raw.error = reply->errorString();
         } else if (status < 200 || status > 299) {
             raw.error = QStringLiteral("The service answered with HTTP status %1").arg(status);
@@ -365,7 +369,7 @@ void ApiService::updateProfile(const QVariant &userId, const QString &fullName,
     }
 
     QNetworkRequest request{QUrl(url(QStringLiteral("update_profile")))};
-    request.setTransferTimeout(0);
+    request.setTransferTimeout(0); // the whole wait is bounded by RequestTimeout
     ++m_pending;
     QNetworkReply *reply = m_nam->post(request, form);
     form->setParent(reply);

@@ -6,6 +6,8 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include "RequestTimeout.h"
+
 namespace {
 const char *const secretKeys[] = {"password", "device_token", "deviceToken"};
 
@@ -94,7 +96,7 @@ void HTTPHandler::httpRequest(RequestType type, const QString &url, Callback don
 
     QNetworkRequest request(target);
     request.setRawHeader("Content-type", "application/json; charset=UTF-8");
-    request.setTransferTimeout(0);
+    request.setTransferTimeout(0); // the whole wait is bounded by RequestTimeout
 
     QNetworkReply *reply = nullptr;
     const QByteArray payload = body ? QByteArray::fromStdString(body->dump()) : QByteArray("null");
@@ -104,8 +106,13 @@ void HTTPHandler::httpRequest(RequestType type, const QString &url, Callback don
     case RequestType::DELETE: reply = m_nam->sendCustomRequest(request, "DELETE", payload); break;
     }
 
+    RequestTimeout::arm(reply);
     connect(reply, &QNetworkReply::finished, this, [reply, fail, answer] {
         reply->deleteLater();
+        if (RequestTimeout::timedOut(reply)) {
+            fail(RequestTimeout::message());
+            return;
+        }
         const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const QByteArray text = reply->readAll();
         if (!statusAttr.isValid()) {

@@ -15,6 +15,11 @@ QUrl &advertUrl()
     static QUrl url(QString::fromUtf8(QuillmereConfig::advertBaseUrl));
     return url;
 }
+int &timeoutMs()
+{
+    static int ms = QuillmereConfig::requestTimeoutMs;
+    return ms;
+}
 } // namespace
 
 ServiceConfig::ServiceConfig(QObject *parent) : QObject(parent) {}
@@ -53,8 +58,19 @@ void ServiceConfig::setAdvertBaseUrl(const QUrl &url)
     Q_EMIT instance()->changed();
 }
 
+int ServiceConfig::requestTimeoutMs()
+{
+    return timeoutMs();
+}
+
+void ServiceConfig::setRequestTimeoutMs(int ms)
+{
+    timeoutMs() = ms;
+}
+
 void ServiceConfig::reset()
 {
+    timeoutMs() = QuillmereConfig::requestTimeoutMs;
     apiUrl() = QUrl(QString::fromUtf8(QuillmereConfig::apiBaseUrl));
     advertUrl() = QUrl(QString::fromUtf8(QuillmereConfig::advertBaseUrl));
     Q_EMIT instance()->changed();

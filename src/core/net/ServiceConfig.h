@@ -25,6 +25,9 @@ public:
     // The base URL of advert pictures (ends in "/images/Advert/").
     static QUrl advertBaseUrl();
     static void setAdvertBaseUrl(const QUrl &url);
+    // The longest wait for one request, in milliseconds (0: no limit).
+    static int requestTimeoutMs();
+    static void setRequestTimeoutMs(int ms);
     // Back to the built-in values.
     static void reset();
 

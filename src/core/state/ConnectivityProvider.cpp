@@ -3,12 +3,20 @@
 #include <QDebug>
 #include <QQmlEngine>
 
+#include "net/ServiceConfig.h"
+#include "quillmere_config.h"
+
 namespace {
 ConnectivityProvider *s_instance = nullptr;
 }
 
 ConnectivityProvider::ConnectivityProvider(QObject *parent)
-    : ConnectivityProvider(new NetworkInformationSource, new SystemReachability, parent)
+    : ConnectivityProvider(new NetworkInformationSource,
+                           new SystemReachability([] { return ServiceConfig::apiBaseUrl(); },
+                                                  QString::fromUtf8(QuillmereConfig::resolverHosts)
+                                                      .split(u',', Qt::SkipEmptyParts),
+                                                  QuillmereConfig::resolverPort),
+                           parent)
 {
     m_source->setParent(this);
     m_probe->setParent(this);

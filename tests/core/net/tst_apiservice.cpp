@@ -301,6 +301,47 @@ private slots:
         QCOMPARE(svc->requestCount(), 0);
     }
 
+    // A service that takes the request and never answers: the request ends as a
+    // failure once its wait is over, with the time-out's message; a slow reply within
+    // the wait still succeeds.
+    void requestEndsAfterItsTimeout_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<bool>("answers");
+        QTest::newRow("json, never answers") << QStringLiteral("getContest") << false;
+        QTest::newRow("multipart, never answers") << QStringLiteral("update_profile") << false;
+        QTest::newRow("json, slow but in time") << QStringLiteral("getContest") << true;
+    }
+    void requestEndsAfterItsTimeout()
+    {
+        QFETCH(QString, op);
+        QFETCH(bool, answers);
+        ServiceFixture svc;
+        ServiceConfig::setRequestTimeoutMs(answers ? 3000 : 250);
+        if (answers)
+            svc->setDelay(op, 100);
+        else
+            svc->setFault(op, Fault::NoReply);
+        QElapsedTimer clock;
+        clock.start();
+        const QString error = invoke(op);
+        if (answers) {
+            QCOMPARE(error, QString());
+            return;
+        }
+        QCOMPARE(error, QStringLiteral("The service did not answer within 250 ms"));
+        QCOMPARE(svc->heldCount(), 1);
+        QVERIFY(clock.elapsed() >= 200);
+    }
+
+    void timeoutComesFromTheConfiguration()
+    {
+        QCOMPARE(ServiceConfig::requestTimeoutMs(), 30000);
+        ServiceConfig::setRequestTimeoutMs(5);
+        ServiceConfig::reset();
+        QCOMPARE(ServiceConfig::requestTimeoutMs(), 30000);
+    }
+
     void replyThatNeverComes()
     {
         ServiceFixture svc;

@@ -152,6 +152,20 @@ private slots:
         QVERIFY(log.contains(QStringLiteral("In RequestType.POST method exception")));
     }
 
+    void neverAnsweredRequestAnswersFalseAfterItsTimeout()
+    {
+        ServiceFixture svc;
+        ServiceConfig::setRequestTimeoutMs(250);
+        svc->setFault(QStringLiteral("login"), TestService::Fault::NoReply);
+        LogCapture log;
+        const Json answer = send(RequestType::POST, ServiceConfig::apiBaseUrl().toString() + "login",
+                                 Json{{"username", "DEMO"}, {"password", "x"}});
+        QCOMPARE(answer, Json(false));
+        QCOMPARE(svc->heldCount(), 1);
+        QVERIFY(log.contains(QStringLiteral("In RequestType.POST method exception")));
+        QVERIFY(log.contains(QStringLiteral("The service did not answer within 250 ms")));
+    }
+
     void droppedWhenContextIsGone()
     {
         ServiceFixture svc;

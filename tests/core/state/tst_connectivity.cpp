@@ -3,6 +3,8 @@
 #include <QtTest>
 
 #include "ConnectivityProvider.h"
+#include "TestService.h"
+#include "net/ServiceConfig.h"
 
 // Connectivity events and the probe under the test's control: every request waits
 // until the test answers it.
@@ -173,14 +175,52 @@ private slots:
         QVERIFY(!value(provider).isValid());
     }
 
-    // The system probe against this machine ("localhost" comes from the hosts file).
+    // The system probe connects to its target: online while a listener on 127.0.0.1
+    // accepts, offline once it is gone, online again when it is back on the same port;
+    // no target leaves the value unset.
     void systemProbe()
     {
-        SystemReachability reachable(QStringLiteral("localhost"), {QStringLiteral("127.0.0.1")}, 1);
-        std::optional<Probe> result;
-        reachable.probe([&](Probe r) { result = r; });
-        QTRY_VERIFY(result.has_value());
-        QCOMPARE(*result, Probe::Online);
+        auto server = std::make_unique<QTcpServer>();
+        QVERIFY(server->listen(QHostAddress::LocalHost));
+        const quint16 port = server->serverPort();
+        QUrl target(QStringLiteral("http://127.0.0.1:%1/api/").arg(port));
+        SystemReachability reachability([&] { return target; }, {}, 53);
+        const auto probeNow = [&] {
+            std::optional<Probe> result;
+            reachability.probe([&](Probe r) { result = r; });
+            [&] { QTRY_VERIFY(result.has_value()); }();
+            return result.value_or(Probe::Unset);
+        };
+        QCOMPARE(probeNow(), Probe::Online);
+        server.reset();
+        QCOMPARE(probeNow(), Probe::Offline);
+        server = std::make_unique<QTcpServer>();
+        QVERIFY(server->listen(QHostAddress::LocalHost, port));
+        QCOMPARE(probeNow(), Probe::Online);
+        target = QUrl(QStringLiteral("relative/path"));
+        QCOMPARE(probeNow(), Probe::Unset);
+    }
+
+    // The app's provider follows the configured service: with the test service stopped
+    // it turns offline, with the service back it turns online again.
+    void providerFollowsTheConfiguredService()
+    {
+        auto service = std::make_unique<TestService>();
+        QVERIFY(service->start());
+        const quint16 port = service->port();
+        ServiceConfig::setApiBaseUrl(service->apiBaseUrl());
+        ConnectivityProvider provider(nullptr);
+        QTRY_COMPARE(value(provider), QVariant(true));
+
+        service.reset();
+        provider.startMonitoring();
+        QTRY_COMPARE(value(provider), QVariant(false));
+
+        service = std::make_unique<TestService>();
+        QVERIFY(service->start(port));
+        provider.startMonitoring();
+        QTRY_COMPARE(value(provider), QVariant(true));
+        ServiceConfig::reset();
     }
 
     // The connection check: true when a listener on 127.0.0.1 accepts, false when
@@ -192,20 +232,20 @@ private slots:
         const int port = server.serverPort();
 
         std::optional<bool> answer;
-        SystemReachability open(QStringLiteral("localhost"), {QStringLiteral("127.0.0.1")}, port);
+        SystemReachability open({}, {QStringLiteral("127.0.0.1")}, port);
         open.check([&](bool ok) { answer = ok; });
         QTRY_VERIFY(answer.has_value());
         QCOMPARE(*answer, true);
 
         server.close();
         answer.reset();
-        SystemReachability closed(QStringLiteral("localhost"), {QStringLiteral("127.0.0.1")}, port);
+        SystemReachability closed({}, {QStringLiteral("127.0.0.1")}, port);
         closed.check([&](bool ok) { answer = ok; });
         QTRY_VERIFY(answer.has_value());
         QCOMPARE(*answer, false);
 
         answer.reset();
-        SystemReachability none(QStringLiteral("localhost"), {}, port);
+        SystemReachability none({}, {}, port);
         none.check([&](bool ok) { answer = ok; });
         QTRY_VERIFY(answer.has_value());
         QCOMPARE(*answer, false);
