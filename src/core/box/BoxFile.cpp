@@ -268,10 +268,17 @@ bool BoxFile::load(QString *error)
         QVariant value;
         bool deletion = false;
         QString reason;
-        // A frame that passes its CRC but does not decode is damage like any other:
-        // the box keeps what came before it.
-        if (!decodeFrame(base + pos, length, key, value, deletion, reason))
-            break;
+        // A frame that passes its CRC but does not decode (a key or value type this
+        // build does not know, bad padding) is whole: it is skipped and counted as dead,
+        // so that every later frame is kept and the next compaction drops it.
+        if (!decodeFrame(base + pos, length, key, value, deletion, reason)) {
+            qWarning().noquote() << QStringLiteral("Skipping an undecodable frame at offset %1 of box \"%2\": %3")
+                                        .arg(pos)
+                                        .arg(m_name, reason);
+            ++m_deleted;
+            pos += length;
+            continue;
+        }
         if (deletion) {
             if (m_entries.remove(key))
                 ++m_deleted;

@@ -432,9 +432,10 @@ private slots:
         QCOMPARE(QFileInfo(boxFile()).size(), qint64(0));
     }
 
-    // Frames whose CRC is right but whose content cannot be decoded: recovered like any
-    // damaged frame instead of stopping the box from opening.
-    void undecodableFrameIsRecovered_data()
+    // Frames whose CRC is right but whose content cannot be decoded: skipped with a
+    // warning, the frames before and after them kept, the file untouched until the next
+    // compaction drops them.
+    void undecodableFrameIsSkipped_data()
     {
         QTest::addColumn<QByteArray>("body");
         const QByteArray key = textKeyBytes("bad");
@@ -451,18 +452,42 @@ private slots:
             << key + encrypted(QByteArray("\x26\x01\x00\x04\x01\x00\x00\x00" "x", 9));
     }
 
-    void undecodableFrameIsRecovered()
+    void undecodableFrameIsSkipped()
     {
         QFETCH(QByteArray, body);
+        const QByteArray bad = craftFrame(body);
         const QByteArray first = goodFrame("first", 1);
-        QVERIFY(writeAll(boxFile(), first + craftFrame(body) + goodFrame("later", 2)));
+        const QByteArray file = first + bad + goodFrame("later", 2);
+        QVERIFY(writeAll(boxFile(), file));
         LogCapture log;
         Box *box = openBox();
         QVERIFY(box);
-        QCOMPARE(log.count(recovering), 1);
-        QCOMPARE(box->keys(), QStringList{"first"});
+        QCOMPARE(log.count(recovering), 0);
+        const QString skipped = QStringLiteral("Skipping an undecodable frame at offset %1 of box \"score\": ")
+                                    .arg(first.size());
+        QCOMPARE(int(std::count_if(log.captured.cbegin(), log.captured.cend(),
+                                   [&](const QString &l) { return l.startsWith(skipped); })),
+                 1);
+        QStringList keys = box->keys();
+        keys.sort();
+        QCOMPARE(keys, QStringList({"first", "later"}));
         QCOMPARE(box->get("first"), QVariant(1));
-        QCOMPARE(QFileInfo(boxFile()).size(), qint64(first.size()));
+        QCOMPARE(box->get("later"), QVariant(2));
+        QCOMPARE(readAll(boxFile()), file);
+
+        // New frames go after the last good one; the skipped frame stays until the next
+        // compaction (here: 61 overwrites of one key) drops it.
+        box = reopen();
+        QCOMPARE(box->get("later"), QVariant(2));
+        for (int i = 0; i < 61; ++i)
+            QVERIFY(box->put("n", i));
+        const QByteArray compacted = readAll(boxFile());
+        QVERIFY(!compacted.contains(bad));
+        box = reopen();
+        keys = box->keys();
+        keys.sort();
+        QCOMPARE(keys, QStringList({"first", "later", "n"}));
+        QCOMPARE(box->get("n"), QVariant(60));
     }
 
     void recordDefaults()
