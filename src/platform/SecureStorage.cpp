@@ -115,37 +115,47 @@ bool FileSecureStorage::write(const QString &key, const QString &value, QString 
 // ---------------------------------------------------------------- credential service
 
 namespace {
-// Runs one keychain job to its end and returns its error code.
-QKeychain::Error runJob(QKeychain::Job *job, QString *errorText)
+// Runs one keychain job to its end and returns its error code; `timedOut` tells that
+// the service did not answer within `timeoutMs`.
+QKeychain::Error runJob(QKeychain::Job *job, int timeoutMs, QString *errorText, bool *timedOut)
 {
     job->setAutoDelete(false);
     QEventLoop loop;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    // A credential service that never answers counts as absent.
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     bool finished = false;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [&finished] { finished = true; });
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [&finished, &loop] {
+        finished = true;
+        loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
     job->start();
-    loop.exec();
+    if (!finished)
+        loop.exec();
+    *timedOut = !finished;
     if (!finished) {
-        job->setAutoDelete(true);
+        job->setAutoDelete(true); // it goes when (if ever) it finishes
         if (errorText)
-            *errorText = QStringLiteral("The credential service did not answer.");
-        return QKeychain::NoBackendAvailable;
+            *errorText = SystemSecureStorage::noAnswerMessage();
+        return QKeychain::OtherError;
     }
     if (errorText)
         *errorText = job->errorString();
     return job->error();
 }
 
-bool serviceAnswered(QKeychain::Error e)
+CredentialReach reachOf(QKeychain::Error e, bool timedOut)
 {
-    return e == QKeychain::NoError || e == QKeychain::EntryNotFound || e == QKeychain::AccessDenied
+    if (timedOut)
+        return CredentialReach::NoAnswer;
+    const bool answered = e == QKeychain::NoError || e == QKeychain::EntryNotFound || e == QKeychain::AccessDenied
         || e == QKeychain::AccessDeniedByUser || e == QKeychain::CouldNotDeleteEntry;
+    return answered ? CredentialReach::Answered : CredentialReach::Absent;
 }
 } // namespace
 
-KeychainSecureStorage::KeychainSecureStorage(const QString &service) : m_service(service) {}
+KeychainSecureStorage::KeychainSecureStorage(const QString &service, int answerTimeoutMs)
+    : m_service(service), m_timeoutMs(answerTimeoutMs)
+{
+}
 
 bool KeychainSecureStorage::contains(const QString &key, QString *error)
 {
@@ -161,14 +171,15 @@ std::optional<QString> KeychainSecureStorage::read(const QString &key, QString *
     auto *job = new QKeychain::ReadPasswordJob(m_service);
     job->setKey(key);
     QString text;
-    const QKeychain::Error e = runJob(job, &text);
+    bool timedOut = false;
+    const QKeychain::Error e = runJob(job, m_timeoutMs, &text, &timedOut);
     std::optional<QString> result;
-    if (e == QKeychain::NoError)
+    if (!timedOut && e == QKeychain::NoError)
         result = job->textData();
-    if (job->autoDelete() == false)
+    if (!timedOut)
         delete job;
-    m_reached = serviceAnswered(e);
-    if (e != QKeychain::NoError && e != QKeychain::EntryNotFound)
+    m_reach = reachOf(e, timedOut);
+    if (timedOut || (e != QKeychain::NoError && e != QKeychain::EntryNotFound))
         setError(error, text.isEmpty() ? QStringLiteral("The credential service failed.") : text);
     return result;
 }
@@ -179,11 +190,12 @@ bool KeychainSecureStorage::write(const QString &key, const QString &value, QStr
     job->setKey(key);
     job->setTextData(value);
     QString text;
-    const QKeychain::Error e = runJob(job, &text);
-    if (job->autoDelete() == false)
+    bool timedOut = false;
+    const QKeychain::Error e = runJob(job, m_timeoutMs, &text, &timedOut);
+    if (!timedOut)
         delete job;
-    m_reached = serviceAnswered(e);
-    if (e != QKeychain::NoError) {
+    m_reach = reachOf(e, timedOut);
+    if (timedOut || e != QKeychain::NoError) {
         setError(error, text.isEmpty() ? QStringLiteral("The credential service failed.") : text);
         return false;
     }
@@ -193,29 +205,52 @@ bool KeychainSecureStorage::write(const QString &key, const QString &value, QStr
 // ---------------------------------------------------------------- this machine
 
 SystemSecureStorage::SystemSecureStorage(const QString &service, const QString &fallbackFolder)
-    : m_keychain(service), m_file(fallbackFolder)
+    : SystemSecureStorage(std::make_unique<KeychainSecureStorage>(service), fallbackFolder)
 {
 }
 
-bool SystemSecureStorage::useFallback()
+SystemSecureStorage::SystemSecureStorage(std::unique_ptr<CredentialService> service, const QString &fallbackFolder)
+    : m_service(std::move(service)), m_file(fallbackFolder)
 {
-    if (m_serviceState == 0) {
+}
+
+QString SystemSecureStorage::noAnswerMessage()
+{
+    return QStringLiteral("The credential service did not answer in time, so the stored key cannot be read. "
+                          "Start again once the desktop's keyring is running.");
+}
+
+CredentialReach SystemSecureStorage::probe()
+{
+    if (!m_state) {
         QString ignored;
-        m_keychain.read(QStringLiteral("score"), &ignored);
-        m_serviceState = m_keychain.lastCallReachedService() ? 1 : 2;
-        if (m_serviceState == 2)
+        m_service->read(QStringLiteral("score"), &ignored);
+        m_state = m_service->lastReach();
+        if (*m_state == CredentialReach::Absent)
             qWarning().noquote() << "No credential service answers; secrets are kept in owner-only files under"
                                  << m_file.folder();
+        else if (*m_state == CredentialReach::NoAnswer)
+            qWarning().noquote() << "The credential service did not answer in time; only secrets already in"
+                                 << m_file.folder() << "can be read";
     }
-    return m_serviceState == 2;
+    return *m_state;
 }
 
 bool SystemSecureStorage::contains(const QString &key, QString *error)
 {
-    if (useFallback())
+    switch (probe()) {
+    case CredentialReach::Absent:
         return m_file.contains(key, error);
+    case CredentialReach::NoAnswer:
+        if (m_file.contains(key))
+            return true;
+        setError(error, noAnswerMessage());
+        return false;
+    case CredentialReach::Answered:
+        break;
+    }
     QString err;
-    if (m_keychain.read(key, &err))
+    if (m_service->read(key, &err))
         return true;
     if (!err.isEmpty()) {
         setError(error, err);
@@ -226,10 +261,19 @@ bool SystemSecureStorage::contains(const QString &key, QString *error)
 
 std::optional<QString> SystemSecureStorage::read(const QString &key, QString *error)
 {
-    if (useFallback())
+    switch (probe()) {
+    case CredentialReach::Absent:
         return m_file.read(key, error);
+    case CredentialReach::NoAnswer:
+        if (m_file.contains(key))
+            return m_file.read(key, error);
+        setError(error, noAnswerMessage());
+        return std::nullopt;
+    case CredentialReach::Answered:
+        break;
+    }
     QString err;
-    if (auto value = m_keychain.read(key, &err))
+    if (auto value = m_service->read(key, &err))
         return value;
     if (!err.isEmpty()) {
         setError(error, err);
@@ -240,9 +284,16 @@ std::optional<QString> SystemSecureStorage::read(const QString &key, QString *er
 
 bool SystemSecureStorage::write(const QString &key, const QString &value, QString *error)
 {
-    if (useFallback())
+    switch (probe()) {
+    case CredentialReach::Absent:
         return m_file.write(key, value, error);
-    return m_keychain.write(key, value, error);
+    case CredentialReach::NoAnswer:
+        setError(error, noAnswerMessage());
+        return false;
+    case CredentialReach::Answered:
+        break;
+    }
+    return m_service->write(key, value, error);
 }
 
 SecureStorage &SecureStorage::system()

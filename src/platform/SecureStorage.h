@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <memory>
 #include <optional>
 
 // Secret values by key (the box key lives here). The calls are synchronous: start-up
@@ -52,40 +53,61 @@ private:
     QString m_folder;
 };
 
-// The platform's credential service (QtKeychain) under the application's service name.
-// "available" tells whether the service answered at all.
-class KeychainSecureStorage : public SecureStorage
+// What the last call of a credential service found out about the service itself.
+enum class CredentialReach {
+    Answered, // the service answered (with the entry, "not found" or a refusal)
+    Absent,   // there is no credential service on this machine
+    NoAnswer, // the service was asked but did not answer in time
+};
+
+// A platform credential service: secure storage that can tell whether it was reached.
+class CredentialService : public SecureStorage
 {
 public:
-    explicit KeychainSecureStorage(const QString &service);
+    virtual CredentialReach lastReach() const = 0;
+};
+
+// The platform's credential service (QtKeychain) under the application's service name.
+class KeychainSecureStorage : public CredentialService
+{
+public:
+    explicit KeychainSecureStorage(const QString &service, int answerTimeoutMs = 10000);
 
     bool contains(const QString &key, QString *error = nullptr) override;
     std::optional<QString> read(const QString &key, QString *error = nullptr) override;
     bool write(const QString &key, const QString &value, QString *error = nullptr) override;
 
-    // Whether the last call reached a working credential service.
-    bool lastCallReachedService() const { return m_reached; }
+    CredentialReach lastReach() const override { return m_reach; }
 
 private:
     QString m_service;
-    bool m_reached = false;
+    int m_timeoutMs;
+    CredentialReach m_reach = CredentialReach::Absent;
 };
 
-// The credential service when it answers; otherwise the key file fallback, with a
-// warning in the log. An entry that only the fallback holds (written while the service
-// was away) is still found.
+// The credential service when it answers; the key file fallback, with a warning in the
+// log, when there is none. An entry that only the fallback holds (written while the
+// service was absent) is still found. When the service exists but does not answer in
+// time, only entries already in the key file are read; nothing is written and every
+// other entry fails with a clear error, so that no caller takes a missing answer for a
+// missing entry (and, say, makes a new box key over the one the service holds).
 class SystemSecureStorage : public SecureStorage
 {
 public:
     SystemSecureStorage(const QString &service, const QString &fallbackFolder);
+    // Tests pass their own credential service.
+    SystemSecureStorage(std::unique_ptr<CredentialService> service, const QString &fallbackFolder);
 
     bool contains(const QString &key, QString *error = nullptr) override;
     std::optional<QString> read(const QString &key, QString *error = nullptr) override;
     bool write(const QString &key, const QString &value, QString *error = nullptr) override;
 
+    // The error of every call that needs the service while it does not answer.
+    static QString noAnswerMessage();
+
 private:
-    bool useFallback();
-    KeychainSecureStorage m_keychain;
+    CredentialReach probe();
+    std::unique_ptr<CredentialService> m_service;
     FileSecureStorage m_file;
-    int m_serviceState = 0; // 0 not probed, 1 answers, 2 absent
+    std::optional<CredentialReach> m_state;
 };
