@@ -1,0 +1,172 @@
+#include "WordLists.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include "BeeSources.h"
+
+namespace WordLists {
+
+const QVector<DicBook> &dicBooks()
+{
+    static const QVector<DicBook> table {
+        {QStringLiteral("All"), QStringLiteral("Full wordlist"), QStringLiteral("A"), QColor(0xFF3F51B5)},
+        {QStringLiteral("secondarySchool"), QStringLiteral("Secondary School wordlist"), QStringLiteral("H"), QColor(0xFFFFC107)},
+        {QStringLiteral("JSS"), QStringLiteral("JSS wordlist"), QStringLiteral("4"), QColor(0xFF66BB6A)},
+        {QStringLiteral("SSS"), QStringLiteral("SSS wordlist"), QStringLiteral("6"), QColor(0xFF26A69A)},
+        {QStringLiteral("JAMB"), QStringLiteral("JAMB wordlist"), QStringLiteral("46"), QColor(0xFF00897B)},
+        {QStringLiteral("NECO"), QStringLiteral("NECO wordlist"), QStringLiteral("T"), QColor(0xFF42A5F5)},
+        {QStringLiteral("WAEC"), QStringLiteral("WAEC wordlist"), QStringLiteral("T"), QColor(0xFF26C6DA)},
+        {QStringLiteral("BECE"), QStringLiteral("BECE wordlist"), QStringLiteral("G"), QColor(0xFFF48FB1)},
+    };
+    return table;
+}
+
+QString listPath(const QString &stem)
+{
+    for (const DicBook &b : dicBooks())
+        if (b.stem == stem)
+            return QStringLiteral(":/assets/bee/%1.txt").arg(stem);
+    return {};
+}
+
+QList<QByteArray> splitLines(const QByteArray &text)
+{
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = text.at(i);
+        if (c == '\n' || c == '\r') {
+            lines.append(text.mid(start, i - start));
+            if (c == '\r' && i + 1 < n && text.at(i + 1) == '\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+QStringList parseQuestionSet(const QByteArray &text, int wordLength)
+{
+    QStringList words;
+    QSet<QString> seen;
+    for (const QByteArray &raw : splitLines(text)) {
+        QString line = QString::fromUtf8(raw);
+        const qsizetype bracket = line.indexOf(QLatin1Char('['));
+        if (bracket >= 0)
+            line.truncate(bracket);
+        const QString word = line.trimmed().toUpper();
+        if (word.size() != wordLength || seen.contains(word))
+            continue;
+        seen.insert(word);
+        words.append(word);
+    }
+    return words;
+}
+
+QSet<QString> parseDictionary(const QByteArray &text)
+{
+    const QList<QByteArray> lines = splitLines(text);
+    QSet<QString> words;
+    words.reserve(lines.size());
+    for (const QByteArray &raw : lines)
+        if (!raw.isEmpty())
+            words.insert(QString::fromUtf8(raw).toUpper());
+    return words;
+}
+
+QStringList typeableWords(const QStringList &words)
+{
+    QStringList out;
+    for (const QString &w : words) {
+        bool ok = !w.isEmpty();
+        for (QChar c : w)
+            if (c < QLatin1Char('A') || c > QLatin1Char('Z')) {
+                ok = false;
+                break;
+            }
+        if (ok)
+            out.append(w);
+    }
+    return out;
+}
+
+bool readList(const QString &stem, QByteArray *text, QString *error)
+{
+    const QString path = listPath(stem);
+    if (path.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("There is no word list named \"%1\".").arg(stem);
+        return false;
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("The word list \"%1\" could not be read.").arg(stem);
+        return false;
+    }
+    *text = f.readAll();
+    return true;
+}
+
+QString getNextWord(const QStringList &questionSet, BeeRandom &random)
+{
+    if (questionSet.isEmpty())
+        return {};
+    const int i = random.bounded(int(questionSet.size()));
+    return questionSet.at(qBound(0, i, int(questionSet.size()) - 1));
+}
+
+QString getNextWord(const QStringList &questionSet)
+{
+    EntropyRandom fresh;
+    return getNextWord(questionSet, fresh);
+}
+
+} // namespace WordLists
+
+BeeDictionary &BeeDictionary::validationDatabase()
+{
+    static BeeDictionary dictionary;
+    return dictionary;
+}
+
+bool BeeDictionary::install(QSet<QString> words)
+{
+    if (words.isEmpty())
+        return false;
+    if (m_words.isEmpty()) {
+        m_words = std::move(words);
+    } else {
+        for (const QString &w : std::as_const(words))
+            m_words.insert(w);
+    }
+    m_loaded = true;
+    return true;
+}
+
+bool BeeDictionary::generateDictionary(QSet<QString> *out, QString *error)
+{
+    QByteArray text;
+    if (!WordLists::readList(QStringLiteral("All"), &text, error)) {
+        if (error)
+            *error = QStringLiteral("The dictionary could not be read.");
+        return false;
+    }
+    *out = WordLists::parseDictionary(text);
+    if (out->isEmpty()) {
+        if (error)
+            *error = QStringLiteral("The dictionary holds no words.");
+        return false;
+    }
+    return true;
+}
+
+void BeeDictionary::resetForTests()
+{
+    m_words.clear();
+    m_loaded = false;
+}
