@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,15 +36,35 @@ struct ServiceData
     std::map<QString, QByteArray> advertImages;           // file name -> PNG bytes
     Json contests = Json::object();                       // "upcoming"/"live"/"ended" -> rows
     Json notifications = Json::array();
-    Json leaderboard = Json::object();                    // "result", "user", "player"
-    Json winners = Json::array();
+    // Contests (data/ContestData.cpp): per contest id, the students (ids as text) who
+    // joined and who played it, its scoreboard lines and its winners.
+    std::map<qint64, std::set<std::string>> contestJoined;
+    std::map<qint64, std::set<std::string>> contestPlayed;
+    std::map<qint64, Json> scoreboards;                   // contest id -> player lines
+    std::map<qint64, Json> contestWinners;                // contest id -> winner rows
     std::vector<Json> reports;                            // saved contest reports ("results" rows)
     std::vector<std::string> feedback;                    // comments received
+    // Profile pictures served under /images/profile/<file>: the demo's and the uploads.
+    struct Picture
+    {
+        QByteArray bytes;
+        QByteArray contentType = "image/png";
+    };
+    std::map<QString, Picture> profileImages;             // file name -> picture
+    int profileUploads = 0;                               // uploads so far (new file names)
 
     // The demo student who can sign in ("DEMO" / "demo1234").
     static constexpr const char *demoUsername = "DEMO";
     static constexpr const char *demoPassword = "demo1234";
     static constexpr qint64 demoUserId = 101;
+
+    // The contest that is open now in the demo data.
+    static constexpr qint64 liveContestId = 12;
+    // A student's finished contest game: marks the contest played for them and puts
+    // their line (score and time as the report has them, the "analysis_json" text) on
+    // the contest's scoreboard, replacing an earlier line of theirs.
+    void recordPlay(qint64 contestId, const std::string &userId, const Json &score, const Json &time,
+                    const std::string &analysisJson);
 
     static ServiceData demo();
     // The demo data of each area (data/*.cpp), in the order demo() calls them.

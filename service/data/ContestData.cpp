@@ -1,62 +1,153 @@
 #include "ServiceData.h"
 
+#include <QDateTime>
+
 using Json = nlohmann::ordered_json;
 
+// The contests of the demo data, dated from the moment the service starts:
+//   upcoming 11 (starts in 5 minutes), 15 (in a day and 3 hours; the demo student has
+//   joined it) and 14 (in 3 days);
+//   live 12 (ServiceData::liveContestId), open now; the demo student has joined it and
+//   not played it yet. Its questions come from questionsFor() (data/ContestGameData.cpp),
+//   keep this id when changing either file. A saved report calls recordPlay(), which
+//   turns "is_played" on and puts the student on the contest's scoreboard;
+//   ended 13, with its winners and the demo student on its scoreboard.
+// Every contest has a scoreboard of its own (empty for the upcoming ones).
+
 namespace {
-Json contest(qint64 id, const char *name, const char *start, const char *end, const char *status,
-             const char *played)
+QString at(qint64 secondsFromNow)
+{
+    return QDateTime::currentDateTime().addSecs(secondsFromNow).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+Json contest(qint64 id, const char *name, qint64 startIn, qint64 endIn, const char *status, qint64 winners,
+             const char *price)
 {
     return Json{{"id", id},
                 {"name", name},
-                {"start_date", start},
-                {"end_date", end},
+                {"start_date", at(startIn).toStdString()},
+                {"end_date", at(endIn).toStdString()},
                 {"type", 1},
                 {"level_id", 10},
                 {"image", "contest.png"},
-                {"price", "0"},
+                {"price", price},
                 {"no_of_user", 120},
-                {"no_of_user_prize", 3},
-                {"no_of_rank", 3},
+                {"no_of_user_prize", winners},
+                {"no_of_rank", winners},
                 {"total_prize", 50000},
                 {"prize_json", R"([{"rank":1,"prize":25000},{"rank":2,"prize":15000},{"rank":3,"prize":10000}])"},
                 {"status", status},
                 {"created_at", "2024-01-01 08:00:00"},
                 {"updated_at", "2024-01-01 08:00:00"},
                 {"is_buy", 0},
-                {"is_played", played}};
+                {"is_played", 0}};
+}
+
+// A per-subject analysis as the game writes it: compact, keys id, subject, score, time.
+std::string analysis(std::initializer_list<std::tuple<int, const char *, int, int>> subjects)
+{
+    Json list = Json::array();
+    for (const auto &[id, subject, score, time] : subjects)
+        list.push_back(Json{{"id", std::to_string(id)}, {"subject", subject}, {"score", std::to_string(score)},
+                            {"time", time}});
+    return list.dump();
+}
+
+Json line(const char *userId, const char *name, const char *school, qint64 score, qint64 time,
+          const std::string &analysisJson)
+{
+    return Json{{"user_id", userId}, {"fullname", name},    {"schoolName", school},
+                {"score", score},    {"time", time},        {"analysis_json", analysisJson}};
 }
 } // namespace
 
-// The contest lists, the leaderboard and the winners.
 void ServiceData::addContests(ServiceData &d)
 {
-    d.contests["upcoming"] = Json::array({contest(11, "Mathematics Challenge", "2031-05-01 09:00:00",
-                                                  "2031-05-01 18:00:00", "1", "0")});
-    d.contests["live"] = Json::array({contest(12, "Weekly Quiz Contest", "2024-01-01 09:00:00",
-                                              "2035-12-31 18:00:00", "1", "0")});
-    d.contests["ended"] = Json::array({contest(13, "New Year Contest", "2024-01-01 09:00:00",
-                                               "2024-01-02 18:00:00", "2", "1")});
+    constexpr qint64 minute = 60, hour = 3600, day = 86400;
+    d.contests["upcoming"] = Json::array(
+            {contest(11, "Mathematics Challenge", 5 * minute, 5 * minute + 3 * hour, "1", 3, "0"),
+             contest(15, "English Language Bee", day + 3 * hour, day + 6 * hour, "1", 5, "0"),
+             contest(14, "Science Quiz Cup", 3 * day + 2 * hour, 3 * day + 8 * hour, "1", 10, "100")});
+    d.contests["live"] =
+            Json::array({contest(liveContestId, "Weekly Quiz Contest", -hour, 2 * day, "1", 3, "0")});
+    d.contests["ended"] = Json::array({contest(13, "New Year Contest", -10 * day, -9 * day, "2", 3, "0")});
 
-    auto line = [](qint64 rank, qint64 userId, const char *name, const char *school, const char *score) {
-        return Json{{"rank", rank},           {"id", 900 + rank},        {"contest_id", 13},
-                    {"score", score},         {"time", 240 + rank * 10}, {"user_id", userId},
-                    {"fullname", name},       {"schoolName", school},    {"profile_img", ""},
-                    {"user_total_score", 1000 - rank * 50}};
-    };
-    d.leaderboard["result"] = Json::array({line(1, 102, "Bola Ade", "Government College Ibadan", "48"),
-                                           line(2, 101, "Ada Obi", "Ikeja Grammar School", "45"),
-                                           line(3, 103, "Chidi Eze", "Surulere High School", "40")});
-    d.leaderboard["user"] = Json::array({line(2, 101, "Ada Obi", "Ikeja Grammar School", "45")});
-    d.leaderboard["player"] = Json::array({Json{{"contest_id", 13}, {"score", 45}, {"time", 260},
-                                                {"fullname", "Ada Obi"}, {"schoolName", "Ikeja Grammar School"},
-                                                {"analysis_json", R"([{"id":"3","subject":"MATHEMATICS","score":"9","time":50}])"}}});
-    auto winner = [](qint64 rank, qint64 userId, const char *name, qint64 price, const char *score) {
+    const std::string demo = std::to_string(demoUserId);
+    d.contestJoined[15] = {demo};
+    d.contestJoined[liveContestId] = {demo, "102", "103", "104", "105"};
+    d.contestJoined[13] = {demo, "102", "103", "104", "105", "106"};
+
+    for (qint64 id : {11, 14, 15})
+        d.scoreboards[id] = Json::array();
+
+    d.scoreboards[liveContestId] = Json::array(
+            {line("102", "Bola Ade", "Government College Ibadan", 19, 212,
+                  analysis({{305, " MATHEMATICS", 5, 41}, {405, " ENGLISH LANGUAGE", 4, 44}, {1005, " PHYSICS", 4, 39},
+                            {1105, " CHEMISTRY", 3, 48}, {1205, " BIOLOGY", 3, 40}})),
+             line("103", "Chidi Eze", "Surulere High School", 17, 236,
+                  analysis({{305, " MATHEMATICS", 4, 52}, {405, " ENGLISH LANGUAGE", 4, 45}, {1005, " PHYSICS", 3, 47},
+                            {1105, " CHEMISTRY", 3, 50}, {1205, " BIOLOGY", 3, 42}})),
+             line("104", "Fatima Bello", "Queen's College Yaba", 14, 198,
+                  analysis({{305, " MATHEMATICS", 3, 38}, {405, " ENGLISH LANGUAGE", 5, 36}, {1005, " PHYSICS", 2, 44}})),
+             line("105", "Emeka Nwosu", "King's College Lagos", 9, 281,
+                  analysis({{305, " MATHEMATICS", 2, 60}, {405, " ENGLISH LANGUAGE", 3, 58}}))});
+    for (const char *id : {"102", "103", "104", "105"})
+        d.contestPlayed[liveContestId].insert(id);
+
+    d.scoreboards[13] = Json::array(
+            {line("102", "Bola Ade", "Government College Ibadan", 23, 250,
+                  analysis({{305, " MATHEMATICS", 5, 45}, {405, " ENGLISH LANGUAGE", 5, 48}, {1005, " PHYSICS", 5, 52},
+                            {1105, " CHEMISTRY", 4, 55}, {1205, " BIOLOGY", 4, 50}})),
+             line(demo.c_str(), "Ada Obi", "Ikeja Grammar School", 21, 260,
+                  analysis({{305, " MATHEMATICS", 4, 37}, {405, " ENGLISH LANGUAGE", 5, 50}, {1005, " PHYSICS", 4, 58},
+                            {1105, " CHEMISTRY", 4, 60}, {1205, " BIOLOGY", 4, 55}})),
+             line("103", "Chidi Eze", "Surulere High School", 20, 270,
+                  analysis({{305, " MATHEMATICS", 4, 60}, {405, " ENGLISH LANGUAGE", 4, 51}, {1005, " PHYSICS", 4, 53},
+                            {1105, " CHEMISTRY", 4, 50}, {1205, " BIOLOGY", 4, 56}})),
+             line("104", "Fatima Bello", "Queen's College Yaba", 16, 300,
+                  analysis({{305, " MATHEMATICS", 3, 60}, {405, " ENGLISH LANGUAGE", 4, 60}, {1005, " PHYSICS", 3, 60},
+                            {1105, " CHEMISTRY", 3, 60}, {1205, " BIOLOGY", 3, 60}})),
+             line("105", "Emeka Nwosu", "King's College Lagos", 12, 290,
+                  analysis({{305, " MATHEMATICS", 3, 58}, {405, " ENGLISH LANGUAGE", 3, 60}, {1005, " PHYSICS", 2, 57},
+                            {1105, " CHEMISTRY", 2, 55}, {1205, " BIOLOGY", 2, 60}})),
+             // Started the contest and never finished it: only the placeholder report.
+             line("106", "Tunde Bakare", "Lagos State Model College", 0, 2, Json("{analysisJson}").dump())});
+    for (const char *id : {"101", "102", "103", "104", "105", "106"})
+        d.contestPlayed[13].insert(id);
+
+    auto winner = [](qint64 rank, qint64 userId, const char *name, qint64 price, const char *score, qint64 time) {
         return Json{{"id", 800 + rank},   {"user_id", userId},  {"contest_id", 13},   {"rank", rank},
-                    {"price", price},     {"score", score},     {"time", 250},        {"percentage", "90"},
+                    {"price", price},     {"score", score},     {"time", time},       {"percentage", "90"},
                     {"created_at", "2024-01-02 19:00:00"}, {"updated_at", "2024-01-02 19:00:00"},
                     {"fullname", name}};
     };
-    d.winners = Json::array({winner(1, 102, "Bola Ade", 25000, "48"), winner(2, 101, "Ada Obi", 15000, "45"),
-                             winner(3, 103, "Chidi Eze", 10000, "40")});
+    d.contestWinners[13] = Json::array({winner(1, 102, "Bola Ade", 25000, "23", 250),
+                                        winner(2, demoUserId, "Ada Obi", 15000, "21", 260),
+                                        winner(3, 103, "Chidi Eze", 10000, "20", 270)});
+}
 
+void ServiceData::recordPlay(qint64 contestId, const std::string &userId, const Json &score, const Json &time,
+                             const std::string &analysisJson)
+{
+    contestPlayed[contestId].insert(userId);
+    Json &board = scoreboards[contestId];
+    if (!board.is_array())
+        board = Json::array();
+    std::string name = "Student " + userId;
+    bool ok = false;
+    if (Account *a = findById(QString::fromStdString(userId).toLongLong(&ok)); ok && a)
+        name = a->record.value("fullname", name);
+    std::string school;
+    for (const Json &l : board)
+        if (l.value("user_id", "") == userId)
+            school = l.value("schoolName", "");
+    if (school.empty() && userId == std::to_string(demoUserId))
+        school = "Ikeja Grammar School";
+    Json kept = Json::array();
+    for (const Json &l : board)
+        if (l.value("user_id", "") != userId)
+            kept.push_back(l);
+    kept.push_back(Json{{"user_id", userId}, {"fullname", name},    {"schoolName", school},
+                        {"score", score},    {"time", time},        {"analysis_json", analysisJson}});
+    board = kept;
 }

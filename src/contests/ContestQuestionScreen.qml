@@ -1,0 +1,264 @@
+import QtQuick
+import QtQuick.Controls
+import Quillmere.Core
+import Quillmere.Platform
+import Quillmere.Widgets
+
+// The phone contest game: the countdown, the question with the score line and the
+// subject, four options and "Next Subject". The rules are the game object's; this
+// page draws it and shows its dialogs.
+Page {
+    id: page
+    objectName: "ContestQuestionScreen"
+
+    property string contestId
+    property var questionList1: []
+    property var questionList2: []
+    property var questionList3: []
+    property var questionList4: []
+    property var questionList5: []
+    property string subjectName1
+    property string subjectName2
+    property string subjectName3
+    property string subjectName4
+    property string subjectName5
+
+    property ContestGame game: ContestGame {
+        layout: ContestGame.Phone
+        followApplicationState: true
+    }
+    // Fades a chosen right option in and out, 1 second each way, for the whole game.
+    property real blink: 1
+    readonly property var places: game.places
+
+    SequentialAnimation on blink {
+        loops: Animation.Infinite
+        running: true
+        NumberAnimation { from: 1; to: 0; duration: 1000 }
+        NumberAnimation { from: 0; to: 1; duration: 1000 }
+    }
+
+    ContestGameDialogs {
+        id: dialogs
+        page: page
+        game: page.game
+    }
+
+    Binding { target: page.game; property: "window"; value: page.Window.window }
+
+    Component.onCompleted: {
+        game.contestId = contestId
+        game.questionLists = [questionList1 || [], questionList2 || [], questionList3 || [],
+                              questionList4 || [], questionList5 || []]
+        game.subjectNames = [subjectName1, subjectName2, subjectName3, subjectName4, subjectName5]
+        game.start()
+        Qt.callLater(game.showIntro)
+    }
+    Component.onDestruction: game.close()
+
+    Connections {
+        target: page.game
+        function onChanged() { dialogs.update() }
+        function onIntroRequested() { dialogs.showIntro() }
+        function onNoQuestionRequested(text) { dialogs.showNoQuestion(text) }
+        function onExitConfirmRequested(text) { dialogs.showExitQuestion(text) }
+        function onPlaceholderFailed(message) { dialogs.placeholderFailed(message) }
+        function onContestSaved(message) { Utility.toastMessage(page, "", message) }
+        function onFinalFailed(message) { dialogs.finalFailed(message) }
+        function onExitFailed(message) { dialogs.exitFailed(message) }
+        function onLeaveRequested(hub) { GameDialogs.leaveTo(hub) }
+    }
+
+    focus: true
+    Keys.onBackPressed: function(event) { event.accepted = true; page.game.requestExit() }
+
+    background: Rectangle {
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#311B92" }
+            GradientStop { position: 1; color: "#4A148C" }
+        }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: body.implicitHeight
+        clip: true
+
+        Column {
+            id: body
+            width: parent.width
+
+            // Countdown area.
+            Item {
+                width: parent.width
+                height: 220
+                Image {
+                    anchors.fill: parent
+                    source: "qrc:/assets/images/upperbg.png"
+                    fillMode: Image.Stretch
+                }
+                Item {
+                    objectName: "countdownBox"
+                    width: 150; height: 100
+                    anchors.centerIn: parent
+                    Image {
+                        anchors.fill: parent
+                        source: "qrc:/assets/images/timers.png"
+                        fillMode: Image.PreserveAspectFit
+                    }
+                    Text {
+                        objectName: "countdown"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 14
+                        text: page.game.countdownText
+                        textFormat: Text.PlainText
+                        color: "white"
+                        style: Text.Outline
+                        styleColor: "#4A148C"
+                        font.pixelSize: 38
+                        font.bold: true
+                    }
+                    MouseArea { anchors.fill: parent } // a press does nothing
+                }
+            }
+
+            // Question panel with the score line and the subject over it.
+            Item {
+                width: parent.width
+                height: 150
+                Image {
+                    anchors.fill: parent
+                    source: "qrc:/assets/images/mainQuestion.png"
+                    fillMode: Image.Stretch
+                }
+                Column {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 4
+                    Text {
+                        objectName: "scoreLine"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: page.game.scoreLine
+                        textFormat: Text.PlainText
+                        color: "#FFD54F"
+                        font.pixelSize: 12
+                        font.bold: true
+                    }
+                    Text {
+                        objectName: "subjectLine"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: page.game.subjectName.trim()
+                        textFormat: Text.PlainText
+                        color: "#FFD54F"
+                        font.pixelSize: 10
+                        font.bold: true
+                    }
+                }
+                Item {
+                    x: 20; y: 34
+                    width: parent.width - 40
+                    height: parent.height - 40
+                    clip: true
+                    HtmlText {
+                        objectName: "questionText"
+                        width: parent.width
+                        html: page.game.questionText
+                        imageWidth: 90
+                        font.pixelSize: Math.max(12, Math.min(16, page.width / 26))
+                        transformOrigin: Item.TopLeft
+                        scale: implicitHeight > parent.height ? parent.height / implicitHeight : 1
+                    }
+                }
+            }
+
+            Item { width: 1; height: 20 }
+
+            // The four options.
+            Column {
+                width: parent.width
+                spacing: 15
+                Repeater {
+                    model: 4
+                    delegate: Item {
+                        id: option
+                        required property int index
+                        readonly property var place: page.places[index] || ({})
+                        objectName: "_ansBtn" + index
+                        width: body.width
+                        height: 49
+                        opacity: place.blinks ? page.blink : 1
+                        Image {
+                            anchors.fill: parent
+                            source: "qrc:/" + (option.place.picture || "assets/images/questiona.png")
+                            fillMode: Image.Stretch
+                        }
+                        Row {
+                            x: 40; y: 5
+                            width: parent.width - 42
+                            height: parent.height - 7
+                            Text {
+                                id: label
+                                objectName: "optionLabel"
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: (option.place.label || "") + "  "
+                                textFormat: Text.PlainText
+                                color: "white"
+                                font.pixelSize: 16
+                                font.bold: true
+                                lineHeight: 1.2
+                            }
+                            Item {
+                                width: Math.min(300, parent.width - label.width)
+                                height: parent.height
+                                clip: true
+                                HtmlText {
+                                    id: optionHtml
+                                    objectName: "optionText"
+                                    visible: !option.place.hidden
+                                    width: parent.width
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    html: option.place.text || ""
+                                    imageWidth: 90
+                                    font.pixelSize: Math.round(page.width * 0.04)
+                                    transformOrigin: Item.Left
+                                    scale: implicitHeight > parent.height ? parent.height / implicitHeight : 1
+                                }
+                            }
+                        }
+                        TapHandler {
+                            enabled: !!option.place.enabled
+                            onTapped: page.game.answer(option.index)
+                        }
+                    }
+                }
+            }
+
+            Item {
+                width: parent.width
+                height: next.visible ? next.height + 10 : 0
+                Button {
+                    id: next
+                    objectName: "nextSubjectButton"
+                    visible: page.game.nextSubjectShown
+                    x: 20; y: 5
+                    width: page.width / 3
+                    background: Rectangle { color: next.down ? "#6A1B9A" : "purple"; radius: 4 }
+                    contentItem: Text {
+                        text: "Next Subject"
+                        textFormat: Text.PlainText
+                        color: "white"
+                        font.pixelSize: 20
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 12
+                    }
+                    padding: 10
+                    onClicked: page.game.nextSubject()
+                }
+            }
+            Item { width: 1; height: 5 }
+        }
+    }
+
+    ContestSavingOverlay { anchors.fill: parent; shown: page.game.saving }
+}

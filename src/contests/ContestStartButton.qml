@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+
+// The start area of the contest subject choice: " Start Playing Contest Now ", a
+// progress indicator in its place while the contest loads, or what went wrong with
+// "Retry" and a way back to the contests.
+Item {
+    id: area
+    property ContestStartState backend
+    signal backRequested()
+    implicitWidth: 320
+    implicitHeight: area.backend && area.backend.errorText.length > 0 ? errorColumn.implicitHeight : 56
+
+    Button {
+        id: start
+        objectName: "startContestButton"
+        visible: area.backend && !area.backend.loading && area.backend.errorText.length === 0
+        anchors.centerIn: parent
+        width: Math.min(area.width, 320)
+        height: 56
+        background: Rectangle { color: start.down ? "#0B4441" : "#0F5A56"; radius: 28 }
+        contentItem: Text {
+            text: " Start Playing Contest Now "
+            textFormat: Text.PlainText
+            color: "white"
+            font.pixelSize: 16
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        onClicked: area.backend.startPressed()
+    }
+    BusyIndicator {
+        objectName: "startProgress"
+        anchors.centerIn: parent
+        visible: area.backend && area.backend.loading
+        running: visible
+    }
+    Column {
+        id: errorColumn
+        objectName: "startError"
+        visible: area.backend && area.backend.errorText.length > 0 && !area.backend.loading
+        width: area.width
+        spacing: 10
+        Rectangle {
+            width: parent.width
+            height: errorText.implicitHeight + 20
+            radius: 12
+            color: "#B71C1C"
+            Text {
+                id: errorText
+                objectName: "startErrorText"
+                x: 12; y: 10
+                width: parent.width - 24
+                text: area.backend ? area.backend.errorText : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: "white"
+                font.pixelSize: 14
+            }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 16
+            Button {
+                id: retry
+                objectName: "retryButton"
+                width: 130; height: 44
+                background: Rectangle { color: retry.down ? "#0B4441" : "#0F5A56"; radius: 22 }
+                contentItem: Text {
+                    text: "Retry"; textFormat: Text.PlainText; color: "white"; font.pixelSize: 16
+                    horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                }
+                onClicked: area.backend.retry()
+            }
+            Button {
+                id: back
+                objectName: "backToContestsButton"
+                width: 130; height: 44
+                background: Rectangle { color: back.down ? "#E0E0E0" : "white"; radius: 22; border.color: "#0F5A56"; border.width: 2 }
+                contentItem: Text {
+                    text: "Back"; textFormat: Text.PlainText; color: "#0F5A56"; font.pixelSize: 16
+                    horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                }
+                onClicked: area.backRequested()
+            }
+        }
+    }
+}

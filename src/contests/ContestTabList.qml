@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// One tab of the hub: placeholders while its list loads, the cards of its list, the
+// empty-list text once an empty reply has arrived, and a message with a way to reload
+// when the request failed.
+Item {
+    id: tab
+    // The ContestList shown.
+    property var list
+    // Placeholders while this is true (the Ended tab: only until its first reply).
+    property bool busy: false
+    property real placeholderHeight: 160
+    property real cardHeight: 160
+    property color textColor: "white"
+    property Component card
+    signal reloadRequested()
+
+    readonly property bool failed: !!list && list.error !== "" && !busy
+    readonly property bool showPlaceholders: busy
+    readonly property bool showEmpty: !busy && !!list && list.loaded && list.count === 0 && list.error === ""
+
+    Column {
+        objectName: "placeholders"
+        anchors.fill: parent
+        visible: tab.showPlaceholders
+        Repeater {
+            model: 2
+            ContestShimmer { width: tab.width; height: tab.placeholderHeight; running: tab.showPlaceholders }
+        }
+    }
+
+    Text {
+        objectName: "emptyText"
+        anchors.centerIn: parent
+        width: parent.width - 40
+        visible: tab.showEmpty
+        text: "No Contest yet.. check again later or contact admin"
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        color: tab.textColor
+        font.family: "Inter"
+        font.pixelSize: 18
+        font.bold: true
+    }
+
+    ColumnLayout {
+        id: failure
+        objectName: "failure"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 16
+        visible: tab.failed
+        spacing: 8
+        Text {
+            objectName: "failureText"
+            Layout.fillWidth: true
+            text: "The contests could not be loaded. " + (tab.list ? tab.list.error : "")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            color: tab.textColor
+            font.family: "Inter"
+            font.pixelSize: 16
+        }
+        ContestButton {
+            objectName: "reloadButton"
+            Layout.alignment: Qt.AlignHCenter
+            text: "Try again"
+            onClicked: tab.reloadRequested()
+        }
+    }
+
+    ListView {
+        id: cards
+        objectName: "cards"
+        anchors.fill: parent
+        anchors.topMargin: tab.failed ? failure.height + 32 : 0
+        visible: !tab.showPlaceholders && !!tab.list && tab.list.count > 0
+        clip: true
+        spacing: 12
+        topMargin: 12
+        bottomMargin: 12
+        boundsBehavior: Flickable.StopAtBounds
+        model: tab.list ? tab.list.rows : []
+        ScrollBar.vertical: ScrollBar { }
+        delegate: Loader {
+            required property var modelData
+            required property int index
+            width: cards.width
+            height: tab.cardHeight
+            sourceComponent: tab.card
+            property var row: modelData
+        }
+    }
+}

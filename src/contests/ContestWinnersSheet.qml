@@ -1,0 +1,164 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The winners of an ended contest in a sheet from the bottom of the window, closed by a
+// tap outside it or a downward drag. It asks for the winners when it opens and shows
+// only the reply for its own contest.
+Drawer {
+    id: sheet
+    objectName: "winnersSheet"
+    property bool windowsLayout: false
+    readonly property alias winners: winnersState
+
+    edge: Qt.BottomEdge
+    width: parent ? parent.width : 400
+    height: parent ? Math.min(parent.height * 0.7, 560) : 400
+    modal: true
+    interactive: true
+    dim: true
+
+    function show(contestIdText) {
+        winnersState.load(contestIdText)
+        open()
+    }
+
+    ContestWinnersState { id: winnersState }
+
+    background: Rectangle {
+        color: "white"
+        radius: 16
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.radius; color: "white" }
+    }
+
+    component Cell: Text {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        font.family: "Inter"
+        font.pixelSize: 14
+    }
+
+    contentItem: Item {
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.topMargin: sheet.windowsLayout ? 100 : 12
+            anchors.bottomMargin: sheet.windowsLayout ? 100 : 12
+            spacing: 0
+
+            Rectangle {
+                objectName: "winnersHeader"
+                Layout.fillWidth: true
+                implicitHeight: 50
+                color: ContestPalette.brand
+                RowLayout {
+                    anchors.fill: parent
+                    spacing: 0
+                    Repeater {
+                        model: ["Rank", "Name", "Winnings", "Time"]
+                        Cell {
+                            required property string modelData
+                            text: modelData
+                            color: "white"
+                            font.weight: Font.DemiBold
+                        }
+                    }
+                }
+            }
+
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                BusyIndicator {
+                    objectName: "winnersLoading"
+                    anchors.centerIn: parent
+                    width: 32; height: 32
+                    running: winnersState.loading
+                    visible: running
+                }
+
+                ColumnLayout {
+                    objectName: "winnersFailure"
+                    anchors.centerIn: parent
+                    width: parent.width - 40
+                    visible: !winnersState.loading && winnersState.error !== ""
+                    spacing: 10
+                    Text {
+                        Layout.fillWidth: true
+                        text: "The winners could not be loaded. " + winnersState.error
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignHCenter
+                        color: "#212121"
+                        font.family: "Inter"
+                        font.pixelSize: 15
+                    }
+                    ContestButton {
+                        objectName: "winnersReload"
+                        Layout.alignment: Qt.AlignHCenter
+                        text: "Try again"
+                        onClicked: winnersState.reload()
+                    }
+                }
+
+                ListView {
+                    id: rows
+                    objectName: "winnerRows"
+                    anchors.fill: parent
+                    visible: winnersState.loaded
+                    clip: true
+                    model: winnersState.rows
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: ScrollBar { }
+                    delegate: Item {
+                        required property var modelData
+                        required property int index
+                        width: rows.width
+                        height: 51
+                        RowLayout {
+                            width: parent.width
+                            height: 40
+                            spacing: 0
+                            Cell { objectName: "winnerRank"; text: modelData.rank; color: "#212121" }
+                            RowLayout {
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                spacing: 4
+                                Image {
+                                    Layout.preferredWidth: 30
+                                    Layout.preferredHeight: 30
+                                    source: "qrc:/assets/images/ic_icons.png"
+                                    fillMode: Image.PreserveAspectFit
+                                }
+                                Text {
+                                    objectName: "winnerName"
+                                    Layout.fillWidth: true
+                                    text: modelData.fullname
+                                    textFormat: Text.PlainText
+                                    wrapMode: Text.Wrap
+                                    maximumLineCount: 3
+                                    elide: Text.ElideRight
+                                    color: "#212121"
+                                    font.family: "Inter"
+                                    font.pixelSize: 13
+                                }
+                            }
+                            Cell { objectName: "winnerScore"; text: modelData.score; color: "#212121" }
+                            Cell { objectName: "winnerTime"; text: modelData.time; color: "#212121" }
+                        }
+                        Rectangle {
+                            visible: index > 0
+                            width: parent.width
+                            height: 1
+                            color: "#BDBDBD"
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

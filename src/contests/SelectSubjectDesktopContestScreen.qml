@@ -1,0 +1,196 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmere.Core
+import Quillmere.Platform
+import Quillmere.Widgets
+
+// The Windows contest subject choice: title bar, and a card with the header
+// "Educational Contest", the student's subjects and the start of the contest.
+Page {
+    id: page
+    objectName: "SelectSubjectDesktopContestScreen"
+
+    property string contestId
+    property int hoveredIndex: -1
+    property ContestStartState backend: ContestStartState {
+        layout: ContestStartState.Windows
+    }
+
+    Component.onCompleted: {
+        DesktopWindow.restore()
+        WindowSizeService.checkWindosw()
+        backend.contestId = contestId
+        backend.open()
+    }
+    Component.onDestruction: backend.cancel()
+
+    Connections {
+        target: page.backend
+        function onAlreadyPlayed(message) { Utility.toastMessage(page, "", message) }
+        function onTooFewSubjects(message) { Utility.toastMessage(page, "", message) }
+        function onSelectSubjectsRequested() { Navigator.push("SelectSubjects") }
+        function onLeaveRequested(hub) { GameDialogs.leaveTo(hub) }
+        function onGameReady(screen, properties) { Navigator.replaceTop(screen, properties) }
+    }
+
+    background: Rectangle { color: "#E0EFFF" }
+
+    ContestGameTitleBar {
+        id: titleBar
+        width: page.width
+    }
+
+    Rectangle {
+        id: card
+        objectName: "subjectCard"
+        width: page.width / 1.4
+        height: page.height / 1.4
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: titleBar.height + Math.max(0, (page.height - titleBar.height - height) / 2)
+        radius: 40
+        color: "white"
+        clip: true
+
+        Item {
+            id: header
+            width: parent.width
+            height: 100
+            Rectangle {
+                anchors.fill: parent
+                radius: 40
+                clip: true
+                color: "#0F5A56"
+                Image {
+                    anchors.fill: parent
+                    source: "qrc:/assets/images/login_bg.png"
+                    fillMode: Image.PreserveAspectCrop
+                }
+            }
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 20
+                anchors.rightMargin: 20
+                IconButton {
+                    objectName: "headerBack"
+                    text: "Back"
+                    iconName: "arrow_back"
+                    iconSize: 30
+                    onClicked: Navigator.pop()
+                }
+                Text {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "Educational Contest"
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font.pixelSize: 24
+                    font.bold: true
+                }
+                IconButton {
+                    objectName: "headerHome"
+                    text: "Contests"
+                    iconName: "home"
+                    iconSize: 30
+                    onClicked: Navigator.pop()
+                }
+            }
+        }
+
+        Flickable {
+            anchors.top: header.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 30
+            contentHeight: Math.max(height, body.implicitHeight)
+            clip: true
+
+            Column {
+                id: body
+                width: parent.width
+                y: Math.max(0, (parent.height - implicitHeight) / 2)
+                spacing: 30
+
+                Text {
+                    objectName: "noSubjectText"
+                    visible: !page.backend.subjectsLoaded
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "No Subject Selected"
+                    textFormat: Text.PlainText
+                    color: "#0F5A56"
+                    font.pixelSize: 16
+                }
+
+                Grid {
+                    id: grid
+                    objectName: "subjectGrid"
+                    visible: page.backend.subjectsLoaded
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    columns: 10
+                    columnSpacing: 10
+                    rowSpacing: 10
+                    readonly property real tile: Math.min(110, (body.width - 9 * columnSpacing) / 10)
+                    Repeater {
+                        model: page.backend.subjects
+                        delegate: Item {
+                            id: tile
+                            required property int index
+                            objectName: "subjectTile_" + index
+                            width: grid.tile
+                            height: grid.tile
+                            Rectangle {
+                                x: 1; y: 3
+                                width: parent.width; height: parent.height
+                                radius: 15
+                                color: "#33000000"
+                            }
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: 15
+                                color: "#0F5A56"
+                                opacity: page.hoveredIndex === tile.index ? 0.5 : 1
+                                Column {
+                                    anchors.centerIn: parent
+                                    width: parent.width - 8
+                                    spacing: 4
+                                    Image {
+                                        anchors.horizontalCenter: parent.horizontalCenter
+                                        height: 20; width: 20
+                                        source: "qrc:/assets/images/ic_trophy.png"
+                                        fillMode: Image.PreserveAspectFit
+                                    }
+                                    Text {
+                                        objectName: "subjectName"
+                                        width: parent.width
+                                        text: page.backend.subjectText(tile.index)
+                                        textFormat: Text.PlainText
+                                        color: "white"
+                                        font.pixelSize: 9
+                                        font.bold: true
+                                        horizontalAlignment: Text.AlignHCenter
+                                        wrapMode: Text.Wrap
+                                        maximumLineCount: 3
+                                        elide: Text.ElideRight
+                                    }
+                                }
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                onEntered: page.hoveredIndex = tile.index
+                            }
+                        }
+                    }
+                }
+
+                ContestStartButton {
+                    width: Math.min(body.width, 420)
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    backend: page.backend
+                    onBackRequested: Navigator.pop()
+                }
+            }
+        }
+    }
+}

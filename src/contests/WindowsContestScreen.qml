@@ -1,0 +1,319 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmere.Core
+import Quillmere.Platform
+import Quillmere.Widgets
+
+// The Windows contest game: title bar, and a card with the header, the countdown, the
+// question with the score line, two option rows and "Next Subject". The same game
+// object as the phone game, in its Windows variant.
+Page {
+    id: page
+    objectName: "WindowsContestScreen"
+
+    property string contestId
+    property var questionList1: []
+    property var questionList2: []
+    property var questionList3: []
+    property var questionList4: []
+    property var questionList5: []
+    property string subjectName1
+    property string subjectName2
+    property string subjectName3
+    property string subjectName4
+    property string subjectName5
+
+    property ContestGame game: ContestGame {
+        layout: ContestGame.Windows
+        followApplicationState: true
+    }
+    readonly property var places: game.places
+    readonly property var rowPictures: game.rowPictures
+
+    ContestGameDialogs {
+        id: dialogs
+        page: page
+        game: page.game
+    }
+
+    Binding { target: page.game; property: "window"; value: page.Window.window }
+
+    Component.onCompleted: {
+        game.contestId = contestId
+        game.questionLists = [questionList1 || [], questionList2 || [], questionList3 || [],
+                              questionList4 || [], questionList5 || []]
+        game.subjectNames = [subjectName1, subjectName2, subjectName3, subjectName4, subjectName5]
+        game.start()
+        Qt.callLater(game.showIntro)
+    }
+    Component.onDestruction: game.close()
+
+    Connections {
+        target: page.game
+        function onChanged() { dialogs.update() }
+        function onIntroRequested() { dialogs.showIntro() }
+        function onNoQuestionRequested(text) { dialogs.showNoQuestion(text) }
+        function onExitConfirmRequested(text) { dialogs.showExitQuestion(text) }
+        function onContestSaved(message) { Utility.toastMessage(page, "", message) }
+        function onFinalFailed(message) { dialogs.finalFailed(message) }
+        function onExitFailed(message) { dialogs.exitFailed(message) }
+        function onLeaveRequested(hub) { GameDialogs.leaveTo(hub) }
+    }
+
+    background: Image {
+        source: "qrc:/assets/images/login_bg.png"
+        fillMode: Image.PreserveAspectCrop
+    }
+
+    ContestGameTitleBar {
+        id: titleBar
+        width: page.width
+        minimiseShown: false
+        closeAction: function() { page.game.requestExit() }
+    }
+
+    Rectangle {
+        id: card
+        objectName: "gameCard"
+        width: page.width / 1.4
+        height: Math.min(page.height / 1.2, page.height - titleBar.height - 10)
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: titleBar.height + Math.max(0, (page.height - titleBar.height - height) / 2)
+        radius: 40
+        color: Qt.rgba(0x0D / 255, 0x1B / 255, 0x4A / 255, 0.75)
+        clip: true
+
+        Item {
+            id: header
+            width: parent.width
+            height: 100
+            Rectangle {
+                anchors.fill: parent
+                radius: 40
+                clip: true
+                color: "#1A237E"
+                Image {
+                    anchors.fill: parent
+                    source: "qrc:/assets/images/login_bg.png"
+                    fillMode: Image.PreserveAspectCrop
+                }
+            }
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 20
+                anchors.rightMargin: 20
+                IconButton {
+                    objectName: "headerBack"
+                    text: "Back"
+                    iconName: "arrow_back"
+                    iconSize: 30
+                    onClicked: page.game.requestExit()
+                }
+                Text {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "Educational Contest"
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font.pixelSize: 24
+                    font.bold: true
+                }
+                IconButton {
+                    objectName: "headerHome"
+                    text: "Home"
+                    iconName: "home"
+                    iconSize: 30
+                    onClicked: page.game.requestExit()
+                }
+            }
+        }
+
+        Flickable {
+            anchors.top: header.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            contentHeight: content.implicitHeight
+            clip: true
+
+            Column {
+                id: content
+                width: parent.width
+
+                Item {
+                    width: parent.width
+                    height: 100
+                    Item {
+                        objectName: "countdownBox"
+                        width: 150; height: 90
+                        anchors.centerIn: parent
+                        Image {
+                            anchors.fill: parent
+                            source: "qrc:/assets/images/timers.png"
+                            fillMode: Image.PreserveAspectFit
+                        }
+                        Text {
+                            objectName: "countdown"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 12
+                            text: page.game.countdownText
+                            textFormat: Text.PlainText
+                            color: "white"
+                            style: Text.Outline
+                            styleColor: "#0D1B4A"
+                            font.pixelSize: 30
+                            font.bold: true
+                        }
+                        MouseArea { anchors.fill: parent } // a press does nothing
+                    }
+                }
+
+                Item {
+                    width: parent.width
+                    height: 200
+                    Image {
+                        anchors.fill: parent
+                        source: "qrc:/assets/images/mainQuestion.png"
+                        fillMode: Image.Stretch
+                    }
+                    Text {
+                        id: scoreLine
+                        objectName: "scoreLine"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 6
+                        text: page.game.scoreLine
+                        textFormat: Text.PlainText
+                        color: "#FFD54F"
+                        font.pixelSize: 24
+                        font.bold: true
+                    }
+                    Item {
+                        x: 30
+                        anchors.top: scoreLine.bottom
+                        anchors.topMargin: 20
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 10
+                        width: parent.width - 50
+                        clip: true
+                        HtmlText {
+                            objectName: "questionText"
+                            width: parent.width
+                            html: page.game.questionText
+                            imageWidth: 20
+                            font.pixelSize: 18
+                            transformOrigin: Item.TopLeft
+                            scale: implicitHeight > parent.height ? parent.height / implicitHeight : 1
+                        }
+                    }
+                }
+
+                Repeater {
+                    model: 2
+                    delegate: Item {
+                        id: optionRow
+                        required property int index
+                        objectName: "optionRow" + index
+                        width: content.width
+                        height: 90 // 30 above the row, the row 60 high
+
+                        Image {
+                            objectName: "rowPicture" + optionRow.index
+                            y: 30
+                            width: parent.width
+                            height: 60
+                            source: "qrc:/" + (page.rowPictures[optionRow.index] || "assets/images/options.png")
+                            fillMode: Image.Stretch
+                        }
+                        Row {
+                            y: 30
+                            width: parent.width
+                            height: 60
+                            Repeater {
+                                model: 2
+                                delegate: Item {
+                                    id: cell
+                                    required property int index
+                                    readonly property int placeIndex: optionRow.index * 2 + index
+                                    readonly property var place: page.places[placeIndex] || ({})
+                                    objectName: "tile" + placeIndex
+                                    width: parent.width / 2
+                                    height: parent.height
+                                    Component.onCompleted: console.log((cell.index === 0 ? "this is absoerbing value "
+                                                                                         : "this is absoerbing value 2 ")
+                                                                       + page.game.accepting)
+                                    Row {
+                                        visible: !cell.place.hidden
+                                        x: cell.index === 0 ? Math.min(180, cell.width / 4) : 50
+                                        width: Math.max(0, cell.width - x - 10)
+                                        height: parent.height
+                                        Text {
+                                            objectName: "optionLabel"
+                                            width: parent.width / 4
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            text: (cell.place.label || "") + " "
+                                            textFormat: Text.PlainText
+                                            color: "white"
+                                            font.pixelSize: 15
+                                            font.bold: true
+                                            wrapMode: Text.Wrap
+                                        }
+                                        Item {
+                                            width: parent.width * 3 / 4
+                                            height: parent.height
+                                            clip: true
+                                            HtmlText {
+                                                objectName: "optionText"
+                                                width: parent.width
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                html: cell.place.text || ""
+                                                imageWidth: 90
+                                                font.pixelSize: 15
+                                                transformOrigin: Item.Left
+                                                scale: implicitHeight > parent.height ? parent.height / implicitHeight : 1
+                                            }
+                                        }
+                                    }
+                                    MouseArea {
+                                        anchors.fill: parent
+                                        hoverEnabled: true
+                                        cursorShape: cell.place.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+                                        onEntered: page.game.hoverPlace(cell.placeIndex)
+                                        onExited: page.game.hoverPlace(cell.placeIndex)
+                                        onClicked: page.game.answer(cell.placeIndex)
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+
+                Item {
+                    width: parent.width
+                    height: next.visible ? next.height + 10 : 0
+                    Button {
+                        id: next
+                        objectName: "nextSubjectButton"
+                        visible: page.game.nextSubjectShown
+                        x: 20; y: 5
+                        width: page.width / 3
+                        padding: 10
+                        background: Rectangle { color: next.down ? "#6A1B9A" : "purple"; radius: 4 }
+                        contentItem: Text {
+                            text: "Next Subject"
+                            textFormat: Text.PlainText
+                            color: "white"
+                            font.pixelSize: 20
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        onClicked: page.game.nextSubject()
+                    }
+                }
+                Item { width: 1; height: 20 }
+            }
+        }
+    }
+
+    ContestSavingOverlay { anchors.fill: parent; shown: page.game.saving }
+}

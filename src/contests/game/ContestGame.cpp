@@ -1,0 +1,783 @@
+#include "ContestGame.h"
+
+#include <QDebug>
+#include <QGuiApplication>
+
+#include "GameText.h"
+#include "Platform.h"
+#include "Sound.h"
+#include "box/Box.h"
+
+namespace {
+
+QString img(const char *name)
+{
+    return QStringLiteral("assets/images/") + QLatin1String(name);
+}
+
+const char *const kLetters[4] = {"A", "B", "C", "D"};
+
+} // namespace
+
+ContestGame::ContestGame(QObject *parent) : QObject(parent)
+{
+    m_desktop = !(Platform::instance()->isAndroid() || Platform::instance()->isIos());
+}
+
+ContestGame::~ContestGame()
+{
+    if (m_time) {
+        cancel(m_tickTimer);
+        cancel(m_stepTimer);
+        cancel(m_leaveTimer);
+    }
+    QObject::disconnect(m_appConnection);
+    QObject::disconnect(m_windowConnection);
+}
+
+void ContestGame::setSources(TimeSource *time, RandomSource *random, SoundBank *sounds, Box *box,
+                             ContestReportSink *sink)
+{
+    m_time = time;
+    m_random = random;
+    m_sounds = sounds;
+    m_box = box;
+    m_sink = sink;
+}
+
+void ContestGame::ensureSources()
+{
+    m_ownSources.fill(m_time, m_random, m_sounds);
+    if (!m_box)
+        m_box = Box::score();
+    if (!m_sink)
+        m_sink = ContestReportSink::service();
+    if (!m_reporter)
+        m_reporter = std::make_shared<ContestReporter>(m_sink);
+}
+
+// ---- static rules -------------------------------------------------------------
+
+bool ContestGame::leavesApplication(bool desktop, Qt::ApplicationState state, QWindow::Visibility visibility)
+{
+    if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended)
+        return true;
+    if (desktop)
+        return visibility == QWindow::Minimized || visibility == QWindow::Hidden;
+    return state != Qt::ApplicationActive;
+}
+
+int ContestGame::usedSeconds(int remaining)
+{
+    return qBound(0, kTimeBase - remaining, kTimeBase);
+}
+
+// ---- inputs -------------------------------------------------------------------
+
+void ContestGame::setLayout(Layout l)
+{
+    if (m_layout == l || m_started)
+        return;
+    m_layout = l;
+    m_remaining = countdownSeconds();
+    Q_EMIT changed();
+}
+
+void ContestGame::setContestId(const QString &id)
+{
+    if (m_contestId == id || m_started)
+        return;
+    m_contestId = id;
+    Q_EMIT changed();
+}
+
+QVariantList ContestGame::questionLists() const
+{
+    QVariantList out;
+    for (const QVariantList &l : m_lists)
+        out.append(QVariant(l));
+    return out;
+}
+
+void ContestGame::setQuestionLists(const QVariantList &lists)
+{
+    if (m_started)
+        return;
+    m_lists.clear();
+    for (const QVariant &l : lists)
+        m_lists.append(l.toList());
+    Q_EMIT changed();
+}
+
+void ContestGame::setSubjectNames(const QStringList &names)
+{
+    if (m_names == names || m_started)
+        return;
+    m_names = names;
+    Q_EMIT changed();
+}
+
+void ContestGame::setFollowApplicationState(bool on)
+{
+    if (m_followApp == on)
+        return;
+    m_followApp = on;
+    QObject::disconnect(m_appConnection);
+    if (on && qGuiApp)
+        m_appConnection = connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+                                  [this](Qt::ApplicationState) { evaluateLifecycle(); });
+    Q_EMIT changed();
+}
+
+void ContestGame::setWindow(QWindow *window)
+{
+    if (m_window == window)
+        return;
+    QObject::disconnect(m_windowConnection);
+    m_window = window;
+    if (window)
+        m_windowConnection = connect(window, &QWindow::visibilityChanged, this,
+                                     [this](QWindow::Visibility) { evaluateLifecycle(); });
+    Q_EMIT changed();
+}
+
+void ContestGame::evaluateLifecycle()
+{
+    if (!m_followApp || m_phase == Gone)
+        return;
+    const Qt::ApplicationState state = qGuiApp ? qGuiApp->applicationState() : Qt::ApplicationActive;
+    const QWindow::Visibility visibility = m_window ? m_window->visibility() : QWindow::Windowed;
+    const bool left = leavesApplication(m_desktop, state, visibility);
+    if (left)
+        pause();
+    else
+        resume();
+}
+
+// ---- derived ------------------------------------------------------------------
+
+QVariantList ContestGame::listOf(int subject) const
+{
+    return m_lists.value(subject);
+}
+
+int ContestGame::countdownSeconds() const
+{
+    return m_layout == Windows ? kWindowsSeconds : kPhoneSeconds;
+}
+
+QString ContestGame::countdownText() const
+{
+    return GameText::countdownText(m_remaining);
+}
+
+QString ContestGame::scoreLine() const
+{
+    return QString::number(m_running) + QStringLiteral("/ Question NO. ") + QString::number(m_number)
+        + QStringLiteral(" ");
+}
+
+QString ContestGame::questionText() const
+{
+    return m_current.value(QStringLiteral("question")).toString();
+}
+
+QVariantList ContestGame::optionOrder() const
+{
+    QVariantList out;
+    for (int p : m_order)
+        out.append(p);
+    return out;
+}
+
+int ContestGame::correctAnswers() const
+{
+    int sum = 0;
+    for (int s : m_scores)
+        sum += s;
+    return sum;
+}
+
+QVariantList ContestGame::subjectScores() const
+{
+    QVariantList out;
+    for (int s : m_scores)
+        out.append(s);
+    return out;
+}
+
+QString ContestGame::introText() const
+{
+    return QStringLiteral("You have 60 Seconds for each subject in this contest! \n\n\n Good luck! \n\n\n"
+                          "NOTE: DO NOT CLOSE OR MINIMIZE THE APP AS THE CONTEST IS ONGOING...OTHERWISE YOU "
+                          "RISK LOOSING YOUR SCORES");
+}
+
+QString ContestGame::exitQuestionText() const
+{
+    if (m_layout == Windows)
+        return QStringLiteral("Do you want to exit? \n You score will be saved..");
+    return QStringLiteral("Do you want to exit ?, You score will be saved..");
+}
+
+int ContestGame::positionAt(int place) const
+{
+    return place >= 0 && place < 4 ? m_order.at(place) : 0;
+}
+
+QString ContestGame::optionText(int place) const
+{
+    const QVariantList options = m_current.value(QStringLiteral("options")).toList();
+    const int p = positionAt(place);
+    return p > 0 && p < options.size() ? options.at(p).toString() : QString();
+}
+
+bool ContestGame::placeHidden(int place) const
+{
+    const QVariantList options = m_current.value(QStringLiteral("options")).toList();
+    const int p = positionAt(place);
+    if (p <= 0 || p >= options.size())
+        return true;
+    return GameText::optionHidden(options.at(p).toString());
+}
+
+bool ContestGame::placeIsRight(int place) const
+{
+    if (place < 0 || place > 3 || placeHidden(place))
+        return false;
+    return QString::number(positionAt(place)) == m_current.value(QStringLiteral("right_ans")).toString();
+}
+
+bool ContestGame::placeBlinks(int place) const
+{
+    return m_layout == Phone && m_chosen == place && placeIsRight(place);
+}
+
+QString ContestGame::phonePicture(int place) const
+{
+    return m_chosen == place && place >= 0 ? img("selectedFame.png") : img("questiona.png");
+}
+
+QString ContestGame::rowPicture(int row) const
+{
+    const int left = row * 2, right = row * 2 + 1;
+    if (m_hover == left || m_chosen == left)
+        return img("options_right_hover.png");
+    if (m_hover == right || m_chosen == right)
+        return img("options_left_hover.png");
+    return img("options.png");
+}
+
+QString ContestGame::answerTextOf(int place) const
+{
+    if (place < 0 || place > 3)
+        return {};
+    if (m_layout == Windows)
+        return QLatin1String(kLetters[place]) + QStringLiteral(": ") + optionText(place);
+    return optionText(place);
+}
+
+QVariantList ContestGame::places() const
+{
+    QVariantList out;
+    for (int place = 0; place < 4; ++place) {
+        const bool hidden = placeHidden(place);
+        out.append(QVariantMap{{QStringLiteral("label"), QLatin1String(kLetters[place]) + QLatin1Char(':')},
+                               {QStringLiteral("text"), hidden ? QString() : optionText(place)},
+                               {QStringLiteral("hidden"), hidden},
+                               {QStringLiteral("enabled"), m_accepting && !hidden && hasQuestion()},
+                               {QStringLiteral("chosen"), m_chosen == place},
+                               {QStringLiteral("blinks"), placeBlinks(place)},
+                               {QStringLiteral("picture"), phonePicture(place)}});
+    }
+    return out;
+}
+
+ContestReport::Update ContestGame::reportValues() const
+{
+    qsizetype total = 0;
+    for (const QVariantList &l : m_lists)
+        total += l.size();
+    ContestReport::Update u;
+    u.contestId = m_contestId;
+    u.userId = m_userId;
+    u.questionsAttended = QString::number(m_answers.size());
+    u.totalQuestions = QString::number(total);
+    u.correctAnswers = QString::number(correctAnswers());
+    u.questionJson = ContestReport::answersJson(m_answers);
+    u.analysisJson = ContestReport::analysisJson(m_analysis);
+    u.time = m_used;
+    return u;
+}
+
+// ---- sounds -------------------------------------------------------------------
+
+SoundPlayer *ContestGame::player(bool theme) const
+{
+    return m_sounds ? m_sounds->player(theme ? SoundRole::Theme : SoundRole::Ticking) : nullptr;
+}
+
+void ContestGame::playTicking(bool on)
+{
+    SoundPlayer *p = player(false);
+    if (!p)
+        return;
+    if (!on || m_phase == Gone) {
+        p->stop();
+        return;
+    }
+    p->setLooping(true);
+    p->play(QStringLiteral("audio/timerFame.mp3"));
+}
+
+void ContestGame::playTheme(bool on)
+{
+    SoundPlayer *p = player(true);
+    if (!p)
+        return;
+    if (!on || m_phase == Gone) {
+        p->stop();
+        return;
+    }
+    p->setLooping(false);
+    p->play(QStringLiteral("audio/MainTheme.mp3"));
+}
+
+void ContestGame::playTimeUp()
+{
+    if (SoundPlayer *p = player(true)) {
+        p->setLooping(false);
+        p->play(QStringLiteral("audio/TimesUp.mp3"));
+    }
+}
+
+// ---- flow ---------------------------------------------------------------------
+
+void ContestGame::cancel(int &timer)
+{
+    if (timer && m_time)
+        m_time->cancel(timer);
+    timer = 0;
+}
+
+void ContestGame::shuffleOrder()
+{
+    m_order = {1, 2, 3, 4};
+    m_random->shuffle(m_order);
+}
+
+void ContestGame::showQuestionAt(int position)
+{
+    const QVariantList list = listOf(m_subject);
+    m_position = position;
+    m_current = position >= 0 && position < list.size() ? list.at(position).toMap() : QVariantMap();
+    m_chosen = -1;
+}
+
+void ContestGame::start()
+{
+    if (m_started || m_phase == Gone)
+        return;
+    ensureSources();
+    while (m_lists.size() < kSubjects)
+        m_lists.append(QVariantList());
+    while (m_names.size() < kSubjects)
+        m_names.append(QString());
+    m_userId = m_box ? ContestReport::idText(m_box->get(QStringLiteral("user_id"))) : QString();
+    m_started = true;
+    m_subject = 0;
+    m_number = 1;
+    m_remaining = countdownSeconds();
+    shuffleOrder();
+    showQuestionAt(m_random->bounded(int(listOf(0).size())));
+    shuffleOrder();
+    m_accepting = true;
+    notify();
+}
+
+void ContestGame::showIntro()
+{
+    if (!m_started || m_phase != Starting)
+        return;
+    playTheme(true);
+    Q_EMIT introRequested();
+}
+
+void ContestGame::beginPlay()
+{
+    if (!m_started || m_phase != Starting)
+        return;
+    if (m_layout == Windows || m_placeholderSaved) {
+        startPlaying();
+        return;
+    }
+    m_phase = SavingPlaceholder;
+    notify();
+    QPointer<ContestGame> self(this);
+    m_reporter->sendPlaceholder(m_contestId, m_userId, [self](bool ok, const QString &message) {
+        if (!self || self->m_phase != SavingPlaceholder)
+            return;
+        if (!ok) {
+            self->m_phase = Starting;
+            self->notify();
+            Q_EMIT self->placeholderFailed(message);
+            return;
+        }
+        self->m_placeholderSaved = true;
+        self->startPlaying();
+    });
+}
+
+void ContestGame::startPlaying()
+{
+    playTheme(false);
+    m_phase = Playing;
+    playTicking(true);
+    startCountdown();
+    beginSubject();
+}
+
+// The subject in m_subject begins with its countdown running.
+void ContestGame::beginSubject()
+{
+    const QVariantList list = listOf(m_subject);
+    if (list.isEmpty()) {
+        m_current.clear();
+        m_chosen = -1;
+        m_accepting = false;
+        if (m_layout == Phone)
+            qDebug() << "Subject not available";
+        playTicking(false);
+        pauseCountdown();
+        m_phase = NoQuestion;
+        notify();
+        Q_EMIT noQuestionRequested(QStringLiteral("No Question for ") + subjectName()
+                                   + QStringLiteral(", tap Okay and Next Subject to continue!"));
+        return;
+    }
+    if (m_subject > 0) {
+        shuffleOrder();
+        showQuestionAt(0);
+    } else if (m_current.isEmpty()) {
+        showQuestionAt(0);
+    }
+    m_accepting = true;
+    m_phase = Playing;
+    notify();
+}
+
+void ContestGame::startCountdown()
+{
+    pauseCountdown();
+    m_remaining = countdownSeconds();
+    scheduleTick();
+}
+
+void ContestGame::scheduleTick()
+{
+    if (m_tickTimer || m_phase == Gone)
+        return;
+    m_tickTimer = m_time->after(1000, [this] {
+        m_tickTimer = 0;
+        tick();
+    });
+}
+
+void ContestGame::pauseCountdown()
+{
+    cancel(m_tickTimer);
+}
+
+void ContestGame::tick()
+{
+    if (m_phase != Playing && m_phase != AnswerPending)
+        return;
+    m_remaining -= 1;
+    if (m_remaining <= 0) {
+        m_remaining = 0;
+        endSubject();
+        return;
+    }
+    scheduleTick();
+    notify();
+}
+
+void ContestGame::answer(int place)
+{
+    if (!m_started || m_phase != Playing || !m_accepting || place < 0 || place > 3 || !hasQuestion()
+        || placeHidden(place))
+        return;
+    m_accepting = false;
+    m_chosen = place;
+    if (m_layout == Windows)
+        m_hover = -1;
+    m_answers.append({ContestReport::idText(m_current.value(QStringLiteral("id"))), answerTextOf(place)});
+    if (placeIsRight(place))
+        m_running += 1;
+    m_phase = AnswerPending;
+    const int subject = m_subject;
+    m_stepTimer = m_time->after(kAnswerWaitMs, [this, subject] {
+        m_stepTimer = 0;
+        // Time may have run out meanwhile: the subject has ended without this step.
+        if (m_phase != AnswerPending || m_subject != subject)
+            return;
+        step();
+    });
+    notify();
+}
+
+// After an answer: the next question of the subject, or its end once every question
+// has been answered.
+void ContestGame::step()
+{
+    const int n = int(listOf(m_subject).size());
+    if (m_number >= n) {
+        endSubject();
+        return;
+    }
+    shuffleOrder();
+    showQuestionAt((m_position + 1) % n);
+    m_number += 1;
+    m_accepting = true;
+    m_phase = Playing;
+    notify();
+}
+
+void ContestGame::recordSubject()
+{
+    cancel(m_stepTimer);
+    pauseCountdown();
+    const int used = usedSeconds(m_remaining);
+    m_scores[m_subject] = m_running;
+    m_used += used;
+    m_analysis.append({ContestReport::idText(m_current.value(QStringLiteral("id"))), subjectName(), m_running, used});
+}
+
+void ContestGame::endSubject()
+{
+    recordSubject();
+    m_accepting = false;
+    playTicking(false);
+    if (m_subject < kSubjects - 1) {
+        m_nextShown = true;
+        m_phase = SubjectEnded;
+        notify();
+        return;
+    }
+    m_nextShown = false;
+    m_phase = ContestEnded;
+    playTimeUp();
+    notify();
+    sendFinal();
+}
+
+void ContestGame::noQuestionClosed()
+{
+    if (m_phase != NoQuestion)
+        return;
+    m_nextShown = true;
+    m_accepting = false;
+    m_phase = SubjectEnded;
+    notify();
+}
+
+void ContestGame::nextSubject()
+{
+    if (m_phase != SubjectEnded || !m_nextShown)
+        return;
+    m_nextShown = false;
+    if (m_subject >= kSubjects - 1) {
+        // Only after an empty last subject.
+        m_phase = ContestEnded;
+        playTimeUp();
+        playTicking(false);
+        notify();
+        sendFinal();
+        return;
+    }
+    m_reporter->send(ContestReporter::Kind::Progress, reportValues(), {});
+    m_subject += 1;
+    m_position = 0;
+    m_number = 1;
+    m_running = 0;
+    m_accepting = true;
+    m_phase = Playing;
+    startCountdown();
+    playTicking(true);
+    beginSubject();
+}
+
+void ContestGame::sendFinal()
+{
+    m_final = FinalSending;
+    notify();
+    QPointer<ContestGame> self(this);
+    m_reporter->send(ContestReporter::Kind::Final, reportValues(), [self](bool ok, const QString &message) {
+        if (!self || self->m_phase == Gone)
+            return;
+        self->m_final = ok ? FinalSaved : FinalFailed;
+        self->notify();
+        if (!ok) {
+            Q_EMIT self->finalFailed(message);
+            return;
+        }
+        Q_EMIT self->contestSaved(message);
+        if (self->m_leaving)
+            return;
+        const int wait = self->m_layout == Windows ? kWindowsDoneLeaveMs : kPhoneDoneLeaveMs;
+        self->cancel(self->m_leaveTimer);
+        self->m_leaveTimer = self->m_time->after(wait, [self] {
+            if (!self)
+                return;
+            self->m_leaveTimer = 0;
+            self->leave();
+        });
+    });
+}
+
+void ContestGame::retryFinal()
+{
+    if (m_phase == Gone || m_phase == Leaving || m_final != FinalFailed)
+        return;
+    sendFinal();
+}
+
+void ContestGame::requestExit()
+{
+    if (!m_started || m_phase == Gone || m_phase == Leaving)
+        return;
+    Q_EMIT exitConfirmRequested(exitQuestionText());
+}
+
+void ContestGame::confirmExit()
+{
+    if (!m_started || m_phase == Gone || m_phase == Leaving)
+        return;
+    if (m_final == FinalSaved) {
+        leave();
+        return;
+    }
+    // The subject in play counts in what is saved.
+    if (m_phase == Playing || m_phase == AnswerPending)
+        recordSubject();
+    m_accepting = false;
+    m_nextShown = false;
+    pauseCountdown();
+    playTicking(false);
+    m_phase = Leaving;
+    sendExit();
+}
+
+void ContestGame::sendExit()
+{
+    m_savingExit = true;
+    notify();
+    QPointer<ContestGame> self(this);
+    m_reporter->send(ContestReporter::Kind::Exit, reportValues(), [self](bool ok, const QString &message) {
+        if (!self || self->m_phase == Gone)
+            return;
+        self->m_savingExit = false;
+        if (ok) {
+            self->leave();
+            return;
+        }
+        self->notify();
+        Q_EMIT self->exitFailed(message);
+    });
+}
+
+void ContestGame::retryExit()
+{
+    if (m_phase != Leaving || m_savingExit)
+        return;
+    sendExit();
+}
+
+void ContestGame::leaveWithoutSaving()
+{
+    if (m_phase != Leaving || m_savingExit)
+        return;
+    leave();
+}
+
+QString ContestGame::hub() const
+{
+    return m_layout == Windows ? QStringLiteral("DesktopDasboardApp") : QStringLiteral("Home");
+}
+
+void ContestGame::leave()
+{
+    if (m_leaving || m_phase == Gone)
+        return;
+    m_leaving = true;
+    const QString target = hub();
+    close();
+    Q_EMIT leaveRequested(target);
+}
+
+void ContestGame::close()
+{
+    if (m_phase == Gone)
+        return;
+    cancel(m_tickTimer);
+    cancel(m_stepTimer);
+    cancel(m_leaveTimer);
+    m_phase = Gone;
+    m_savingExit = false;
+    QObject::disconnect(m_appConnection);
+    QObject::disconnect(m_windowConnection);
+    if (m_sounds)
+        m_sounds->releaseAll();
+    Q_EMIT changed();
+}
+
+void ContestGame::pause()
+{
+    if (!m_started || m_phase == Gone || m_appPaused)
+        return;
+    m_appPaused = true;
+    cancel(m_leaveTimer);
+    playTicking(false);
+    if (m_layout == Windows)
+        pauseCountdown();
+    Q_EMIT changed();
+}
+
+void ContestGame::resume()
+{
+    if (m_phase == Gone || !m_appPaused)
+        return;
+    m_appPaused = false;
+    // The game does not go on after the student has left the app: the hub follows,
+    // and nothing more is sent.
+    cancel(m_leaveTimer);
+    m_leaveTimer = m_time->after(kResumeLeaveMs, [this] {
+        m_leaveTimer = 0;
+        leave();
+    });
+    Q_EMIT changed();
+}
+
+void ContestGame::hoverPlace(int place)
+{
+    if (!m_started || m_layout != Windows || place < 0 || place > 3 || m_phase == Gone)
+        return;
+    if (m_chosen == place) {
+        m_hover = -1;
+    } else {
+        m_hover = place;
+        m_chosen = -1;
+    }
+    notify();
+}
+
+void ContestGame::notify()
+{
+    if (m_box && m_started) {
+        if (m_box->get(QStringLiteral("4")) != QVariant(0))
+            m_box->put(QStringLiteral("4"), 0);
+        if (m_box->get(QStringLiteral("5")) != QVariant(2))
+            m_box->put(QStringLiteral("5"), 2);
+    }
+    Q_EMIT changed();
+}

@@ -1,0 +1,301 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QWindow>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+#include "ContestReport.h"
+#include "GameSources.h"
+
+class Box;
+class SoundBank;
+class SoundPlayer;
+
+// The five-subject contest game: each subject against its own countdown, four-option
+// questions fetched before the game opened, every answer recorded, the score and the
+// seconds of each finished subject, and the student's report on the service kept up
+// to date. One object serves both layouts; `layout` picks the phone or the Windows
+// variant of the rules (countdown length, placeholder report, answer text, exit text,
+// lifecycle, the wait before the hub).
+//
+// Every question of a subject is asked once: subject 1 from a random start, going on
+// round the list; subjects 2 to 5 from their first question. A subject ends when all
+// its questions are answered or its time is up.
+//
+// Time, chance, sounds, the box and the report sink are injected (setSources); a page
+// that sets none gets the real ones when the game starts. Navigation is asked for
+// through leaveRequested(hub).
+class ContestGame : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(Layout layout READ layout WRITE setLayout NOTIFY changed)
+    Q_PROPERTY(QString contestId READ contestId WRITE setContestId NOTIFY changed)
+    Q_PROPERTY(QVariantList questionLists READ questionLists WRITE setQuestionLists NOTIFY changed)
+    Q_PROPERTY(QStringList subjectNames READ subjectNames WRITE setSubjectNames NOTIFY changed)
+    Q_PROPERTY(bool followApplicationState READ followApplicationState WRITE setFollowApplicationState NOTIFY changed)
+    Q_PROPERTY(QWindow *window READ window WRITE setWindow NOTIFY changed)
+
+    Q_PROPERTY(Phase phase READ phase NOTIFY changed)
+    Q_PROPERTY(bool started READ started NOTIFY changed)
+    Q_PROPERTY(int subjectIndex READ subjectIndex NOTIFY changed)
+    Q_PROPERTY(QString subjectName READ subjectName NOTIFY changed)
+    Q_PROPERTY(int questionPosition READ questionPosition NOTIFY changed)
+    Q_PROPERTY(int questionNumber READ questionNumber NOTIFY changed)
+    Q_PROPERTY(int score READ score NOTIFY changed)
+    Q_PROPERTY(QString scoreLine READ scoreLine NOTIFY changed)
+    Q_PROPERTY(QVariantMap currentQuestion READ currentQuestion NOTIFY changed)
+    Q_PROPERTY(bool hasQuestion READ hasQuestion NOTIFY changed)
+    Q_PROPERTY(QString questionText READ questionText NOTIFY changed)
+    Q_PROPERTY(QVariantList optionOrder READ optionOrder NOTIFY changed)
+    Q_PROPERTY(QVariantList places READ places NOTIFY changed)
+    Q_PROPERTY(QStringList rowPictures READ rowPictures NOTIFY changed)
+    Q_PROPERTY(bool accepting READ accepting NOTIFY changed)
+    Q_PROPERTY(bool nextSubjectShown READ nextSubjectShown NOTIFY changed)
+    Q_PROPERTY(int chosenPlace READ chosenPlace NOTIFY changed)
+    Q_PROPERTY(int hoverIndex READ hoverIndex NOTIFY changed)
+    Q_PROPERTY(int countdownSeconds READ countdownSeconds NOTIFY changed)
+    Q_PROPERTY(int remainingSeconds READ remainingSeconds NOTIFY changed)
+    Q_PROPERTY(QString countdownText READ countdownText NOTIFY changed)
+    Q_PROPERTY(bool countdownRunning READ countdownRunning NOTIFY changed)
+    Q_PROPERTY(bool placeholderSaving READ placeholderSaving NOTIFY changed)
+    Q_PROPERTY(bool saving READ saving NOTIFY changed)
+    Q_PROPERTY(FinalState finalState READ finalState NOTIFY changed)
+    Q_PROPERTY(int usedTime READ usedTime NOTIFY changed)
+    Q_PROPERTY(int correctAnswers READ correctAnswers NOTIFY changed)
+    Q_PROPERTY(QVariantList subjectScores READ subjectScores NOTIFY changed)
+    Q_PROPERTY(int answerCount READ answerCount NOTIFY changed)
+    Q_PROPERTY(QString introText READ introText CONSTANT)
+    Q_PROPERTY(QString exitQuestionText READ exitQuestionText NOTIFY changed)
+
+public:
+    enum Layout { Phone, Windows };
+    Q_ENUM(Layout)
+    enum Phase {
+        Starting,          // the start dialog
+        SavingPlaceholder, // phone: "Start" waits for the placeholder report
+        Playing,
+        AnswerPending,     // 150 ms between an answer and the next question
+        NoQuestion,        // the "Information" dialog of a subject without questions
+        SubjectEnded,      // "Next Subject" shows
+        ContestEnded,
+        Leaving,           // the exit report is being saved
+        Gone
+    };
+    Q_ENUM(Phase)
+    enum FinalState { FinalNone, FinalSending, FinalSaved, FinalFailed };
+    Q_ENUM(FinalState)
+
+    static constexpr int kSubjects = 5;
+    static constexpr int kPhoneSeconds = 60;
+    static constexpr int kWindowsSeconds = 61;
+    static constexpr int kTimeBase = 60;
+    static constexpr int kAnswerWaitMs = 150;
+    static constexpr int kResumeLeaveMs = 2000;
+    static constexpr int kPhoneDoneLeaveMs = 2000;
+    static constexpr int kWindowsDoneLeaveMs = 3000;
+
+    explicit ContestGame(QObject *parent = nullptr);
+    ~ContestGame() override;
+
+    // C++ only: pointers stay owned by the caller; any left null is replaced by the
+    // real one at start().
+    void setSources(TimeSource *time, RandomSource *random, SoundBank *sounds, Box *box,
+                    ContestReportSink *sink);
+
+    // Whether the application counts as left: on desktops only a minimised or hidden
+    // window or a hidden or suspended application; on phones every state but active.
+    static bool leavesApplication(bool desktop, Qt::ApplicationState state, QWindow::Visibility visibility);
+    // Seconds a subject used: the base 60 minus what the countdown has left, 0 to 60.
+    static int usedSeconds(int remaining);
+
+    Layout layout() const { return m_layout; }
+    void setLayout(Layout l);
+    QString contestId() const { return m_contestId; }
+    void setContestId(const QString &id);
+    QVariantList questionLists() const;
+    void setQuestionLists(const QVariantList &lists);
+    QStringList subjectNames() const { return m_names; }
+    void setSubjectNames(const QStringList &names);
+    bool followApplicationState() const { return m_followApp; }
+    void setFollowApplicationState(bool on);
+    QWindow *window() const { return m_window; }
+    void setWindow(QWindow *window);
+    // Tests: which lifecycle rule applies (default: desktops unless Android or iOS).
+    void setDesktopLifecycle(bool desktop) { m_desktop = desktop; }
+
+    Phase phase() const { return m_phase; }
+    bool started() const { return m_started; }
+    int subjectIndex() const { return m_subject; }
+    QString subjectName() const { return m_names.value(m_subject); }
+    int questionPosition() const { return m_position; }
+    int questionNumber() const { return m_number; }
+    int score() const { return m_running; }
+    QString scoreLine() const;
+    QVariantMap currentQuestion() const { return m_current; }
+    bool hasQuestion() const { return !m_current.isEmpty(); }
+    QString questionText() const;
+    QVariantList optionOrder() const;
+    QVariantList places() const;
+    QStringList rowPictures() const { return {rowPicture(0), rowPicture(1)}; }
+    bool accepting() const { return m_accepting; }
+    bool nextSubjectShown() const { return m_nextShown; }
+    int chosenPlace() const { return m_chosen; }
+    int hoverIndex() const { return m_hover; }
+    int countdownSeconds() const;
+    int remainingSeconds() const { return m_remaining; }
+    QString countdownText() const;
+    bool countdownRunning() const { return m_tickTimer != 0; }
+    bool placeholderSaving() const { return m_phase == SavingPlaceholder; }
+    bool saving() const { return m_savingExit; }
+    FinalState finalState() const { return m_final; }
+    int usedTime() const { return m_used; }
+    int correctAnswers() const;
+    QVariantList subjectScores() const;
+    int answerCount() const { return int(m_answers.size()); }
+    QString introText() const;
+    QString exitQuestionText() const;
+
+    // The values an update sent now would carry.
+    ContestReport::Update reportValues() const;
+    QList<ContestReport::Answer> answers() const { return m_answers; }
+    QList<ContestReport::SubjectResult> analysis() const { return m_analysis; }
+
+    // The start-up step: the first question and option order.
+    Q_INVOKABLE void start();
+    // After the first frame: the theme music and the start dialog.
+    Q_INVOKABLE void showIntro();
+    // "Start" of the start dialog (phone: saves the placeholder report first).
+    Q_INVOKABLE void beginPlay();
+    // A tap or click on a place, 0 = A ... 3 = D.
+    Q_INVOKABLE void answer(int place);
+    // The pointer entered or left a place (Windows).
+    Q_INVOKABLE void hoverPlace(int place);
+    // "Next Subject".
+    Q_INVOKABLE void nextSubject();
+    // "Okay" of the "Information" dialog of a subject without questions.
+    Q_INVOKABLE void noQuestionClosed();
+    // Back, the header icons or the window's close button: asks first.
+    Q_INVOKABLE void requestExit();
+    // "Yes" of the exit question: the subject in play is counted, the report saved,
+    // then the hub; a failed save says so (exitFailed) and waits for retryExit or
+    // leaveWithoutSaving.
+    Q_INVOKABLE void confirmExit();
+    Q_INVOKABLE void retryExit();
+    Q_INVOKABLE void leaveWithoutSaving();
+    // The final report failed: send it again.
+    Q_INVOKABLE void retryFinal();
+    // The screen is closed: timers dropped, sounds released; later replies do nothing.
+    Q_INVOKABLE void close();
+    // Application lifecycle: leaving and returning to the foreground.
+    Q_INVOKABLE void pause();
+    Q_INVOKABLE void resume();
+
+    Q_INVOKABLE int positionAt(int place) const;
+    Q_INVOKABLE QString optionText(int place) const;
+    // A place without an option (a short list) or with "remove" is empty and cannot
+    // be chosen.
+    Q_INVOKABLE bool placeHidden(int place) const;
+    Q_INVOKABLE bool placeIsRight(int place) const;
+    // Phone: the chosen right place fades in and out.
+    Q_INVOKABLE bool placeBlinks(int place) const;
+    Q_INVOKABLE QString phonePicture(int place) const;
+    // Windows: the picture of an option row (0: A and B, 1: C and D).
+    Q_INVOKABLE QString rowPicture(int row) const;
+    // The answer as the report writes it (phone: the text; Windows: "A: " and the text).
+    Q_INVOKABLE QString answerTextOf(int place) const;
+
+Q_SIGNALS:
+    void changed();
+    void introRequested();
+    void noQuestionRequested(const QString &text);
+    void exitConfirmRequested(const QString &text);
+    // The phone placeholder report failed: "Start" may be pressed again.
+    void placeholderFailed(const QString &message);
+    // The final report was saved: the message, under an empty title.
+    void contestSaved(const QString &message);
+    void finalFailed(const QString &message);
+    void exitFailed(const QString &message);
+    void leaveRequested(const QString &hub);
+
+private:
+    void ensureSources();
+    SoundPlayer *player(bool theme) const;
+    void playTicking(bool on);
+    void playTheme(bool on);
+    void playTimeUp();
+
+    QVariantList listOf(int subject) const;
+    void shuffleOrder();
+    void showQuestionAt(int position);
+    void beginSubject();
+    void startPlaying();
+    void startCountdown();
+    void pauseCountdown();
+    void scheduleTick();
+    void tick();
+    void step();
+    void endSubject();
+    void recordSubject();
+    void sendFinal();
+    void sendExit();
+    void leave();
+    void cancel(int &timer);
+    void evaluateLifecycle();
+    QString hub() const;
+    void notify();
+
+    Layout m_layout = Phone;
+    QString m_contestId;
+    QList<QVariantList> m_lists;
+    QStringList m_names;
+    bool m_followApp = false;
+    QPointer<QWindow> m_window;
+    bool m_desktop = true;
+
+    TimeSource *m_time = nullptr;
+    RandomSource *m_random = nullptr;
+    SoundBank *m_sounds = nullptr;
+    Box *m_box = nullptr;
+    ContestReportSink *m_sink = nullptr;
+    DefaultGameSources m_ownSources;
+    std::shared_ptr<ContestReporter> m_reporter;
+
+    Phase m_phase = Starting;
+    bool m_started = false;
+    bool m_placeholderSaved = false;
+    bool m_appPaused = false;
+    bool m_savingExit = false;
+    bool m_leaving = false;
+    FinalState m_final = FinalNone;
+    QString m_userId;
+    int m_subject = 0;
+    int m_position = 0;
+    int m_number = 1;
+    int m_running = 0;
+    int m_scores[kSubjects] = {0, 0, 0, 0, 0};
+    int m_used = 0;
+    QVariantMap m_current;
+    QList<int> m_order{1, 2, 3, 4};
+    int m_chosen = -1;
+    int m_hover = -1;
+    bool m_accepting = true;
+    bool m_nextShown = false;
+    int m_remaining = kPhoneSeconds;
+    int m_tickTimer = 0;
+    int m_stepTimer = 0;
+    int m_leaveTimer = 0;
+    QList<ContestReport::Answer> m_answers;
+    QList<ContestReport::SubjectResult> m_analysis;
+    QMetaObject::Connection m_appConnection;
+    QMetaObject::Connection m_windowConnection;
+};
