@@ -141,9 +141,9 @@ private slots:
         const auto board = wait<ContestLeaderModel>(
             [&](auto cb) { (new ApiService(this))->contestleaderBoard(101, 13, cb); });
         QVERIFY(board.ok());
-        QCOMPARE(board.value->result->size(), 3);
+        QCOMPARE(board.value->result->size(), 6); // every player of contest 13, ranked
         QCOMPARE(board.value->user->size(), 1);
-        QCOMPARE(board.value->player->size(), 1);
+        QCOMPARE(board.value->player->size(), 6);
 
         const auto report = wait<ContestSavedReport>(
             [&](auto cb) { (new ApiService(this))->contestGetSavedReport(101, 13, cb); });
