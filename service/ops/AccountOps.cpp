@@ -2,6 +2,20 @@
 
 namespace ops {
 
+namespace {
+// E-mail addresses compare without regard to case.
+bool emailTaken(ServiceData &d, const std::string &email)
+{
+    const QString wanted = QString::fromStdString(email).trimmed().toLower();
+    if (wanted.isEmpty())
+        return false;
+    for (const auto &a : d.students)
+        if (QString::fromStdString(a.record.value("email", "")).trimmed().toLower() == wanted)
+            return true;
+    return false;
+}
+} // namespace
+
 std::optional<Reply> accounts(Request &r)
 {
     ServiceData &d = r.data;
@@ -32,6 +46,8 @@ std::optional<Reply> accounts(Request &r)
             return Reply::json(envelope(422, "Username and password are required"));
         if (d.findByUsername(username))
             return Reply::json(envelope(409, "The username is already taken"));
+        if (emailTaken(d, str(body, "email")))
+            return Reply::json(envelope(409, "This e-mail address is already registered"));
         qint64 id = 101;
         for (const auto &a : d.students)
             id = std::max(id, a.record.value("id", qint64(0)) + 1);
@@ -53,7 +69,7 @@ std::optional<Reply> accounts(Request &r)
     if (r.is("forgot_password")) {
         if (r.isGet)
             return methodNotAllowed();
-        if (!d.findByEmail(str(body, "email")))
+        if (!emailTaken(d, str(body, "email")))
             return Reply::json(envelope(404, "No account uses this e-mail address"));
         return Reply::json(envelope(200, "A password reset link has been sent to your e-mail"));
     }

@@ -161,9 +161,10 @@ void AppNetwork::registerUser(const QString &email, const QString &password,
             done(reply);
             return;
         }
-        // Only an accepted registration signs the device in.
+        // Only an accepted registration with a usable student id signs the device in.
         if (statusIs200(reply)) {
-            if (const Json *record = firstRecord(reply, "userResult"))
+            const Json *record = firstRecord(reply, "userResult");
+            if (record && pathId(field(*record, "id")).value_or(0) > 0)
                 writeSession(*record, {{"username", "username"},
                                        {"fullname", "fullname"},
                                        {"user_id", "id"},

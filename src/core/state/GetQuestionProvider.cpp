@@ -48,6 +48,20 @@ QString messageOf(const Json &reply)
     return QString::fromStdString(it->dump());
 }
 
+// The positive id of the first "userResult" record of a registration reply.
+std::optional<qint64> registeredStudentId(const Json &reply)
+{
+    auto list = reply.find("userResult");
+    if (list == reply.end() || !list->is_array() || list->empty() || !(*list)[0].is_object())
+        return std::nullopt;
+    const Json &record = (*list)[0];
+    auto id = record.find("id");
+    if (id == record.end())
+        return std::nullopt;
+    const auto value = AppNetwork::pathId(*id);
+    return value && *value > 0 ? value : std::nullopt;
+}
+
 // The failure message of a flow: the server's, or ours when no reply came.
 QString failureMessage(const Json &reply)
 {
@@ -58,6 +72,11 @@ QString failureMessage(const Json &reply)
 QString GetQuestionProvider::noReplyMessage()
 {
     return QStringLiteral("No response from the server. Please try again.");
+}
+
+QString GetQuestionProvider::noAccountMessage()
+{
+    return QStringLiteral("The service accepted the registration but sent no account. Please try again later.");
 }
 
 QString GetQuestionProvider::noConnectionMessage()
@@ -187,6 +206,11 @@ void GetQuestionProvider::registerStudent(const QString &email, const QString &p
                                       [self, gen, done, fail](const Json &reply) {
             if (!succeeded(reply)) {
                 fail(failureMessage(reply));
+                return;
+            }
+            // An accepted registration that names no student signs nobody in.
+            if (!registeredStudentId(reply)) {
+                fail(noAccountMessage());
                 return;
             }
             if (gen == self->m_generation) {

@@ -66,6 +66,8 @@ public:
 
     // The message of a flow whose request got no usable reply.
     static QString noReplyMessage();
+    // The message of an accepted registration whose reply names no student.
+    static QString noAccountMessage();
     // The message of a registration without a connection.
     static QString noConnectionMessage();
 

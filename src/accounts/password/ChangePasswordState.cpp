@@ -1,0 +1,75 @@
+#include "ChangePasswordState.h"
+
+#include "AppNetwork.h"
+#include "box/Box.h"
+#include "common/AfterNextFrame.h"
+#include "state/GetQuestionProvider.h"
+#include "util/Navigator.h"
+#include "util/Utility.h"
+
+ChangePasswordState::ChangePasswordState(QObject *parent) : QObject(parent)
+{
+    Box *box = Box::score();
+    m_userId = box ? box->get(QStringLiteral("user_id")) : QVariant();
+}
+
+void ChangePasswordState::setWindow(QQuickWindow *window)
+{
+    if (window == m_window)
+        return;
+    m_window = window;
+    Q_EMIT windowChanged();
+}
+
+void ChangePasswordState::setOnTop(bool onTop)
+{
+    if (onTop == m_onTop)
+        return;
+    m_onTop = onTop;
+    Q_EMIT onTopChanged();
+}
+
+void ChangePasswordState::setNavigate(bool navigate)
+{
+    if (navigate == m_navigate)
+        return;
+    m_navigate = navigate;
+    Q_EMIT navigateChanged();
+}
+
+void ChangePasswordState::setBusy(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    Q_EMIT busyChanged();
+}
+
+bool ChangePasswordState::change(const QString &password, const QString &confirmation, const QVariant &context)
+{
+    if (m_busy || password.trimmed().isEmpty() || password != confirmation)
+        return false;
+    setBusy(true);
+    const quint64 token = ++m_token;
+    QPointer<ChangePasswordState> self(this);
+    const qint64 userId = AppNetwork::pathId(m_userId).value_or(0);
+    GetQuestionProvider::instance()->chnageStudentPassword(
+        password, userId, GetQuestionProvider::BoolDone([self, token, context](bool ok) {
+            if (!self || token != self->m_token)
+                return;
+            GetQuestionProvider *provider = GetQuestionProvider::instance();
+            self->setBusy(false);
+            if (!ok) {
+                Utility::instance()->snackBar(context, provider->changeErrorPasswordMessage());
+                Q_EMIT self->refused();
+                return;
+            }
+            Utility::instance()->snackBar(context, provider->changePasswordMessage());
+            Q_EMIT self->changed();
+            AccountFlow::afterNextFrame(self, self->m_window, [self] {
+                if (self && self->m_navigate && self->m_onTop)
+                    Navigator::instance()->pop();
+            });
+        }));
+    return true;
+}
