@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QGuiApplication>
 
+#include "GameText.h"
 #include "PracticeBank.h"
 #include "Sound.h"
 #include "box/Box.h"
@@ -72,11 +73,7 @@ void FameGame::ensureSources()
 
 QString FameGame::countdownTextOf(int seconds)
 {
-    if (seconds < 60)
-        return QString::number(qMax(0, seconds));
-    return QStringLiteral("%1:%2")
-        .arg(seconds / 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return GameText::countdownText(seconds);
 }
 
 QString FameGame::gameOverTextOf(int score, int questionNumber)
@@ -168,7 +165,7 @@ QString FameGame::optionText(int place) const
 
 bool FameGame::placeHidden(int place) const
 {
-    return optionText(place) == QLatin1String("remove");
+    return GameText::optionHidden(optionText(place));
 }
 
 bool FameGame::placeIsRight(int place) const

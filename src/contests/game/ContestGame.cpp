@@ -388,8 +388,10 @@ void ContestGame::start()
     m_subject = 0;
     m_number = 1;
     m_remaining = countdownSeconds();
-    shuffleOrder();
+    // The start position of subject 1 first, then the option order (drawn when the
+    // screen is made and again when it starts).
     showQuestionAt(m_random->bounded(int(listOf(0).size())));
+    shuffleOrder();
     shuffleOrder();
     m_accepting = true;
     notify();

@@ -210,13 +210,14 @@ void GeneralSettings::getSaveContestQuestionReport(const QVariant &contestId, co
     (new ApiService(this))->saveContestQuestionReport(contestId, userId, questionJson, analysisJson,
                                                       [this, gen, done](const Result<SuccessModel> &r) {
         QM_FAIL_IF_NOT_OK(r)
+        const QVariantMap reply = r.value->toVariant();
         if (gen == m_generation) {
-            m_successModel = r.value->toVariant();
+            m_successModel = reply;
             qDebug() << statusOf(m_successModel);
         }
         end();
         notify();
-        answer(done, true);
+        answer(done, true, reply); // the caller judges by this reply's own "status"
     });
 }
 
@@ -240,13 +241,14 @@ void GeneralSettings::getUpdateContestQuestionReport(const QVariant &contestId, 
             contestId, questionsAttended, totalQuestions, correctAnswers, userId, questionJson, analysisJson,
             timeSeconds, [this, gen, done](const Result<SuccessModel> &r) {
                 QM_FAIL_IF_NOT_OK(r)
+                const QVariantMap reply = r.value->toVariant();
                 if (gen == m_generation) {
-                    m_successModel = r.value->toVariant();
+                    m_successModel = reply;
                     qDebug() << statusOf(m_successModel);
                 }
                 end();
                 notify();
-                answer(done, true);
+                answer(done, true, reply); // the caller judges by this reply's own "status"
             });
 }
 
@@ -415,7 +417,8 @@ void GeneralSettings::getUpdateProfile(const QVariant &userId, const QString &fu
         }
         end();
         notify();
-        answer(done, true);
+        // This call's own reply: successModel may be overwritten by other requests.
+        answer(done, true, r.value->toVariant());
     });
 }
 

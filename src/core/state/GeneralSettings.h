@@ -24,8 +24,10 @@ class QJSEngine;
 //
 // Service operations take an optional callback, called once as
 //   done(ok, value)  - value: the answer on success (getContestWinnerList: the
-//                      WinnerModel; getQuestionByContest: the question list), the error
-//                      text on failure.
+//                      WinnerModel; getQuestionByContest: the question list; the two
+//                      report operations and getUpdateProfile: the reply's SuccessModel),
+//                      the error text on
+//                      failure.
 // A failed request stores nothing, clears its part of `loading` and notifies.
 // `loading` is true while any service operation of this object runs.
 //

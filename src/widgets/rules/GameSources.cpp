@@ -1,4 +1,4 @@
-#include "PracticeSources.h"
+#include "GameSources.h"
 
 #include <QTimer>
 
