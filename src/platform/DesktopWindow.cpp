@@ -174,6 +174,7 @@ void DesktopWindow::setFrame(const QRect &rect)
     QWindow *w = window();
     if (!w || !rect.isValid())
         return;
+    m_requestedFrame = rect;
     // A frame applies to the normal state: a maximised or minimised window would
     // otherwise return to its old geometry when restored.
     restore();

@@ -57,6 +57,9 @@ public:
     // Restores the window to its normal state and sets its geometry (its client area)
     // to the rectangle.
     Q_INVOKABLE void setFrame(const QRect &rect);
+    // The last frame that setFrame asked for (invalid before the first): a size
+    // change towards it is the program's own window set-up, not the user's.
+    QRect requestedFrame() const { return m_requestedFrame; }
     // The normal title bar with its buttons (minimise, maximise, close).
     Q_INVOKABLE void setTitleBarNormal();
     Q_INVOKABLE void setBackgroundColor(const QColor &color);
@@ -91,4 +94,5 @@ private:
     QSize m_freeMinimum;
     QSize m_freeMaximum;
     bool m_fixed = false;
+    QRect m_requestedFrame;
 };

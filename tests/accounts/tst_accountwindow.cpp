@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <QWindow>
 
+#include "DesktopWindow.h"
 #include "Platform.h"
 #include "window/AccountWindowState.h"
 
@@ -48,6 +49,26 @@ private slots:
         QVERIFY(!s.isResized());
         window.setWindowState(Qt::WindowNoState); // unmaximise
         QVERIFY(s.isResized());
+    }
+
+    // The first sign-in of a run: the screen's window set-up gives the window its
+    // screen's frame after the screen has started. That size change is not a resize
+    // by the user, so the page keeps the window height; a later resize still counts.
+    void windowSetUpIsNoResize()
+    {
+        Platform::instance()->setWindowsLayout(true);
+        QWindow window;
+        window.resize(600, 450);
+        DesktopWindow::instance()->setWindow(&window);
+        AccountWindowState s;
+        s.setWindow(&window);
+        DesktopWindow::instance()->setFrame(QRect(0, 0, 1280, 800));
+        QCOMPARE(window.size(), QSize(1280, 800));
+        QVERIFY(!s.isResized());
+        QCOMPARE(s.pageHeight(800), 800.0);
+        window.resize(1000, 700);
+        QVERIFY(s.isResized());
+        DesktopWindow::instance()->setWindow(nullptr);
     }
 
     void subjectChoiceKeepsTheMinimumSize()

@@ -232,6 +232,21 @@ private slots:
         QVERIFY(BubbleField::keepInside(out, 100, 100));
         QVERIFY(out.direction >= 0 && out.direction < 360);
     }
+
+    // The window grows from 600 by 450 to its screen's frame under the splash: the
+    // bubbles spread over the new canvas instead of staying in the old corner.
+    void bubblesFollowTheCanvas()
+    {
+        QList<Bubble> bubbles(2);
+        bubbles[0].x = 300;
+        bubbles[0].y = 450;
+        BubbleField::rescale(bubbles, QSizeF(600, 450), QSizeF(1200, 900));
+        QCOMPARE(*bubbles[0].x, 600.0);
+        QCOMPARE(*bubbles[0].y, 900.0);
+        QVERIFY(!bubbles[1].x && !bubbles[1].y);   // not placed yet: placed on the next paint
+        BubbleField::rescale(bubbles, QSizeF(0, 0), QSizeF(1200, 900));   // the first layout
+        QCOMPARE(*bubbles[0].x, 600.0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstShellRules)

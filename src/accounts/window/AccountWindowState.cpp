@@ -1,5 +1,6 @@
 #include "AccountWindowState.h"
 
+#include "DesktopWindow.h"
 #include "Platform.h"
 
 AccountWindowState::AccountWindowState(QObject *parent) : QObject(parent) {}
@@ -25,8 +26,17 @@ void AccountWindowState::setWindow(QWindow *window)
     if (m_window && Platform::instance()->isWindows()) {
         m_lastState = m_window->windowState();
         m_connections << connect(m_window, &QWindow::windowStateChanged, this, &AccountWindowState::onStateChanged);
-        m_connections << connect(m_window, &QWindow::widthChanged, this, &AccountWindowState::onResized);
-        m_connections << connect(m_window, &QWindow::heightChanged, this, &AccountWindowState::onResized);
+        // The window set-up of the screen (WindowSizeService) gives the window its
+        // screen's frame; that size change, which may arrive after the screen
+        // started, is the program's and not a resize by the user.
+        m_connections << connect(m_window, &QWindow::widthChanged, this, [this](int w) {
+            if (m_keepMinimum || w != DesktopWindow::instance()->requestedFrame().width())
+                onResized();
+        });
+        m_connections << connect(m_window, &QWindow::heightChanged, this, [this](int h) {
+            if (m_keepMinimum || h != DesktopWindow::instance()->requestedFrame().height())
+                onResized();
+        });
     }
     Q_EMIT windowChanged();
 }

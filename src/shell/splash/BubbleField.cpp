@@ -84,6 +84,26 @@ bool BubbleField::keepInside(Bubble &b, double width, double height)
     return false;
 }
 
+void BubbleField::rescale(QList<Bubble> &bubbles, const QSizeF &from, const QSizeF &to)
+{
+    if (from.width() <= 0 || from.height() <= 0 || to.width() <= 0 || to.height() <= 0)
+        return;
+    const double fx = to.width() / from.width(), fy = to.height() / from.height();
+    for (Bubble &b : bubbles) {
+        if (b.x)
+            *b.x *= fx;
+        if (b.y)
+            *b.y *= fy;
+    }
+}
+
+void BubbleField::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        rescale(m_bubbles, oldGeometry.size(), newGeometry.size());
+}
+
 void BubbleField::step()
 {
     for (Bubble &b : m_bubbles)

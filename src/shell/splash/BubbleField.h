@@ -47,12 +47,20 @@ public:
     // canvas; a bubble outside gets a new direction. Answers whether it turned.
     static bool keepInside(Bubble &b, double width, double height);
 
+    // When the canvas grows or shrinks (the window takes its screen's frame while
+    // the splash shows), the placed bubbles keep their relative places, so that
+    // they fill the new canvas instead of staying in the old corner.
+    static void rescale(QList<Bubble> &bubbles, const QSizeF &from, const QSizeF &to);
+
     const QList<Bubble> &bubbles() const { return m_bubbles; }
     void paint(QPainter *painter) override;
     Q_INVOKABLE void step();
 
 signals:
     void runningChanged();
+
+protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
     QList<Bubble> m_bubbles;
