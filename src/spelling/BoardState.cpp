@@ -176,11 +176,11 @@ void BoardState::revealStep(quint64 game, QList<int> states, int col, bool allRi
     if (states.at(col) != LetterState::RightPlace)
         allRight = false;
     if (col + 1 < m_wordLength) {
-        m_pending = timer()->after(kRevealStepMs, [this, game, states, col, allRight]() {
+        m_pending = timer()->after(m_stepMs, [this, game, states, col, allRight]() {
             revealStep(game, states, col + 1, allRight);
         });
     } else {
-        m_pending = timer()->after(kRevealStepMs, [this, game, allRight]() { finishReveal(game, allRight); });
+        m_pending = timer()->after(m_stepMs, [this, game, allRight]() { finishReveal(game, allRight); });
     }
 }
 

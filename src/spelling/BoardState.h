@@ -27,6 +27,8 @@ class BoardState : public QObject
     Q_PROPERTY(bool isRevealing READ isRevealing NOTIFY changed)
     Q_PROPERTY(bool acceptInput READ acceptInput NOTIFY changed)
     Q_PROPERTY(int revision READ revision NOTIFY changed)
+    // The wait between two tiles of a reveal (950 ms; screen tests shorten it).
+    Q_PROPERTY(int revealStepMs READ revealStepMs WRITE setRevealStepMs NOTIFY shapeChanged)
 
 public:
     static constexpr int kRevealStepMs = 950;
@@ -50,6 +52,12 @@ public:
     bool isRevealing() const { return m_revealing; }
     bool acceptInput() const { return m_acceptInput; }
     int revision() const { return m_revision; }
+    int revealStepMs() const { return m_stepMs; }
+    void setRevealStepMs(int ms)
+    {
+        m_stepMs = qMax(1, ms);
+        Q_EMIT shapeChanged();
+    }
 
     Q_INVOKABLE QString letterAt(int row, int col) const;
     Q_INVOKABLE int stateAt(int row, int col) const;
@@ -93,6 +101,7 @@ private:
     bool m_revealing = false;
     bool m_acceptInput = true;
     int m_revision = 0;
+    int m_stepMs = kRevealStepMs;
     QList<Tile> m_tiles;
     quint64 m_game = 1; // a reveal belongs to the game it started in
     int m_pending = 0;  // the reveal's next wait

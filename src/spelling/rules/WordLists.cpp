@@ -145,6 +145,7 @@ bool BeeDictionary::install(QSet<QString> words)
             m_words.insert(w);
     }
     m_loaded = true;
+    ++m_loads;
     return true;
 }
 
@@ -169,4 +170,5 @@ void BeeDictionary::resetForTests()
 {
     m_words.clear();
     m_loaded = false;
+    m_loads = 0;
 }

@@ -72,9 +72,12 @@ public:
     // file cannot be read or holds no entry.
     static bool generateDictionary(QSet<QString> *out, QString *error);
 
+    // How many loads were installed in this run (the file is read once).
+    int loads() const { return m_loads; }
     void resetForTests();
 
 private:
     QSet<QString> m_words;
     bool m_loaded = false;
+    int m_loads = 0;
 };

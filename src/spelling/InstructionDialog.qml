@@ -1,0 +1,105 @@
+import QtQuick
+import QtQuick.Controls
+
+// "How To Play": the aim of the game and the meaning of the tile colours with three
+// sample rows. It scales in from its centre and fades in over 750 ms (and back out),
+// over a barrier of black at 54 %; a tap on the barrier closes it like "Got it!".
+// showInstructionDialog() of the home screen and the game page opens it.
+Popup {
+    id: dialog
+    objectName: "instructionDialog"
+    property bool dark: false
+    modal: true
+    focus: true
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(560, (parent ? parent.width : 560) - 32)
+    height: Math.min(implicitHeight, (parent ? parent.height : 700) - 48)
+    padding: 24
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 138 / 255)
+        Accessible.name: "Dismiss"
+    }
+
+    enter: Transition {
+        ParallelAnimation {
+            NumberAnimation { property: "scale"; from: 0; to: 1; duration: 750; easing.type: Easing.OutExpo }
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 750; easing.type: Easing.OutQuad }
+        }
+    }
+    exit: Transition {
+        ParallelAnimation {
+            NumberAnimation { property: "scale"; from: 1; to: 0; duration: 750; easing.type: Easing.InExpo }
+            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 750; easing.type: Easing.InQuad }
+        }
+    }
+
+    background: Rectangle {
+        radius: 16
+        color: dialog.dark ? "#424242" : "white"
+    }
+
+    contentItem: Item {
+        implicitHeight: heading.implicitHeight + 16 + list.contentHeight + 16 + gotIt.implicitHeight
+        Text {
+            id: heading
+            anchors.left: parent.left
+            anchors.top: parent.top
+            text: "How To Play"
+            textFormat: Text.PlainText
+            font.pixelSize: 20
+            color: dialog.dark ? "white" : "#212121"
+        }
+        Flickable {
+            id: list
+            objectName: "instructionList"
+            anchors.top: heading.bottom
+            anchors.topMargin: 16
+            anchors.bottom: gotIt.top
+            anchors.bottomMargin: 16
+            anchors.left: parent.left
+            anchors.right: parent.right
+            clip: true
+            contentWidth: width
+            contentHeight: body.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            Column {
+                id: body
+                width: list.width
+                spacing: 12
+                DecoratedTitleWidget { text: "Aim Of The Game"; dark: dialog.dark }
+                DecoratedPlainText { dark: dialog.dark; text: "The aim of the WORDLE game is to guess a word within six tries." }
+                DecoratedPlainText { dark: dialog.dark; text: "Each guess should be a valid word which matches the length of the hidden word, length of which by default is five characters long." }
+                DecoratedPlainText { dark: dialog.dark; text: "After each guess, the color of the tiles will change to infer how close your answer is to the word. The meaning of the colors is shown below." }
+                DecoratedTitleWidget { text: "Read The Colors"; dark: dialog.dark }
+                SampleRow { objectName: "sampleBingo"; letters: ["B", "I", "N", "G", "O"]; states: [1, 0, 0, 0, 0]; dark: dialog.dark }
+                DecoratedPlainText { dark: dialog.dark; text: "The green tile shows that letter B is in the word and it's in the right spot." }
+                SampleRow { objectName: "sampleSysu"; letters: ["S", "Y", "S", "U"]; states: [1, 2, -1, 0]; dark: dialog.dark }
+                DecoratedPlainText { dark: dialog.dark; text: "The yellow tile shows that letter Y is in the word but it's not in the right spot." }
+                SampleRow { objectName: "sampleOops"; letters: ["O", "O", "P", "S"]; states: [-1, -1, -1, -1]; dark: dialog.dark }
+                DecoratedPlainText { dark: dialog.dark; text: "A grey tile shows the letter is not in the word. For example, O, P, S are not in the word." }
+            }
+        }
+        Button {
+            id: gotIt
+            objectName: "gotIt"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            flat: true
+            focusPolicy: Qt.NoFocus
+            text: "Got it!"
+            onClicked: dialog.close()
+            contentItem: Text {
+                text: gotIt.text
+                textFormat: Text.PlainText
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+                color: dialog.dark ? "white" : "#303030"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+}

@@ -1,0 +1,117 @@
+import QtQuick
+import QtQuick.Controls
+import Quillmere.Core
+import Quillmere.Widgets
+import Quillmere.Spelling
+
+// Reads the chosen word list (and, once a run, the dictionary), showing "Loading
+// Libraries", then turns into the game page in its own place, so that the game's back
+// arrow returns to the settings. A failed read or a list without words of the chosen
+// length is shown with a retry; going back while loading builds no game.
+Page {
+    id: page
+    objectName: "LoadingPage"
+    property string dicBook: "All"
+    property int wordLength: 5
+    property int maxAttempts: 6
+    property alias loader: loadingState
+    readonly property Item game: gameLoader.item
+
+    background: Rectangle { color: "white" }
+
+    LoadingState {
+        id: loadingState
+        dicBook: page.dicBook
+        wordLength: page.wordLength
+        onLoaded: gameLoader.active = true
+    }
+    Component.onCompleted: loadingState.load()
+    StackView.onRemoved: page.leave()
+    Component.onDestruction: page.leave()
+
+    function leave() {
+        loadingState.cancel()
+        if (gameLoader.item)
+            gameLoader.item.dispose()
+    }
+
+    Column {
+        objectName: "loadingView"
+        anchors.centerIn: parent
+        spacing: 16
+        visible: loadingState.loading || loadingState.status === LoadingState.Idle
+        BusyIndicator {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 50
+            height: 50
+            running: parent.visible
+            palette.dark: "#26a69a"
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Loading Libraries"
+            textFormat: Text.PlainText
+            color: "#00796b"
+            font.pixelSize: 25
+            font.bold: true
+        }
+    }
+
+    Item {
+        objectName: "loadFailedView"
+        anchors.fill: parent
+        visible: loadingState.status === LoadingState.Failed || loadingState.status === LoadingState.NoWords
+        IconButton {
+            objectName: "loadingBack"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.margins: 8
+            iconName: "arrow_back"
+            iconColor: "#212121"
+            text: "Back"
+            onClicked: Navigator.pop()
+        }
+        Column {
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 48, 480)
+            spacing: 20
+            AppIcon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 48; height: 48; size: 48
+                name: "error"
+                color: "#c62828"
+            }
+            Text {
+                objectName: "loadMessage"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: loadingState.message
+                textFormat: Text.PlainText
+                color: "#212121"
+                font.pixelSize: 18
+            }
+            Button {
+                objectName: "retryButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: loadingState.status === LoadingState.Failed
+                text: "Try again"
+                onClicked: loadingState.retry()
+            }
+        }
+    }
+
+    Loader {
+        id: gameLoader
+        objectName: "gameLoader"
+        anchors.fill: parent
+        active: false
+        focus: true
+        sourceComponent: GamePage {
+            questionSet: loadingState.questionSet
+            wordLength: page.wordLength
+            maxAttempts: page.maxAttempts
+        }
+        onLoaded: item.forceActiveFocus()
+    }
+}
