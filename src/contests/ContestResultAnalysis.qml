@@ -1,4 +1,5 @@
 import QtQuick
+import Quillmere.Contests
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmere.Core
@@ -28,7 +29,7 @@ Page {
         RowLayout {
             anchors.fill: parent
             spacing: 4
-            IconButton {
+            ContestIconButton {
                 objectName: "analysisBack"
                 Layout.leftMargin: 6
                 iconName: "arrow_back"

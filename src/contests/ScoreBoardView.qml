@@ -1,4 +1,5 @@
 import QtQuick
+import Quillmere.Contests
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmere.Core
@@ -41,7 +42,7 @@ Page {
         anchors.right: parent.right
         height: 60
         spacing: 4
-        IconButton {
+        ContestIconButton {
             objectName: "boardBack"
             Layout.leftMargin: 6
             iconName: "arrow_back"

@@ -1,0 +1,229 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Quillmere.Core
+import Quillmere.Platform
+import Quillmere.TestSupport
+
+// The contest hub, both scoreboards and the result analysis on both layouts, against
+// the test service, on a stack that answers the navigator as the root does.
+Item {
+    id: root
+    width: 1280
+    height: 800
+
+    StackView {
+        id: stack
+        anchors.fill: parent
+        onDepthChanged: Navigator.report(depth, currentItem ? currentItem.objectName : "")
+        onCurrentItemChanged: Navigator.report(depth, currentItem ? currentItem.objectName : "")
+    }
+    Connections {
+        target: Navigator
+        function onPushRequested(url, properties, name) { stack.push(url.toString(), properties, StackView.Immediate) }
+        function onReplaceAllRequested(url, properties, name) {
+            stack.clear(StackView.Immediate)
+            stack.push(url.toString(), properties, StackView.Immediate)
+        }
+        function onReplaceTopRequested(url, properties, name) { stack.replace(url.toString(), properties, StackView.Immediate) }
+        function onPopRequested() { if (stack.depth > 1) stack.pop(StackView.Immediate) }
+    }
+
+    TestCase {
+        id: test
+        name: "ContestScreens"
+        when: windowShown
+        visible: true
+
+        function child(item, name) { return findChild(item, name) }
+
+        function init() {
+            verify(TestServer.start())
+            ScoreBox.put("user_id", 101)
+            ScoreBox.put("level_id", 10)
+            ScoreBox.put("fullname", "Ada Obi")
+            stack.clear(StackView.Immediate)
+        }
+        function cleanup() {
+            stack.clear(StackView.Immediate)
+            TestServer.stop()
+        }
+
+        function openHub(windows) {
+            Platform.setWindowsLayout(windows)
+            root.width = windows ? 1280 : 412
+            root.height = windows ? 800 : 892
+            stack.push(Navigator.urlOf("Contest").toString(), { online: true }, StackView.Immediate)
+            var hub = stack.currentItem
+            compare(hub.objectName, "Contest")
+            tryVerify(function() { return hub.tabs !== null })
+            tryVerify(function() {
+                var h = hub.hub
+                return !h.upcoming.loading && !h.live.loading && !h.ended.loading
+                        && h.upcoming.loaded && h.live.loaded && h.ended.loaded
+            }, 5000)
+            return hub
+        }
+        // Shows a tab and waits for the swipe to settle.
+        function showTab(tabs, index) {
+            tabs.currentIndex = index
+            var pages = child(tabs, "tabPages")
+            tryVerify(function() { return !pages.contentItem.moving })
+            wait(350)
+        }
+        function visibleCards(tab, name) {
+            var list = child(tab, "cards")
+            var found = []
+            for (var i = 0; i < list.contentItem.children.length; ++i) {
+                var loader = list.contentItem.children[i]
+                if (loader.item && loader.item.objectName === name)
+                    found.push(loader.item)
+            }
+            return found
+        }
+
+        function test_hubTabs_data() {
+            return [{ tag: "windows", windows: true }, { tag: "phone", windows: false }]
+        }
+        function test_hubTabs(data) {
+            var hub = openHub(data.windows)
+            var tabs = hub.tabs
+            var upcoming = child(tabs, "upcomingTab")
+            var cards = visibleCards(upcoming, "upcomingCard")
+            compare(cards.length, 3)
+            compare(child(cards[0], "contestName").text, "Mathematics Challenge")
+            compare(child(cards[0], "winnersText").text, "WINNERS: 3")
+            compare(child(cards[0], "daysLabel").text, "0 Left")
+            verify(child(cards[0], "joinButton").visible)
+            verify(child(cards[1], "joinedLabel").visible)          // contest 15: joined already
+            verify(!child(cards[1], "joinButton").visible)
+
+            // Join: placeholders while it runs, then " Joined ".
+            mouseClick(child(cards[0], "joinButton"))
+            tryVerify(function() { return !hub.hub.joining && !hub.hub.upcoming.loading }, 5000)
+            compare(TestServer.requestCount("joinContest"), 1)
+            tryVerify(function() {
+                var c = visibleCards(upcoming, "upcomingCard")
+                return c.length === 3 && child(c[0], "joinedLabel").visible
+            })
+
+            // Live: " Play Now " opens the subject choice of the layout.
+            showTab(tabs, 1)
+            var live = visibleCards(child(tabs, "liveTab"), "liveCard")
+            compare(live.length, 1)
+            var play = child(live[0], "playButton")
+            verify(play)
+            compare(play.text, " Play Now ")
+
+            // Ended: the scoreboard link opens the board of that contest.
+            showTab(tabs, 2)
+            var ended = visibleCards(child(tabs, "endedTab"), "endedCard")
+            compare(ended.length, 1)
+            mouseClick(child(ended[0], "scoreboardLink"))
+            tryCompare(Navigator, "currentName", "ContestLeaderBoard")
+            compare(stack.currentItem.contestId, 13)
+            stack.pop(StackView.Immediate)
+            tryCompare(Navigator, "currentName", "Contest")
+
+            // Winner details: the sheet with the three winners.
+            mouseClick(child(ended[0], "winnerDetailsLink"))
+            var sheet = hub.winnersSheet
+            tryVerify(function() { return sheet.opened })
+            tryVerify(function() { return sheet.winners.loaded })
+            compare(sheet.winners.rows.length, 3)
+            compare(sheet.winners.rows[0].fullname, "Bola Ade")
+            sheet.close()
+            tryVerify(function() { return !sheet.visible })
+        }
+
+        function test_hubFailuresAndEmptyLists() {
+            TestServer.setFault("getContest", "HttpStatus", 500)
+            Platform.setWindowsLayout(false)
+            stack.push(Navigator.urlOf("Contest").toString(), { online: true }, StackView.Immediate)
+            var hub = stack.currentItem
+            tryVerify(function() { return hub.tabs !== null })
+            var upcoming = child(hub.tabs, "upcomingTab")
+            tryVerify(function() { return child(upcoming, "failure").visible }, 5000)
+            verify(!child(upcoming, "placeholders").visible)
+            verify(!child(upcoming, "emptyText").visible)
+            TestServer.setFault("getContest", "EmptyList")
+            mouseClick(child(upcoming, "reloadButton"))
+            tryVerify(function() { return child(upcoming, "emptyText").visible }, 5000)
+            compare(child(upcoming, "emptyText").text, "No Contest yet.. check again later or contact admin")
+            verify(!child(upcoming, "failure").visible)
+        }
+
+        function test_hubOfflineAndUnknown() {
+            Platform.setWindowsLayout(false)
+            stack.push(Navigator.urlOf("Contest").toString(), { online: null }, StackView.Immediate)
+            var hub = stack.currentItem
+            verify(hub.tabs === null)                 // an empty page while not known
+            verify(!child(hub, "contestOffline").visible)
+            hub.online = false
+            verify(child(hub, "contestOffline").visible)
+            hub.online = true
+            tryVerify(function() { return hub.tabs !== null })
+            verify(!child(hub, "contestOffline").visible)
+        }
+
+        function test_scoreboards_data() {
+            return [{ tag: "live windows", screen: "LiveScoreBoard", contest: 12, windows: true, players: 4, me: false },
+                    { tag: "live phone", screen: "LiveScoreBoard", contest: 12, windows: false, players: 4, me: false },
+                    { tag: "ended windows", screen: "ContestLeaderBoard", contest: 13, windows: true, players: 6, me: true },
+                    { tag: "ended phone", screen: "ContestLeaderBoard", contest: 13, windows: false, players: 6, me: true }]
+        }
+        function test_scoreboards(data) {
+            Platform.setWindowsLayout(data.windows)
+            stack.push(Navigator.urlOf(data.screen).toString(), { contestId: data.contest }, StackView.Immediate)
+            var board = stack.currentItem
+            compare(board.objectName, data.screen)
+            tryVerify(function() { return board.scores.loaded }, 5000)
+            var rows = child(board, "playerRows")
+            compare(rows.count, data.players)
+            compare(child(board, "meBar").visible, data.me)
+            if (data.me) {
+                compare(child(board, "meName").text, "Ada Obi")
+                compare(child(board, "meScore").text, "21")
+            }
+            var first = child(rows, "playerRow0")
+            verify(first)
+            compare(child(first, "playerPosition").text, "1")
+            compare(child(first, "playerName").text, "Bola Ade")
+            mouseClick(first)
+            tryCompare(Navigator, "currentName", "ContestResultAnalysis")
+            var analysis = stack.currentItem
+            compare(analysis.analysis.rows.length, 5)
+            compare(analysis.analysis.message, "")
+            verify(child(analysis, "analysisRow0"))
+            compare(child(child(analysis, "analysisRow0"), "analysisSubject").text, " MATHEMATICS")
+            mouseClick(child(analysis, "analysisBack"))
+            tryCompare(Navigator, "currentName", data.screen)
+        }
+
+        function test_scoreboardFailureOffersReload() {
+            TestServer.setFault("getContestLeaderBoard", "HttpStatus", 500)
+            Platform.setWindowsLayout(false)
+            stack.push(Navigator.urlOf("ContestLeaderBoard").toString(), { contestId: 13 }, StackView.Immediate)
+            var board = stack.currentItem
+            tryVerify(function() { return child(board, "boardFailure").visible }, 5000)
+            verify(!child(board, "endedLoading").visible)
+            TestServer.setFault("getContestLeaderBoard", "None")
+            mouseClick(child(board, "boardReload"))
+            tryVerify(function() { return board.scores.loaded }, 5000)
+            verify(!child(board, "boardFailure").visible)
+        }
+
+        function test_analysisWithoutAnalysis_data() {
+            return [{ tag: "null", text: "null" }, { tag: "placeholder", text: "\"{analysisJson}\"" },
+                    { tag: "garbage", text: "<b>not json</b>" }]
+        }
+        function test_analysisWithoutAnalysis(data) {
+            Platform.setWindowsLayout(false)
+            stack.push(Navigator.urlOf("ContestResultAnalysis").toString(), { analysisJson: data.text }, StackView.Immediate)
+            var page = stack.currentItem
+            compare(page.analysis.rows.length, 0)
+            verify(child(page, "analysisMessage").visible)
+            verify(child(page, "analysisMessage").text.length > 0)
+        }
+    }
+}
