@@ -11,11 +11,12 @@ ApplicationWindow {
     id: root
     objectName: "MyApp"
     // On desktops the window first shows at 600 by 450, centred; the hub screens
-    // reshape it later.
-    width: 600
-    height: 450
-    minimumWidth: 600
-    minimumHeight: 450
+    // reshape it later. A phone-layout build run on a desktop opens a portrait window
+    // of phone size, 412 by 892; on a phone the window is the screen.
+    width: Platform.isWindows ? 600 : 412
+    height: Platform.isWindows ? 450 : 892
+    minimumWidth: Platform.isWindows ? 600 : 0
+    minimumHeight: Platform.isWindows ? 450 : 0
     visible: true
     title: "Quillmere"
     color: MyAppState.theme.scaffoldBackgroundColor
@@ -23,11 +24,10 @@ ApplicationWindow {
     locale: Qt.locale("en_US")
 
     Component.onCompleted: {
-        if (Platform.isWindows && Screen.width > 0) {
+        if (Screen.width > 0 && !Platform.isAndroid && !Platform.isIos) {
             x = (Screen.width - width) / 2
             y = (Screen.height - height) / 2
         }
-        MyAppState.start()
     }
     Component.onDestruction: MyAppState.stop()
 
@@ -35,8 +35,25 @@ ApplicationWindow {
         id: stack
         objectName: "rootStack"
         anchors.fill: parent
+        focus: true
+        // The phone's back key: a screen with a guard of its own (the games' exit
+        // questions) takes the key first; otherwise the top screen is closed, unless
+        // that would uncover the splash or leave the stack empty.
+        Keys.onBackPressed: function(event) {
+            event.accepted = true
+            if (stack.depth < 2)
+                return
+            var below = stack.get(stack.depth - 2, StackView.DontLoad)
+            if (!below || below.objectName !== "Splash")
+                stack.pop()
+        }
         // The initial route "/".
-        Component.onCompleted: push(Navigator.urlOf("Splash").toString(), {}, StackView.Immediate)
+        // The root's start-up step runs once the splash shows, so that a notification
+        // list it opens (an opening message) lands above the route the splash picks.
+        Component.onCompleted: {
+            push(Navigator.urlOf("Splash").toString(), {}, StackView.Immediate)
+            MyAppState.start()
+        }
         onDepthChanged: Navigator.report(depth, currentItem ? currentItem.objectName : "")
         onCurrentItemChanged: Navigator.report(depth, currentItem ? currentItem.objectName : "")
     }

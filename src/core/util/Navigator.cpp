@@ -95,6 +95,10 @@ void Navigator::pushNamed(const QString &route)
         qWarning() << "Navigator: unknown route" << route;
         return;
     }
+    if (name == QLatin1String("NotificationsScreen") && m_current == QLatin1String("Splash")) {
+        ++m_heldNotificationLists; // pushed once the splash has routed
+        return;
+    }
     push(name);
 }
 
@@ -105,4 +109,16 @@ void Navigator::report(int depth, const QString &currentName)
     m_depth = depth;
     m_current = currentName;
     Q_EMIT depthChanged();
+    if (m_heldNotificationLists > 0 && !m_current.isEmpty() && m_current != QLatin1String("Splash")) {
+        const int held = m_heldNotificationLists;
+        m_heldNotificationLists = 0;
+        // Queued: the stack is still inside the replacement that reported this.
+        QMetaObject::invokeMethod(
+            this,
+            [this, held] {
+                for (int i = 0; i < held; ++i)
+                    push(QStringLiteral("NotificationsScreen"));
+            },
+            Qt::QueuedConnection);
+    }
 }

@@ -17,7 +17,9 @@ class QJSEngine;
 // Verbs: push adds a page above the current one; replaceAll pushes a page and removes
 // every page below it, so back cannot return; replaceTop replaces the current page;
 // pop closes the top page. The named routes "/" and "/notificationScreen" push
-// Splash and NotificationsScreen.
+// Splash and NotificationsScreen. A notification list asked for while the splash is
+// still the current screen waits until the splash has been replaced by its route, so
+// that it lands on top of that route (Back from it leads there).
 class Navigator : public QObject
 {
     Q_OBJECT
@@ -56,6 +58,7 @@ signals:
 private:
     explicit Navigator(QObject *parent = nullptr);
     QHash<QString, QUrl> m_screens;
+    int m_heldNotificationLists = 0;
     int m_depth = 0;
     QString m_current;
 };

@@ -3,6 +3,7 @@ import QtQuick.Window
 import QtTest
 import Quillmere.Core
 import Quillmere.Platform
+import Quillmere.TestSupport
 
 // What the screens see of the shared state objects from QML.
 Item {
@@ -62,10 +63,14 @@ Item {
             verify(SizeConfig.screenHeight > 0)
         }
 
+        // The shared provider probes the configured service: with the test service
+        // listening it reads true, a boolean and not a stand-in value.
         function test_connectivityAndWindow() {
-            var online = ConnectivityProvider.isOnline
-            verify(online === undefined || online === true || online === false)
+            verify(TestServer.start())
             ConnectivityProvider.startMonitoring()
+            tryCompare(ConnectivityProvider, "isOnline", true, 5000)
+            compare(typeof ConnectivityProvider.isOnline, "boolean")
+            TestServer.stop()
             verify(DesktopWindow !== null)
             WindowSizeService.checkWindosw()
         }

@@ -1,0 +1,149 @@
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include "MyAppState.h"
+#include "Platform.h"
+#include "Startup.h"
+#include "box/Box.h"
+#include "push/LocalNotifications.h"
+#include "push/PushMessaging.h"
+#include "util/Navigator.h"
+#include "util/UnreadCounter.h"
+
+// The real root, started as the app starts it: where start-up ends and what the
+// phone's back key does on the root stack.
+class TestRootNavigation : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow *window = nullptr;
+    QQuickItem *stack = nullptr;
+
+    QStringList stackNames() const
+    {
+        QStringList names;
+        const int depth = stack->property("depth").toInt();
+        for (int i = 0; i < depth; ++i) {
+            QQuickItem *o = nullptr;
+            QMetaObject::invokeMethod(stack, "get", Q_RETURN_ARG(QQuickItem *, o), Q_ARG(int, i));
+            names << (o ? o->objectName() : QStringLiteral("?"));
+        }
+        return names;
+    }
+
+    // Loads the root and lets the splash route at once.
+    bool startRoot()
+    {
+        engine = std::make_unique<QQmlApplicationEngine>();
+        Startup::prepareEngine(*engine);
+        engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Quillmere/App/Main.qml")));
+        if (engine->rootObjects().isEmpty())
+            return false;
+        window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+        stack = window ? window->findChild<QQuickItem *>(QStringLiteral("rootStack")) : nullptr;
+        if (!stack)
+            return false;
+        auto *splash = stack->property("currentItem").value<QQuickItem *>();
+        if (!splash || splash->objectName() != QLatin1String("Splash"))
+            return false;
+        splash->setProperty("routeDelay", 1);
+        return true;
+    }
+
+    void pressBack()
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Back, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &press);
+        QCoreApplication::sendEvent(window, &release);
+    }
+
+    static QVariantMap openingMessage()
+    {
+        return {{"messageId", "m0"},
+                {"notification", QVariantMap{{"title", "Contest tonight"}, {"body", "Join at eight"},
+                                             {"android", QVariantMap{{"smallIcon", "ic_stat"}}}}}};
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        Box::closeAll();
+        Box::openInMemory(QStringLiteral("score")); // signed out: the splash routes to Login
+        PushMessaging::instance()->resetForTests();
+        LocalNotifications::instance()->resetForTests();
+        MyAppState::instance()->resetForTests();
+        Platform::instance()->setWindowsLayout(false);
+    }
+
+    void cleanup()
+    {
+        engine.reset();
+        window = nullptr;
+        stack = nullptr;
+        Navigator::instance()->report(0, QString());
+    }
+
+    // A cold start from a tapped notification: the list lands above the route the
+    // splash picks, and Back from it leads to that route.
+    void openingMessageEndsWithTheListOnTop()
+    {
+        PushMessaging::instance()->setInitialMessage(openingMessage());
+        QVERIFY(startRoot());
+        QTRY_COMPARE(stackNames(), QStringList({"Login", "NotificationsScreen"}));
+        QCOMPARE(UnreadCounter::instance()->totalNotifications(), 0);
+        QTRY_COMPARE(Navigator::instance()->currentName(), QStringLiteral("NotificationsScreen"));
+
+        pressBack();
+        QTRY_COMPARE(stackNames(), QStringList({"Login"}));
+        // The last screen stays: the back key never empties the stack.
+        pressBack();
+        QTest::qWait(50);
+        QCOMPARE(stackNames(), QStringList({"Login"}));
+    }
+
+    // Without a message start-up ends on the route; a phone-layout build on a desktop
+    // opens a portrait window of phone size, the Windows layout its 600 by 450 start.
+    void startWithoutMessageEndsOnTheRoute_data()
+    {
+        QTest::addColumn<bool>("windows");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone layout") << false << QSize(412, 892);
+        QTest::newRow("windows layout") << true << QSize(600, 450);
+    }
+    void startWithoutMessageEndsOnTheRoute()
+    {
+        QFETCH(bool, windows);
+        QFETCH(QSize, size);
+        Platform::instance()->setWindowsLayout(windows);
+        QVERIFY(startRoot());
+        QCOMPARE(window->size(), size);
+        QTRY_COMPARE(stackNames(), QStringList({"Login"}));
+        QTest::qWait(50);
+        QCOMPARE(stackNames(), QStringList({"Login"}));
+    }
+
+    // A list opened later (a tapped notification) goes on top of the current screen at
+    // once; the back key closes screens without a guard of their own.
+    void backKeyClosesUnguardedScreens()
+    {
+        QVERIFY(startRoot());
+        QTRY_COMPARE(stackNames(), QStringList({"Login"}));
+        Navigator::instance()->push(QStringLiteral("AboutScreen"));
+        QTRY_COMPARE(stackNames(), QStringList({"Login", "AboutScreen"}));
+        Navigator::instance()->pushNamed(QStringLiteral("/notificationScreen"));
+        QTRY_COMPARE(stackNames(), QStringList({"Login", "AboutScreen", "NotificationsScreen"}));
+        pressBack();
+        QTRY_COMPARE(stackNames(), QStringList({"Login", "AboutScreen"}));
+        pressBack();
+        QTRY_COMPARE(stackNames(), QStringList({"Login"}));
+    }
+};
+
+QTEST_MAIN(TestRootNavigation)
+#include "tst_root_navigation.moc"
