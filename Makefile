@@ -1,5 +1,8 @@
 # The two commands of the README. Each one installs what it needs on a fresh Debian 12.
-BUILD ?= build
+# LAYOUT=phone (or windows) builds that layout in a folder of its own (build-phone),
+# so that switching layouts rebuilds nothing: `make run LAYOUT=phone`.
+LAYOUT ?= auto
+BUILD ?= $(if $(filter auto,$(LAYOUT)),build,build-$(LAYOUT))
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG"
 
@@ -11,13 +14,15 @@ deps:
 	@bash scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DQUILLMERE_LAYOUT=$(LAYOUT) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# Starts the local service with its demo data beside the app; stops it when the app exits.
-run: build
+# Builds only what it runs (the app and the local service), then starts the local
+# service with its demo data beside the app; stops it when the app exits.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target quillmere quillmere_localservice
 	@bash scripts/run-local $(BUILD)
 
 test: build
