@@ -244,6 +244,9 @@ bool TestService::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
     } else if (r.path.startsWith(QLatin1String("/images/Advert/"))) {
         r.operation = QStringLiteral("images");
         args = QStringList{r.path.mid(15)};
+    } else if (r.path.startsWith(QLatin1String("/images/profile/"))) {
+        r.operation = QStringLiteral("profile_images");
+        args = QStringList{r.path.mid(16)};
     }
     m_requests.append(r);
     if (m_verbose)
@@ -322,7 +325,7 @@ TestService::Reply TestService::route(const RecordedRequest &r, QStringList args
     const bool isGet = r.method == QLatin1String("GET");
     const bool multipart = r.operation == QLatin1String("update_profile");
     Json body;
-    if (r.operation != QLatin1String("images")) {
+    if (r.operation != QLatin1String("images") && r.operation != QLatin1String("profile_images")) {
         if (!r.path.startsWith(QLatin1String("/api/")))
             return Reply{404, dump(envelope(404, "Not found"))};
         if (!isGet && !multipart) {

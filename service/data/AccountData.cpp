@@ -19,9 +19,11 @@ void ServiceData::addAccounts(ServiceData &d)
     ServiceData::Account demo;
     demo.record = student(demoUserId, demoUsername, "Ada Obi", "demo@quillmere.test", "08000000001", 10);
     demo.password = demoPassword;
-    demo.profile = Json{{"profile_img", ""}, {"biodata", "SSS 1 student"}, {"address", "Ikeja, Lagos"},
+    // The demo student's picture, served by the local service (the profile gives its full address).
+    demo.profile = Json{{"profile_img", "demo_101.png"}, {"biodata", "SSS 1 student"}, {"address", "Ikeja, Lagos"},
                         {"total_score", 340}, {"total_points", 1200}, {"pratice_quiz_score", 85}};
     d.students.push_back(demo);
+    d.profileImages[QStringLiteral("demo_101.png")] = Picture{makePng(240, 240, 101), "image/png"};
     ServiceData::Account second;
     second.record = student(102, "BOLA", "Bola Ade", "bola@quillmere.test", "08000000002", 12);
     second.password = "bola1234";

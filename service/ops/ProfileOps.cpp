@@ -1,15 +1,52 @@
 #include "Ops.h"
 
+#include <QFileInfo>
 #include <QHash>
 
 #include "TestService.h"
 
 namespace ops {
 
+namespace {
+// The profile row with its picture as a full address on this service.
+Json profileReplyRow(const Request &r, const ServiceData::Account &a)
+{
+    Json row = r.data.profileRow(a);
+    auto it = row.find("profile_img");
+    if (it != row.end() && it->is_string()) {
+        const std::string file = it->get<std::string>();
+        if (!file.empty() && file.find("://") == std::string::npos)
+            *it = (r.baseUrl + QStringLiteral("images/profile/")).toStdString() + file;
+    }
+    return row;
+}
+
+// The kind of picture an upload is, from its file name: its extension and type.
+std::pair<QString, QByteArray> pictureKind(const QByteArray &fileName)
+{
+    static const QHash<QString, QByteArray> types = {
+        {QStringLiteral("png"), "image/png"},   {QStringLiteral("jpg"), "image/jpeg"},
+        {QStringLiteral("jpeg"), "image/jpeg"}, {QStringLiteral("gif"), "image/gif"},
+        {QStringLiteral("webp"), "image/webp"}, {QStringLiteral("bmp"), "image/bmp"},
+    };
+    const QString ext = QFileInfo(QString::fromUtf8(fileName)).suffix().toLower();
+    if (types.contains(ext))
+        return {ext, types.value(ext)};
+    return {};
+}
+} // namespace
+
 std::optional<Reply> profile(Request &r)
 {
     ServiceData &d = r.data;
     const Json &body = r.body;
+    if (r.is("profile_images")) {
+        const QString file = r.args.value(0);
+        auto it = d.profileImages.find(file);
+        if (!r.isGet || it == d.profileImages.end())
+            return Reply{404, "Not found", "text/plain"};
+        return Reply{200, it->second.bytes, it->second.contentType};
+    }
     if (r.is("teacherLogin")) {
         if (r.isGet)
             return methodNotAllowed();
@@ -26,7 +63,7 @@ std::optional<Reply> profile(Request &r)
         auto *a = id ? d.findById(*id) : nullptr;
         if (!a)
             return Reply::json(Json{{"status", 404}, {"message", "User not found"}, {"result", Json::array()}});
-        return Reply::json(Json{{"status", 200}, {"message", "Profile"}, {"result", Json::array({d.profileRow(*a)})}});
+        return Reply::json(Json{{"status", 200}, {"message", "Profile"}, {"result", Json::array({profileReplyRow(r, *a)})}});
     }
     if (r.is("update_profile")) {
         QHash<QByteArray, RecordedRequest::Part> fields;
@@ -37,6 +74,10 @@ std::optional<Reply> profile(Request &r)
         auto *a = ok ? d.findById(id) : nullptr;
         if (!a)
             return Reply::json(Json{{"status", 404}, {"message", "User not found"}, {"result", Json::array()}});
+        const auto picture = fields.value("profile_img");
+        const auto [ext, type] = pictureKind(picture.fileName);
+        if (picture.isFile && !picture.data.isEmpty() && ext.isEmpty())
+            return Reply::json(envelope(422, "The profile picture must be a PNG, JPEG, GIF, WebP or BMP file"));
         if (fields.contains("fullname"))
             a->record["fullname"] = fields.value("fullname").data.toStdString();
         if (fields.contains("mobile_number"))
@@ -44,11 +85,14 @@ std::optional<Reply> profile(Request &r)
         const qint64 level = QString::fromUtf8(fields.value("level_id").data).toLongLong(&ok);
         if (ok)
             a->record["level_id"] = level;
-        const auto picture = fields.value("profile_img");
-        if (picture.isFile && !picture.data.isEmpty())
-            a->profile["profile_img"] = "profile_" + std::to_string(id) + ".png";
+        if (picture.isFile && !picture.data.isEmpty()) {
+            // A new name for every upload, so that no cached copy of the old one shows.
+            const QString file = QStringLiteral("profile_%1_%2.%3").arg(id).arg(++d.profileUploads).arg(ext);
+            d.profileImages[file] = ServiceData::Picture{picture.data, type};
+            a->profile["profile_img"] = file.toStdString();
+        }
         return Reply::json(Json{{"status", 200}, {"message", "Profile updated successfully"},
-                                {"result", Json::array({d.profileRow(*a)})}});
+                                {"result", Json::array({profileReplyRow(r, *a)})}});
     }
     return std::nullopt;
 }

@@ -477,6 +477,14 @@ void DatabaseHelper::deleteAllMessage(Callback cb)
     }, std::move(cb), QStringLiteral("subjectOfflineHistoryScoreTablename"));
 }
 
+void DatabaseHelper::deleteHistoryByUserId(const QVariant &userId, Callback cb)
+{
+    post([userId](DatabaseWorker &w) {
+        return w.run(QStringLiteral("DELETE FROM subjectOfflineHistoryScoreTablename WHERE user_id = ?"), {userId},
+                     false);
+    }, std::move(cb), QStringLiteral("subjectOfflineHistoryScoreTablename"));
+}
+
 void DatabaseHelper::replaceSubjects(const QVariant &userId, const QVariantList &rows, Callback cb)
 {
     post(
@@ -590,6 +598,11 @@ void DatabaseHelper::deleteSubjectByUserId(const QVariant &userId, const QJSValu
 void DatabaseHelper::deleteAllMessage(const QJSValue &callback)
 {
     deleteAllMessage(jsCallback(callback, Shape::Value));
+}
+
+void DatabaseHelper::deleteHistoryByUserId(const QVariant &userId, const QJSValue &callback)
+{
+    deleteHistoryByUserId(userId, jsCallback(callback, Shape::Value));
 }
 
 void DatabaseHelper::replaceSubjects(const QVariant &userId, const QVariantList &rows, const QJSValue &callback)

@@ -96,6 +96,9 @@ public:
     void queryOneMillionaire(Callback cb);
     void deleteSubjectByUserId(const QVariant &userId, Callback cb);
     void deleteAllMessage(Callback cb);
+    // Deletes the rows of "subjectOfflineHistoryScoreTablename" whose "user_id" equals
+    // userId (one student's practice history); value: the number of rows deleted.
+    void deleteHistoryByUserId(const QVariant &userId, Callback cb);
     // Replaces the student's rows of "subjectsTable" by `rows` (each a row map with
     // "_id", "subject"; "user_id" is set to userId) in one transaction: when any
     // insert fails nothing changes. value: the number of rows inserted.
@@ -117,6 +120,7 @@ public:
     Q_INVOKABLE void queryOneMillionaire(const QJSValue &callback = QJSValue());
     Q_INVOKABLE void deleteSubjectByUserId(const QVariant &userId, const QJSValue &callback = QJSValue());
     Q_INVOKABLE void deleteAllMessage(const QJSValue &callback = QJSValue());
+    Q_INVOKABLE void deleteHistoryByUserId(const QVariant &userId, const QJSValue &callback = QJSValue());
     Q_INVOKABLE void replaceSubjects(const QVariant &userId, const QVariantList &rows,
                                      const QJSValue &callback = QJSValue());
 

@@ -5,14 +5,14 @@
 // Reply of "profile".
 namespace profilemodel {
 
-// The student's profile.
+// The student's profile. The service also sends the account's "password" (a hash);
+// it is never decoded, so it is never kept, shown or logged.
 struct Result : rec::Record<Result>
 {
     rec::Int id;
     rec::Text fullname;
     rec::Text username;
     rec::Text email;
-    rec::Text password;
     rec::Text mobileNumber;
     rec::Text profileImg;
     rec::Any type;
@@ -40,7 +40,6 @@ struct Result : rec::Record<Result>
         v.text("fullname", s.fullname);
         v.text("username", s.username);
         v.text("email", s.email);
-        v.text("password", s.password);
         v.text("mobile_number", s.mobileNumber);
         v.text("profile_img", s.profileImg);
         v.any("type", s.type);

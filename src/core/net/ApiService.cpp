@@ -384,9 +384,9 @@ void ApiService::updateProfile(const QVariant &userId, const QString &fullName,
             if (it != raw.body.end() && it->is_array() && !it->empty() && (*it)[0].is_object())
                 record = &(*it)[0];
         }
-        if (!record)
-            return done(failure<SuccessModel>(QStringLiteral("The reply carries no profile record")));
-        if (box) {
+        // A reply without a user record is still the service's answer: the box keeps
+        // what it holds and the caller judges by the reply's "status".
+        if (box && record) {
             auto put = [box, record](const char *boxKey, const char *key) {
                 auto f = record->find(key);
                 box->put(QString::fromLatin1(boxKey),

@@ -77,7 +77,8 @@ public:
     // Answers the profile, or std::nullopt on any failure.
     void profile(const QVariant &userId, std::function<void(const std::optional<ProfileModel> &)> done);
     // Multipart form; an empty `pictureFile` sends "profile_img" as an empty text field.
-    // On success writes the first "result" record into the box "score".
+    // On success writes the first "result" record, when there is one, into the box
+    // "score"; a reply without one is still a success.
     void updateProfile(const QVariant &userId, const QString &fullName, const QString &mobileNumber,
                        const QVariant &levelId, const QString &pictureFile,
                        Callback<SuccessModel> done);

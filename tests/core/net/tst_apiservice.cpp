@@ -174,7 +174,7 @@ private slots:
         QTest::newRow("getContest empty list") << "getContest" << int(Fault::EmptyList) << 200 << "-";
         QTest::newRow("winner without result") << "get_winner_by_contest" << -2 << 200 << "-";
         QTest::newRow("content without result") << "getContest" << -2 << 200 << "";
-        QTest::newRow("update_profile without result") << "update_profile" << -2 << 200 << "";
+        QTest::newRow("update_profile without result") << "update_profile" << -2 << 200 << "-";
         QTest::newRow("update_profile http 500") << "update_profile" << int(Fault::HttpStatus) << 500 << "";
     }
     void failures()
@@ -236,7 +236,8 @@ private slots:
         const auto p = profile(101);
         QVERIFY(p.has_value());
         QCOMPARE(p->result->at(0).fullname, std::optional<QString>("Ada Obi"));
-        QVERIFY(p->result->at(0).password.has_value());
+        // The account's password hash is in the reply but never kept in the record.
+        QVERIFY(!p->result->at(0).toVariant().contains(QStringLiteral("password")));
         QCOMPARE(svc->lastRequest().body, QByteArray(R"({"user_id":"101"})"));
         QVERIFY(!log.text().contains(QLatin1String("$2y$10$")));
         QVERIFY(!log.text().contains(QLatin1String("push-secret-token")));
