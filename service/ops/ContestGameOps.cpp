@@ -35,6 +35,10 @@ std::optional<Reply> contestGame(Request &r)
                     {"status", "1"},
                     {"created_at", "2024-02-01 10:00:00"},
                     {"updated_at", "2024-02-01 10:00:00"}};
+        // The report marks the contest played and puts the student on its scoreboard.
+        if (const auto contestNumber = num(body, "contest_id"))
+            d.recordPlay(*contestNumber, user, Json(str(body, "correct_answers")),
+                         body.value("time", Json(0)), str(body, "analysis_json"));
         for (auto &old : d.reports)
             if (old["user_id"] == user && old["contest_id"] == contest) {
                 row["id"] = old["id"];

@@ -1,4 +1,5 @@
 import QtQuick
+import Quillmere.Contests
 import Quillmere.Core
 import Quillmere.Widgets
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Quillmere.Contests
 import QtQuick.Controls
 
 // The start area of the contest subject choice: " Start Playing Contest Now ", a

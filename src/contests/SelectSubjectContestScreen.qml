@@ -1,4 +1,5 @@
 import QtQuick
+import Quillmere.Contests
 import QtQuick.Controls
 import Quillmere.Core
 import Quillmere.Platform

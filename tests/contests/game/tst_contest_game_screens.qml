@@ -1,0 +1,168 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Quillmere.Contests
+import Quillmere.Core
+import Quillmere.Platform
+import Quillmere.Widgets
+import Quillmere.TestSupport
+
+// The contest subject choice and the contest game on both layouts, against the test
+// service: the subjects, the load, the game opened in place of the choice, an answer,
+// the dialogs and the exit question.
+Item {
+    id: host
+    width: 1280
+    height: 800
+
+    StackView {
+        id: stack
+        anchors.fill: parent
+        onDepthChanged: Navigator.report(depth, currentItem ? currentItem.objectName : "")
+        onCurrentItemChanged: Navigator.report(depth, currentItem ? currentItem.objectName : "")
+    }
+    Connections {
+        target: Navigator
+        function onPushRequested(url, properties, name) { stack.push(url.toString(), properties, StackView.Immediate) }
+        function onReplaceAllRequested(url, properties, name) {
+            stack.clear(StackView.Immediate)
+            stack.push(url.toString(), properties, StackView.Immediate)
+        }
+        function onReplaceTopRequested(url, properties, name) { stack.replace(url.toString(), properties, StackView.Immediate) }
+        function onPopRequested() { if (stack.depth > 1) stack.pop(StackView.Immediate) }
+    }
+
+    TestCase {
+        name: "ContestGameScreens"
+        when: windowShown
+        visible: true
+
+        function child(name) { return findChild(stack.currentItem, name) }
+
+        function waitDb(start) {
+            var done = false
+            start(function() { done = true })
+            tryVerify(function() { return done }, 5000)
+        }
+
+        function subjects(n) {
+            var rows = [[3, " MATHEMATICS"], [4, " ENGLISH LANGUAGE"], [10, " PHYSICS"], [13, " CHEMISTRY"],
+                        [25, " BIOLOGY"]]
+            waitDb(function(cb) { DatabaseHelper.deleteSubjectByUserId(101, cb) })
+            for (var i = 0; i < n; ++i) {
+                var row = { "_id": rows[i][0], "user_id": 101, "subject": rows[i][1] }
+                waitDb(function(cb) { DatabaseHelper.insert(row, "subjectsTable", cb) })
+            }
+        }
+
+        function init() {
+            // A fresh service: the reports of an earlier test mark the contest played.
+            verify(TestServer.start())
+            ScoreBox.put("user_id", 101)
+            ScoreBox.put("level_id", 10)
+            GameDialogs.closeAll()
+            for (var i = 0; i < Utility.openToasts.length; ++i)
+                Utility.closeToast(Utility.openToasts[i].id)
+            stack.clear(StackView.Immediate)
+        }
+        function cleanup() {
+            GameDialogs.closeAll()
+            stack.clear(StackView.Immediate)
+        }
+
+        function test_choiceOpensTheGame_data() {
+            return [
+                { tag: "phone", windows: false, choice: "SelectSubjectContestScreen", game: "ContestQuestionScreen" },
+                { tag: "windows", windows: true, choice: "SelectSubjectDesktopContestScreen", game: "WindowsContestScreen" }
+            ]
+        }
+        function test_choiceOpensTheGame(data) {
+            Platform.setWindowsLayout(data.windows)
+            host.width = data.windows ? 1280 : 412
+            host.height = data.windows ? 800 : 892
+            subjects(5)
+            stack.push(Navigator.urlOf(data.choice).toString(), { contestId: "12" }, StackView.Immediate)
+            compare(stack.currentItem.objectName, data.choice)
+            tryVerify(function() { return child("subjectTile_4") !== null })
+            compare(child("noSubjectText").visible, false)
+            var start = child("startContestButton")
+            tryVerify(function() { return start.visible })
+            mouseClick(start)
+            tryCompare(stack, "depth", 1)
+            tryVerify(function() { return stack.currentItem.objectName === data.game }, 5000)
+            var page = stack.currentItem
+            compare(page.subjectName1, " MATHEMATICS")
+            verify(page.questionList1.length >= 10)
+
+            // The start dialog, then the game runs.
+            tryVerify(function() { return GameDialogs.count === 1 && GameDialogs.openRoutes[0].card !== null })
+            var intro = GameDialogs.openRoutes[0].card
+            compare(intro.title, "Contest")
+            intro.pressedCallback()
+            tryCompare(page.game, "phase", ContestGame.Playing, 5000)
+            tryCompare(GameDialogs, "count", 0)
+            compare(TestServer.requestCount("save_contest_question_report"), 1)
+            verify(child("countdown").text === "60" || child("countdown").text === "01:01"
+                   || child("countdown").text === "01:00")
+            compare(child("scoreLine").text, "0/ Question NO. 1 ")
+
+            // An answer.
+            var option = child(data.windows ? "tile0" : "_ansBtn0")
+            verify(option !== null)
+            mouseClick(option)
+            compare(page.game.answerCount, 1)
+            tryCompare(page.game, "questionNumber", 2)
+
+            // The exit question (back on the phone, the close button on Windows); "No" keeps playing.
+            if (data.windows)
+                mouseClick(child("closeButton"))
+            else
+                keyClick(Qt.Key_Back)
+            tryCompare(GameDialogs, "count", 1)
+            var question = GameDialogs.openRoutes[0].card
+            compare(question.question, page.game.exitQuestionText)
+            question.noCallback()
+            tryCompare(GameDialogs, "count", 0)
+            compare(page.game.phase, ContestGame.Playing)
+
+            // "Yes": the score is saved, then the hub.
+            page.game.requestExit()
+            tryCompare(GameDialogs, "count", 1)
+            GameDialogs.openRoutes[0].card.yesCallback()
+            tryVerify(function() { return stack.currentItem && stack.currentItem.objectName !== data.game }, 5000)
+            compare(TestServer.lastRequest("update_contest_question_report").json.correct_answers !== undefined, true)
+        }
+
+        // A failed question load says so and can be retried; Back leads to the hub.
+        function test_failedLoadShowsRetry() {
+            Platform.setWindowsLayout(false)
+            host.width = 412
+            host.height = 892
+            subjects(5)
+            TestServer.setFault("question_by_contest", "HttpStatus", 500)
+            stack.push(Navigator.urlOf("SelectSubjectContestScreen").toString(), { contestId: "12" }, StackView.Immediate)
+            var start = child("startContestButton")
+            tryVerify(function() { return start.visible })
+            mouseClick(start)
+            tryVerify(function() { return child("startError").visible }, 5000)
+            verify(child("startErrorText").text.length > 0)
+            compare(child("startProgress").visible, false)
+            TestServer.setFault("question_by_contest", "None")
+            mouseClick(child("retryButton"))
+            tryVerify(function() { return stack.currentItem.objectName === "ContestQuestionScreen" }, 5000)
+        }
+
+        // Fewer than five subjects: the message, and the screen stays.
+        function test_fewerThanFive() {
+            Platform.setWindowsLayout(false)
+            subjects(4)
+            stack.push(Navigator.urlOf("SelectSubjectContestScreen").toString(), { contestId: "12" }, StackView.Immediate)
+            var start = child("startContestButton")
+            tryVerify(function() { return start.visible && child("subjectTile_3") !== null })
+            mouseClick(start)
+            tryVerify(function() { return Utility.openToasts.length === 1 })
+            compare(Utility.openToasts[0].message, "Ooop! Sorry, \n Only Five(5) Subjects are allowed")
+            compare(stack.currentItem.objectName, "SelectSubjectContestScreen")
+        }
+    }
+}
