@@ -6,7 +6,7 @@ BUILD ?= $(if $(filter auto,$(LAYOUT)),build,build-$(LAYOUT))
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG"
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench screens clean
 
 all: build
 
@@ -27,6 +27,11 @@ run: configure
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Renders every screen on both layouts to $(BUILD)/screens/<layout>/<name>.png.
+screens: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target quillmere_screens
+	@$(BUILD)/tools/screens/quillmere_screens --out $(BUILD)/screens
 
 bench: deps
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLMERE_BENCH=ON >/dev/null

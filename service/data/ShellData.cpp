@@ -13,7 +13,13 @@ void ServiceData::addShell(ServiceData &d)
     d.advertImages[QStringLiteral("advert2.png")] = makePng(640, 320, 2);
 
     d.notifications = Json::array(
-        {Json{{"id", 7001}, {"app_id", "quillmere"}, {"included_segments", "All"}, {"data", "{}"},
+        {Json{{"id", 7003}, {"app_id", "quillmere"}, {"included_segments", "All"}, {"data", "{}"},
+              {"headings", "Inter-school spelling bee: registration for the state finals closes this Friday at noon"},
+              {"contents", "Students of every class can register for the state finals of the inter-school "
+                           "spelling bee until Friday at 12 noon. Practise with the word lists of your class "
+                           "in the Spelling Bee before the finals, and ask your teacher for the venue."},
+              {"big_picture", ""}, {"created_at", "2024-01-12 08:30:00"}, {"updated_at", "2024-01-12 08:30:00"}},
+         Json{{"id", 7001}, {"app_id", "quillmere"}, {"included_segments", "All"}, {"data", "{}"},
               {"headings", "Welcome"}, {"contents", "Welcome to Quillmere. Try the live contest!"},
               {"big_picture", ""}, {"created_at", "2024-01-10 10:00:00"}, {"updated_at", "2024-01-10 10:00:00"}},
          Json{{"id", 7002}, {"app_id", "quillmere"}, {"included_segments", "All"}, {"data", "{}"},

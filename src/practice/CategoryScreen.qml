@@ -71,9 +71,9 @@ Page {
                     width: parent.width
                     height: 100
                     Image { anchors.fill: parent; source: "qrc:/assets/images/login_bg.png"; fillMode: Image.Stretch }
-                    ToolButton { objectName: "headerBack"; x: 15; anchors.verticalCenter: parent.verticalCenter; text: "\u2190"; font.pixelSize: 30; palette.buttonText: "white"; onClicked: Navigator.pop() }
+                    IconButton { objectName: "headerBack"; x: 15; anchors.verticalCenter: parent.verticalCenter; text: "Back"; iconName: "arrow_back"; iconSize: 30; onClicked: Navigator.pop() }
                     Text { anchors.centerIn: parent; text: "Choose Game"; color: "white"; font.pixelSize: 24; font.bold: true }
-                    ToolButton { objectName: "headerHome"; anchors.right: parent.right; anchors.rightMargin: 15; anchors.verticalCenter: parent.verticalCenter; text: "\u2302"; font.pixelSize: 30; palette.buttonText: "white"; onClicked: Navigator.pop() }
+                    IconButton { objectName: "headerHome"; anchors.right: parent.right; anchors.rightMargin: 15; anchors.verticalCenter: parent.verticalCenter; text: "Home"; iconName: "home"; iconSize: 30; onClicked: Navigator.pop() }
                 }
                 Column {
                     anchors.top: header.bottom

@@ -20,10 +20,12 @@ Page {
     header: Rectangle {
         height: 56
         color: "white"
-        ToolButton {
+        IconButton {
             objectName: "appbarBack"
             anchors.verticalCenter: parent.verticalCenter
-            text: "\u2190"; font.pixelSize: 24
+            text: "Back"
+            iconName: "arrow_back"
+            iconColor: "#212121"
             onClicked: Navigator.pop()
         }
         Text {
@@ -48,7 +50,11 @@ Page {
             anchors.fill: parent
             anchors.margins: 10
             spacing: 10
-            Text { anchors.verticalCenter: parent.verticalCenter; text: pc.icon; font.pixelSize: 22; width: 30 }
+            Item {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 30; height: 30
+                AppIcon { anchors.centerIn: parent; width: 24; height: 24; size: 24; name: pc.icon; color: "#0F5A56" }
+            }
             Text { anchors.verticalCenter: parent.verticalCenter; text: pc.label; textFormat: Text.PlainText; font.pixelSize: 16; width: 80 }
             Item { id: slot; width: parent.width - 140; height: parent.height }
         }
@@ -76,7 +82,7 @@ Page {
             spacing: 15
 
             PickerCard {
-                icon: "\uD83C\uDFAE"
+                icon: "sports_esports"
                 label: "Games"
                 ComboBox {
                     objectName: "gameTypePicker"
@@ -90,7 +96,7 @@ Page {
                 }
             }
             PickerCard {
-                icon: "\uD83D\uDCDA"
+                icon: "menu_book"
                 label: "Subject"
                 ComboBox {
                     objectName: "subjectPicker"
@@ -105,7 +111,7 @@ Page {
                 }
             }
             PickerCard {
-                icon: "\uD83D\uDCC8"
+                icon: "trending_up"
                 label: "Trend"
                 ComboBox {
                     objectName: "scoreTypePicker"

@@ -263,7 +263,7 @@ Page {
                                                        : modelData.name === "audience" ? page.game.audienceUsed
                                                        : page.game.friendUsed
                             Image { anchors.fill: parent; source: page.asset(modelData.picture); fillMode: Image.PreserveAspectFit }
-                            Text { visible: parent.used; anchors.centerIn: parent; text: "\u2715"; color: "red"; font.pixelSize: 40 }
+                            AppIcon { visible: parent.used; anchors.centerIn: parent; width: 40; height: 40; size: 40; name: "close"; color: "red" }
                             TapHandler {
                                 onTapped: {
                                     if (modelData.name === "fiftyFifty") page.game.fiftyFifty()

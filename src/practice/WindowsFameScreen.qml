@@ -78,17 +78,17 @@ Page {
         Row {
             anchors.right: parent.right
             height: parent.height
-            ToolButton {
+            IconButton {
                 objectName: "maximiseButton"
-                text: "\u25A1"
+                text: "Maximise"; iconName: "crop_square"; iconColor: "#424242"
                 onClicked: {
                     var w = page.Window.window
                     if (w) w.visibility = (w.visibility === Window.Maximized ? Window.Windowed : Window.Maximized)
                 }
             }
-            ToolButton {
+            IconButton {
                 objectName: "closeButton"
-                text: "\u2715"
+                text: "Close"; iconName: "close"; iconColor: "#424242"
                 onClicked: exitAlert.open()
             }
         }
@@ -113,9 +113,9 @@ Page {
             RowLayout {
                 anchors.fill: parent
                 anchors.margins: 15
-                ToolButton {
+                IconButton {
                     objectName: "headerBack"
-                    text: "\u2190"; font.pixelSize: 30; palette.buttonText: "white"
+                    text: "Back"; iconName: "arrow_back"; iconSize: 30
                     onClicked: Navigator.pop()
                 }
                 Text {
@@ -127,9 +127,9 @@ Page {
                     color: "white"; font.pixelSize: 24; font.bold: true
                     elide: Text.ElideRight
                 }
-                ToolButton {
+                IconButton {
                     objectName: "headerHome"
-                    text: "\u2302"; font.pixelSize: 30; palette.buttonText: "white"
+                    text: "Home"; iconName: "home"; iconSize: 30
                     onClicked: Navigator.pop()
                 }
             }

@@ -99,16 +99,16 @@ Page {
         Row {
             anchors.right: parent.right
             height: parent.height
-            ToolButton {
-                text: "\u25A1"
+            IconButton {
+                text: "Maximise"; iconName: "crop_square"; iconColor: "#424242"
                 onClicked: {
                     var w = page.Window.window
                     if (w) w.visibility = (w.visibility === Window.Maximized ? Window.Windowed : Window.Maximized)
                 }
             }
-            ToolButton {
+            IconButton {
                 objectName: "closeButton"
-                text: "\u2715"
+                text: "Close"; iconName: "close"; iconColor: "#424242"
                 onClicked: exitAlert.open()
             }
         }
@@ -136,9 +136,9 @@ Page {
                 RowLayout {
                     anchors.fill: parent
                     anchors.margins: 15
-                    ToolButton {
+                    IconButton {
                         objectName: "headerBack"
-                        text: "\u2190"; font.pixelSize: 30; palette.buttonText: "white"
+                        text: "Back"; iconName: "arrow_back"; iconSize: 30
                         onClicked: Navigator.pop()
                     }
                     Text {
@@ -149,9 +149,9 @@ Page {
                         color: "white"; font.pixelSize: 24; font.bold: true
                         elide: Text.ElideRight
                     }
-                    ToolButton {
+                    IconButton {
                         objectName: "headerHome"
-                        text: "\u2302"; font.pixelSize: 30; palette.buttonText: "white"
+                        text: "Home"; iconName: "home"; iconSize: 30
                         onClicked: Navigator.pop()
                     }
                 }
@@ -178,7 +178,7 @@ Page {
                             : modelData.name === "friend" ? page.game.friendUsed
                             : modelData.name === "refresh" ? page.game.refreshCount >= 2 : false)
                         Image { x: 8; y: 10; width: 50; height: 30; source: page.asset(modelData.picture); fillMode: Image.PreserveAspectFit }
-                        Text { visible: parent.used; x: 8; y: 5; text: "\u2715"; color: "red"; font.pixelSize: 30 }
+                        AppIcon { visible: parent.used; x: 18; y: 5; width: 30; height: 30; size: 30; name: "close"; color: "red" }
                         MouseArea {
                             anchors.fill: parent
                             cursorShape: Qt.PointingHandCursor

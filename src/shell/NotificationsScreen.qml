@@ -135,7 +135,7 @@ Page {
                                         width: 20; height: 20
                                         source: "qrc:/assets/images/ic_del.png"
                                     }
-                                    Text { anchors.centerIn: parent; text: "\u2715"; color: "red"; visible: parent.children[0].status !== Image.Ready }
+                                    AppIcon { anchors.centerIn: parent; width: 20; height: 20; size: 20; name: "close"; color: "red"; visible: parent.children[0].status !== Image.Ready }
                                     MouseArea {
                                         anchors.fill: parent
                                         onClicked: screen.remove(modelData.id)

@@ -2,6 +2,8 @@
 #include <QQuickStyle>
 #include <QtQuickTest>
 
+#include "QmlWarningGate.h"
+
 #include "QmlTestService.h"
 #include "TestFixtures.h"
 
@@ -17,11 +19,25 @@ public slots:
         TestFixtures::tempDatabase();
         // import Quillmere.TestSupport: the test service as TestServer.
         QmlTestService::registerType();
+        QmlWarningGate::registerType();
     }
-    void qmlEngineAvailable(QQmlEngine *engine) { TestFixtures::prepareQmlEngine(engine); }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        TestFixtures::prepareQmlEngine(engine);
+        // In front of QtTest's own handler, which is in place by now.
+        QmlWarningGate::instance()->install();
+    }
     void cleanupTestCase() { TestFixtures::releaseDatabase(); }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(quillmere, Setup)
+// As QUICK_TEST_MAIN_WITH_SETUP, with the QML warning gate deciding the exit status
+// last: a run that printed a QML warning no test named fails.
+int main(int argc, char **argv)
+{
+    QTEST_SET_MAIN_SOURCE_PATH
+    Setup setup;
+    const int status = quick_test_main_with_setup(argc, argv, "quillmere", nullptr, &setup);
+    return QmlWarningGate::instance()->finish(status);
+}
 
 #include "qmltest_main.moc"

@@ -3,6 +3,8 @@
 #include <QQuickStyle>
 #include <QtQuickTest>
 
+#include "QmlWarningGate.h"
+
 #include "FakeScoreStore.h"
 #include "box/Box.h"
 #include "util/Navigator.h"
@@ -19,6 +21,7 @@ public slots:
         Box::closeAll();
         Box::openInMemory(QStringLiteral("score"));
         GameScores::setStore(&m_store);
+        QmlWarningGate::registerType();
         // The hubs the dialogs leave for (their rooms are not part of these tests).
         Navigator::instance()->registerScreen(QStringLiteral("Home"), QUrl(QStringLiteral("qrc:/test/Home.qml")));
         Navigator::instance()->registerScreen(QStringLiteral("DesktopDasboardApp"),
@@ -27,6 +30,8 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        // In front of QtTest's own handler, which is in place by now.
+        QmlWarningGate::instance()->install();
         engine->rootContext()->setContextProperty(QStringLiteral("FakeScores"), &m_store);
     }
 
@@ -34,6 +39,14 @@ private:
     FakeScoreStore m_store;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(widgets, Setup)
+// As QUICK_TEST_MAIN_WITH_SETUP, with the QML warning gate deciding the exit status
+// last: a run that printed a QML warning no test named fails.
+int main(int argc, char **argv)
+{
+    QTEST_SET_MAIN_SOURCE_PATH
+    Setup setup;
+    const int status = quick_test_main_with_setup(argc, argv, "widgets", nullptr, &setup);
+    return QmlWarningGate::instance()->finish(status);
+}
 
 #include "widgets_qmltest_main.moc"

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmere.Core
 import Quillmere.Shell
+import Quillmere.Widgets
 
 // The developer credit. The profile address is plain text, not a link.
 Page {
@@ -14,7 +15,7 @@ Page {
         background: Rectangle { color: "#0F5A56" }
         RowLayout {
             anchors.fill: parent
-            ToolButton { text: "\u2190"; palette.buttonText: "white"; onClicked: Navigator.pop() }
+            IconButton { objectName: "backButton"; text: "Back"; iconName: "arrow_back"; onClicked: Navigator.pop() }
             Label { text: "About The Developer"; color: "white"; font.weight: 700; Layout.fillWidth: true }
         }
     }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmere.Core
 import Quillmere.Shell
+import Quillmere.Widgets
 
 // The phone's instruction page.
 Page {
@@ -14,10 +15,10 @@ Page {
         background: Rectangle { color: "#0F5A56" }
         RowLayout {
             anchors.fill: parent
-            ToolButton {
+            IconButton {
                 objectName: "backButton"
-                text: "\u2190"
-                palette.buttonText: "white"
+                text: "Back"
+                iconName: "arrow_back"
                 onClicked: Navigator.pop()
             }
             Label { text: "Quillmere Instructions"; color: "white"; font.pixelSize: 20; Layout.fillWidth: true }
@@ -33,11 +34,13 @@ Page {
             id: column
             width: parent.width
             spacing: 15
-            Image {
-                source: "qrc:/assets/images/logoDesign.png"
+            // The logo's shape in white on the brand-coloured page.
+            AppIcon {
                 Layout.preferredWidth: 120
                 Layout.preferredHeight: 120
-                fillMode: Image.PreserveAspectFit
+                size: 120
+                name: "logo_design"
+                color: "white"
             }
             Text {
                 Layout.fillWidth: true

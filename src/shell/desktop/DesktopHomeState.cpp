@@ -6,6 +6,7 @@
 #include <QNetworkRequest>
 
 #include "desktop/AdvertCache.h"
+#include "net/ServiceConfig.h"
 #include "quillmere_config.h"
 #include "state/ConnectivityProvider.h"
 #include "state/GetQuestionProvider.h"
@@ -116,7 +117,7 @@ void DesktopHomeState::recompute()
         qDebug().noquote() << "network is true and file isnt empty is"
                            << ((*online && !m_cached.isEmpty()) ? "true" : "false");
     const auto d = CarouselSource::decide(online, m_cached, m_adverts,
-                                          QString::fromUtf8(QuillmereConfig::advertBaseUrl), m_folder);
+                                          ServiceConfig::advertBaseUrl().toString(), m_folder);
     if (d.pages == m_pages && d.caption == m_caption)
         return;
     m_pages = d.pages;

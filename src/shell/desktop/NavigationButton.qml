@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick.Controls
 import Quillmere.Shell
+import Quillmere.Widgets
 
 // A round navigation button: brand colour when selected.
 Rectangle {
     id: nb
     property var pressAction: null
+    // The icon of assets/icons it shows.
     property string icon
     property bool selected: false
     property string tooltip
@@ -17,9 +19,16 @@ Rectangle {
     ToolButton {
         id: tb
         anchors.fill: parent
-        text: nb.icon
-        font.pixelSize: 20
-        palette.buttonText: nb.selected ? "white" : "grey"
+        text: nb.tooltip
+        Accessible.name: nb.tooltip
+        contentItem: Item {
+            AppIcon {
+                anchors.centerIn: parent
+                width: 22; height: 22; size: 22
+                name: nb.icon
+                color: nb.selected ? "white" : "#5F6368"
+            }
+        }
         hoverEnabled: true
         ToolTip.visible: hovered
         ToolTip.text: nb.tooltip

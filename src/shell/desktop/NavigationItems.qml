@@ -4,11 +4,11 @@ import QtQuick
 // The items of the Windows navigation panel; the index is the tab index it selects.
 QtObject {
     readonly property var items: [
-        { index: 0, name: "home", icon: "\u2302" },
-        { index: 1, name: "Instruction", icon: "\u2139" },
-        { index: 2, name: "Feedback", icon: "\u2709" },
-        { index: 3, name: "About", icon: "\u24D8" },
-        { index: 4, name: "Help", icon: "?" }
+        { index: 0, name: "home", icon: "home" },
+        { index: 1, name: "Instruction", icon: "description" },
+        { index: 2, name: "Feedback", icon: "mail" },
+        { index: 3, name: "About", icon: "info" },
+        { index: 4, name: "Help", icon: "help" }
     ]
     function textOf(index) { return "NavigationItems." + items[index].name }
 }

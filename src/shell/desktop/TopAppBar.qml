@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmere.Core
 import Quillmere.Shell
+import Quillmere.Widgets
 
 // The band above the hub's page: greeting with the class, the name and the account menu.
 Item {
@@ -38,8 +39,12 @@ Item {
         }
         ToolButton {
             objectName: "accountMenuButton"
-            text: "\u2304"
-            palette.buttonText: "white"
+            text: "Account"
+            Accessible.name: text
+            contentItem: Item {
+                implicitWidth: 24; implicitHeight: 24
+                AppIcon { anchors.centerIn: parent; name: "expand_more"; color: "white"; width: 24; height: 24; size: 24 }
+            }
             onClicked: accountMenu.open()
             Menu {
                 id: accountMenu

@@ -11,19 +11,19 @@ Row {
     WindowButton {
         objectName: "minimizeButton"
         colors: Styles.buttonColors
-        glyph: "\u2013"
+        iconName: "remove"
         onClicked: DesktopWindow.minimize()
     }
     WindowButton {
         objectName: DesktopWindow.maximized ? "restoreButton" : "maximizeButton"
         colors: Styles.buttonColors
-        glyph: DesktopWindow.maximized ? "\u2750" : "\u25A1"
+        iconName: DesktopWindow.maximized ? "filter_none" : "crop_square"
         onClicked: row.maximizeOrRestore()
     }
     WindowButton {
         objectName: "closeButton"
         colors: Styles.closeButtonColors
-        glyph: "\u2715"
+        iconName: "close"
         onClicked: DesktopWindow.close()
     }
 }

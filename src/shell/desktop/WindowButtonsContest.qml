@@ -13,13 +13,13 @@ Row {
     WindowButton {
         objectName: DesktopWindow.maximized ? "restoreButton" : "maximizeButton"
         colors: Styles.buttonColors
-        glyph: DesktopWindow.maximized ? "\u2750" : "\u25A1"
+        iconName: DesktopWindow.maximized ? "filter_none" : "crop_square"
         onClicked: row.maximizeOrRestore()
     }
     WindowButton {
         objectName: "closeButton"
         colors: Styles.closeButtonColors
-        glyph: "\u2715"
+        iconName: "close"
         onClicked: if (typeof row.closeAction === "function") row.closeAction()
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Quillmere.Widgets
 
 // One tile of the phone dashboard: a picture background with white texts.
 Item {
@@ -29,15 +30,29 @@ Item {
         spacing: 4
         Repeater {
             model: tile.lines
-            delegate: Text {
+            // A line may end in an icon of assets/icons (icon: "north_east").
+            delegate: Row {
                 Layout.fillWidth: true
-                text: modelData.text
-                textFormat: Text.PlainText
-                wrapMode: Text.WordWrap
-                color: "white"
-                font.pixelSize: modelData.size
-                font.weight: modelData.weight !== undefined ? modelData.weight : Font.Normal
-                font.family: modelData.poppins ? "Poppins" : "Inter"
+                spacing: 6
+                Text {
+                    id: lineText
+                    width: Math.min(implicitWidth, parent.width - (lineIcon.visible ? lineIcon.width + 6 : 0))
+                    text: modelData.text
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    color: "white"
+                    font.pixelSize: modelData.size
+                    font.weight: modelData.weight !== undefined ? modelData.weight : Font.Normal
+                    font.family: modelData.poppins ? "Poppins" : "Inter"
+                }
+                AppIcon {
+                    id: lineIcon
+                    visible: !!modelData.icon
+                    anchors.verticalCenter: lineText.verticalCenter
+                    width: modelData.size; height: modelData.size; size: modelData.size
+                    name: modelData.icon || ""
+                    color: "white"
+                }
             }
         }
         Image {

@@ -36,7 +36,22 @@ QtObject {
     property var ladderRoute: null
     readonly property int count: openRoutes.length
 
-    property Component routeComponent: Component { DialogRoute {} }
+    // Every view of the dialogs is made from its file when first needed, never named
+    // here as a type: the views import this module, and this singleton naming them back
+    // would make the two depend on each other.
+    property var viewComponents: ({})
+    function view(fileName) {
+        var c = viewComponents[fileName]
+        if (!c) {
+            c = Qt.createComponent(fileName + ".qml")
+            if (c.status !== Component.Ready) {
+                console.warn("GameDialogs: no view", fileName, c.errorString())
+                return null
+            }
+            viewComponents[fileName] = c
+        }
+        return c
+    }
 
     function showRoute(context, content, properties, options) {
         var host = WidgetsSupport.hostFor(context)
@@ -45,13 +60,14 @@ QtObject {
             return null
         }
         var opts = options || {}
-        var route = routeComponent.createObject(host, {
+        var routeView = view("DialogRoute")
+        var route = routeView ? routeView.createObject(host, {
             content: content,
             contentProperties: properties || {},
             dismissible: !!opts.dismissible,
             guarded: !!opts.guarded,
             spinning: !!opts.spinning
-        })
+        }) : null
         if (!route)
             return null
         var list = openRoutes.slice()
@@ -75,18 +91,9 @@ QtObject {
             list[i].close(undefined)
     }
 
-    property var cardComponents: ({})
     function showCard(context, cardName, properties, options) {
-        var c = cardComponents[cardName]
-        if (!c) {
-            c = Qt.createComponent(cardName + ".qml")
-            if (c.status !== Component.Ready) {
-                console.warn("GameDialogs: no card", cardName, c.errorString())
-                return null
-            }
-            cardComponents[cardName] = c
-        }
-        return showRoute(context, c, properties, options)
+        var c = view(cardName)
+        return c ? showRoute(context, c, properties, options) : null
     }
 
     function openPanel(explanation) {
@@ -118,11 +125,13 @@ QtObject {
 
     // --- exit questions ------------------------------------------------------------
 
-    property Component questionComponent: Component { QuestionCard {} }
+    // The yes/no card, for screens that show their own questions through showRoute.
+    property Component questionComponent: null
+    Component.onCompleted: questionComponent = view("QuestionCard")
 
     function exitConfirm(context) {
         var route = null
-        route = showRoute(context, questionComponent, {
+        route = showRoute(context, view("QuestionCard"), {
             question: "Do you want to Quits ?",
             yesCallback: function() { dialogs.leaveTo(dialogs.hubName()) },
             noCallback: function() { route.close(false) }
@@ -137,7 +146,7 @@ QtObject {
 
     function ladderBackGuard(context) {
         var route = null
-        route = showRoute(context, questionComponent, {
+        route = showRoute(context, view("QuestionCard"), {
             question: "Do you want to exit ?",
             yesCallback: function() { dialogs.leaveTo("Home") },
             noCallback: function() { route.close(false) }
@@ -147,29 +156,9 @@ QtObject {
 
     // --- the prize ladder (phone, right answer) ------------------------------------
 
-    property Component ladderComponent: Component {
-        Item {
-            property Item route
-            property var ladderArgs
-            width: route ? route.width : 0
-            height: route ? route.height : 0
-            MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
-            MyImage { anchors.fill: parent; fillMode: Image.Stretch; asset: "assets/images/login_bg.png" }
-            Timeline {
-                anchors.fill: parent
-                route: parent.route
-                prize: ladderArgs.prize
-                nextCallback: ladderArgs.onNext
-                explanation: ladderArgs.explanation
-                blinkController: ladderArgs.blink
-                subjectId: ladderArgs.subjectId
-                scoreText: ladderArgs.scoreText
-            }
-        }
-    }
 
     function showDialogWiget(context, prize, onNext, explanation, blinkController, subjectId, scoreText) {
-        var route = showRoute(context, ladderComponent, {
+        var route = showRoute(context, view("LadderDialog"), {
             ladderArgs: { prize: prize, onNext: onNext, explanation: explanation, blink: blinkController,
                           subjectId: String(subjectId), scoreText: String(scoreText) }
         }, { guarded: true })
@@ -182,50 +171,14 @@ QtObject {
 
     // --- the phone cheque (taking the money) ---------------------------------------
 
-    property Component phoneChequeComponent: Component {
-        Item {
-            id: cheque
-            property Item route
-            property int prize
-            property string dateText
-            property var explainAction
-            property var restartAction
-            property var quitAction
-            readonly property real w: route ? route.width : 360
-            readonly property real h: route ? route.height : 640
-            width: w
-            height: Math.max(h / 3, picture.height, 0.44 * w + 75)
-            MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
-            Rectangle {
-                width: cheque.w; height: cheque.h / 3
-                radius: 15; border.color: "white"; border.width: 2; clip: true
-                color: "transparent"
-                MyImage { anchors.fill: parent; fillMode: Image.PreserveAspectCrop; asset: "assets/images/login_bg.png" }
-            }
-            MyImage { id: picture; width: cheque.w; height: implicitHeight > 0 ? cheque.w * implicitHeight / implicitWidth : 0
-                      fillMode: Image.PreserveAspectCrop; asset: "assets/images/cheque.jpg" }
-            MyText { objectName: "chequeName"; x: 60; y: 0.26 * cheque.w; text: dialogs.playerName() }
-            MyText { objectName: "chequeAmount"; x: 60; y: 0.32 * cheque.w; text: PrizeLadder.amountInWords(cheque.prize) }
-            MyText { objectName: "chequeDate"; anchors.right: parent.right; anchors.rightMargin: 5; y: 0.18 * cheque.w; text: cheque.dateText }
-            Row {
-                y: 0.44 * cheque.w
-                width: cheque.w
-                property real gap: Math.max(0, (width - 3 * b1.implicitWidth) / 3)
-                spacing: gap
-                leftPadding: gap / 2
-                GameButton { id: b1; text: "EXPLAIN"; onClicked: cheque.explainAction() }
-                GameButton { text: "RESTART"; onClicked: cheque.restartAction() }
-                GameButton { text: "Quit"; onClicked: cheque.quitAction() }
-            }
-        }
-    }
 
     function showDialogWigetCheque(context, prize, score, onRestart, explanation, subjectId, userId) {
         updateScore(subjectId, GameScores.valueFor(GameScores.PhoneCheque, prize, score))
         var date = logToday()
         var route = null
-        route = showRoute(context, phoneChequeComponent, {
+        route = showRoute(context, view("PhoneChequeDialog"), {
             prize: prize,
+            playerName: dialogs.playerName(),
             dateText: date,
             explainAction: function() { route.close(); dialogs.openPanel(explanation) },
             restartAction: function() { route.close(); if (onRestart) onRestart() },
@@ -293,64 +246,11 @@ QtObject {
 
     // --- Windows explanations ------------------------------------------------------
 
-    property Component windowsExplanationComponent: Component {
-        DraggableDialogBox {
-            id: box
-            property string explanation
-            property bool hasExplanation: true
-            property string answerText
-            property var replayAction
-            property var quitAction
-            Rectangle {
-                x: 10
-                width: Math.min(parent.width - 10, box.windowWidth)
-                height: parent.height
-                radius: 10
-                color: "#1B2A5A"
-                clip: true
-                MyImage { anchors.fill: parent; fillMode: Image.PreserveAspectCrop; asset: "assets/images/login_bg.png" }
-                Flickable {
-                    id: scroller
-                    anchors.fill: parent
-                    anchors.bottomMargin: buttons.height
-                    contentHeight: column.implicitHeight
-                    clip: true
-                    Column {
-                        id: column
-                        width: scroller.width - 20
-                        x: 10
-                        Item { width: 1; height: 30 }
-                        HtmlText {
-                            objectName: "explanationText"
-                            width: parent.width
-                            html: box.hasExplanation ? box.explanation + " " : "No Explanation "
-                        }
-                        Item { width: 1; height: 30 }
-                        Text {
-                            objectName: "answerText"
-                            width: parent.width
-                            text: box.answerText
-                            textFormat: Text.PlainText
-                            wrapMode: Text.Wrap
-                            color: "white"; font.pixelSize: 18; font.weight: Font.Bold; lineHeight: 1.2
-                        }
-                    }
-                }
-                Row {
-                    id: buttons
-                    anchors.bottom: parent.bottom
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    GameButton { text: "Replay"; boxHeight: 60; onClicked: box.replayAction() }
-                    GameButton { text: "Quit"; boxHeight: 60; onClicked: box.quitAction() }
-                }
-            }
-        }
-    }
 
     function showDialogWigetWindowsExpanation(context, explanation, answerText, onReplay) {
         var route = null
         var has = explanation !== undefined && explanation !== null
-        route = showRoute(context, windowsExplanationComponent, {
+        route = showRoute(context, view("WindowsExplanationDialog"), {
             explanation: has ? String(explanation) : "",
             hasExplanation: has,
             answerText: answerText,
@@ -360,117 +260,28 @@ QtObject {
         return route
     }
 
-    property Component windowsExplanationChequeComponent: Component {
-        DraggableDialogBox {
-            id: box
-            property string explanation
-            Rectangle {
-                anchors.fill: parent
-                anchors.margins: 0
-                width: Math.min(parent.width, 200)
-                radius: 10
-                color: "#1B2A5A"
-                clip: true
-                MyImage { anchors.fill: parent; fillMode: Image.PreserveAspectCrop; asset: "assets/images/login_bg.png" }
-                Text {
-                    objectName: "closeIcon"
-                    anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 10
-                    text: "\u2715"; color: "white"; font.pixelSize: 22; textFormat: Text.PlainText
-                    MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: box.route.close() }
-                }
-                Flickable {
-                    anchors.fill: parent
-                    anchors.margins: 10
-                    anchors.topMargin: 10 + 30 + 22
-                    contentHeight: expl.implicitHeight
-                    clip: true
-                    HtmlText { id: expl; objectName: "explanationText"; width: parent.width; html: box.explanation }
-                }
-            }
-        }
-    }
 
     function showDialogWigetWindowExpanationCheque(context, explanation) {
-        return showRoute(context, windowsExplanationChequeComponent,
+        return showRoute(context, view("WindowsExplanationChequeDialog"),
                          { explanation: explanation === undefined || explanation === null ? "" : String(explanation) }, {})
     }
 
     // --- Windows cheques -----------------------------------------------------------
 
-    property Component windowsChequeComponent: Component {
-        Rectangle {
-            id: cheque
-            property Item route
-            property int prize
-            property string dateText
-            readonly property real w: route ? route.width : 800
-            readonly property real h: route ? route.height : 600
-            width: w / 2.2
-            height: h / 2
-            radius: 15; border.color: "white"; border.width: 2
-            color: "transparent"
-            clip: true
-            MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
-            MyImage { anchors.fill: parent; fillMode: Image.PreserveAspectCrop; asset: "assets/images/login_bg.png" }
-            Rectangle {
-                anchors.fill: parent
-                radius: 15; border.color: "white"; border.width: 2; color: "transparent"; clip: true
-                MyImage { anchors.fill: parent; fillMode: Image.Stretch; asset: "assets/images/cheque.jpg" }
-            }
-            MyText { objectName: "chequeName"; x: 120; y: cheque.w / 9.5; text: dialogs.playerName(); size: 24; fontWeight: Font.Bold }
-            MyText { objectName: "chequeAmount"; x: 120; y: cheque.w / 6; text: PrizeLadder.amountInWords(cheque.prize); size: 18; fontWeight: Font.Bold }
-            MyText { objectName: "chequeDate"; anchors.right: parent.right; anchors.rightMargin: 30; y: cheque.w / 9.5; text: cheque.dateText; size: 24; fontWeight: Font.Bold }
-            SelfCloseGuard {
-                id: guard
-                objectName: "selfCloseGuard"
-                onCloseRequested: cheque.route.close(true)
-            }
-            Connections {
-                target: cheque.route
-                function onClosed() { guard.dialogClosed() }
-            }
-            Component.onCompleted: guard.arm()
-        }
-    }
 
     function showDialogWigetChequeForWindow(context, prize, explanation, subjectId, userId) {
         updateScore(subjectId, GameScores.valueFor(GameScores.WindowsCheque, prize, 0))
-        return showRoute(context, windowsChequeComponent, { prize: prize, dateText: logToday() },
+        return showRoute(context, view("WindowsChequeDialog"), { prize: prize, dateText: logToday(), playerName: dialogs.playerName() },
                          { dismissible: true })
     }
 
-    property Component windowsTakeMoneyComponent: Component {
-        DraggableDialogBox {
-            id: box
-            property int prize
-            property string dateText
-            property var replayAction
-            property var quitAction
-            Item {
-                id: stack
-                width: parent.width
-                height: box.windowHeight / 3
-                MyImage { anchors.horizontalCenter: parent.horizontalCenter; height: parent.height
-                          width: implicitHeight > 0 ? height * implicitWidth / implicitHeight : parent.width
-                          fillMode: Image.Stretch; asset: "assets/images/cheque.jpg" }
-                MyText { objectName: "chequeName"; x: 120; y: box.windowWidth / 14.5; text: dialogs.playerName(); size: 18; fontWeight: Font.Bold }
-                MyText { objectName: "chequeAmount"; x: 120; y: box.windowWidth / 10; text: PrizeLadder.amountInWords(box.prize); size: 18; fontWeight: Font.Bold }
-                MyText { objectName: "chequeDate"; anchors.right: parent.right; anchors.rightMargin: 30; y: box.windowWidth / 14.5; text: box.dateText; size: 18; fontWeight: Font.Bold }
-            }
-            Row {
-                y: stack.height + 5
-                anchors.horizontalCenter: parent.horizontalCenter
-                GameButton { text: "Replay"; boxHeight: 60; onClicked: box.replayAction() }
-                GameButton { text: "Quit"; boxHeight: 60; onClicked: box.quitAction() }
-            }
-        }
-    }
 
     function showDialogWigetChequeForWindowWithoutTimer(context, prize, onRestart, subjectId, userId) {
         updateScore(subjectId, GameScores.valueFor(GameScores.WindowsTakeMoney, prize, 0))
         var route = null
-        route = showRoute(context, windowsTakeMoneyComponent, {
+        route = showRoute(context, view("WindowsTakeMoneyDialog"), {
             prize: prize,
+            playerName: dialogs.playerName(),
             dateText: logToday(),
             replayAction: function() { route.close(); if (onRestart) onRestart() },
             quitAction: function() { route.close() }

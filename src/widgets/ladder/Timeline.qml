@@ -7,7 +7,7 @@ import Quillmere.Widgets
 // opacity follows blinkController: a number, or an object with a value such as a
 // running NumberAnimation's target property holder), and the buttons EXPLAIN and NEXT.
 // Fields in order: prize, nextCallback (onNext), explanation, blinkController,
-// subjectId, scoreText; route is the dialog it is shown in (GameDialogs.showDialogWiget).
+// subjectId, scoreText; route is the dialog it is shown in (see showDialogWiget).
 // The score ("Millionairescore" = scoreText) is written once when the ladder is made.
 Item {
     id: ladder
@@ -93,7 +93,9 @@ Item {
             onClicked: {
                 if (ladder.route)
                     ladder.route.close()
-                GameDialogs.openPanel(ladder.explanation)
+                // The panel is reached through GeneralSettings, not GameDialogs: the
+                // dialogs singleton shows this ladder, and the two would import each other.
+                GeneralSettings.openPanel(ladder.explanation)
             }
         }
         GameButton {

@@ -16,12 +16,11 @@ Item {
         id: back
         objectName: "appbarBack"
         width: 56; height: 60
-        Text {
+        AppIcon {
             anchors.centerIn: parent
-            text: "\u2190"
+            width: 28; height: 28; size: 28
+            name: "arrow_back"
             color: "white"
-            font.pixelSize: 30
-            textFormat: Text.PlainText
         }
         MouseArea {
             anchors.fill: parent

@@ -3,10 +3,10 @@ import QtQuick.Controls
 import Quillmere.Widgets
 
 // An outlined form field. Parameters in order: controller (the text, owned by the
-// screen: bind it both ways or read field.text), label, icon (a glyph or a picture
-// asset path), iconColor, keyboardType (Qt.ImhNone, Qt.ImhDigitsOnly, Qt.ImhEmailCharactersOnly ...),
+// screen: bind it both ways or read field.text), label, icon (the name of an icon of
+// assets/icons, or a picture asset path "assets/..."), iconColor, keyboardType (Qt.ImhNone, Qt.ImhDigitsOnly, Qt.ImhEmailCharactersOnly ...),
 // hideText. Validation and submission belong to the enclosing form.
-//   MyTextField { id: name; label: "Full name"; icon: "\u263A"; iconColor: "grey" }
+//   MyTextField { id: name; label: "Full name"; icon: "person"; iconColor: "grey" }
 TextField {
     id: field
     property string controller
@@ -27,15 +27,14 @@ TextField {
     leftPadding: iconItem.visible ? 44 : 12
     font.family: "Inter"
 
-    Text {
+    AppIcon {
         id: iconItem
         visible: field.icon.length > 0 && field.icon.indexOf("assets/") !== 0
         x: 12
         anchors.verticalCenter: parent.verticalCenter
-        text: field.icon
+        width: 20; height: 20; size: 20
+        name: visible ? field.icon : ""
         color: field.iconColor
-        font.pixelSize: 20
-        textFormat: Text.PlainText
     }
     MyImage {
         visible: field.icon.indexOf("assets/") === 0

@@ -15,7 +15,7 @@ Item {
         Item {
             objectName: "noInternetBack"
             width: 50; height: 50
-            Text { anchors.centerIn: parent; text: "\u2039"; color: "white"; font.pixelSize: 50; textFormat: Text.PlainText }
+            AppIcon { anchors.centerIn: parent; width: 44; height: 44; size: 44; name: "chevron_left"; color: "white" }
             MouseArea { anchors.fill: parent; onClicked: Navigator.pop() }
         }
         MyImage {

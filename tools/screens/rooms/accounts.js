@@ -9,5 +9,19 @@
 //              (tour.find(item, objectName), tour.click(item), tour.service.setFault(...),
 //              tour.layout is "windows" or "phone")
 //   settle     (optional) milliseconds to wait before the picture, 600 by default
+//   tab        (optional) the Windows hub's page (GeneralSettings tab index) while the
+//              screen shows, 0 by default
+// Extensions: `properties` may be a function(tour) answering the properties, and
+// `urlOf` a function(tour) answering the url (one entry, a file per layout);
+// tour.questions(subjectId[, levelId]) gives a subject's bank questions with a long
+// question first; tour.wait(ms), tour.waitFor(function, ms), tour.setTab(index),
+// tour.push(screenName, properties), tour.stackView, tour.closeDialogs(),
+// tour.dialogCount() (the game dialogs on screen); tour.service also has
+// setDelay(operation, ms), setReply(operation, status, body) and clearScripts().
+// Names are lower case with dashes and unique across the rooms; the runner is
+// tools/screens (make screens).
 var screens = [
+    // Sign-in (signed out) and the subject choice of a student with none saved yet.
+    { name: "login", url: "qrc:/qt/qml/Quillmere/Accounts/Login.qml", signedIn: false, settle: 800 },
+    { name: "select-subjects", url: "qrc:/qt/qml/Quillmere/Accounts/SelectSubjects.qml", settle: 1000 }
 ]

@@ -9,5 +9,112 @@
 //              (tour.find(item, objectName), tour.click(item), tour.service.setFault(...),
 //              tour.layout is "windows" or "phone")
 //   settle     (optional) milliseconds to wait before the picture, 600 by default
+//   tab        (optional) the Windows hub's page (GeneralSettings tab index) while the
+//              screen shows, 0 by default
+// Extensions: `properties` may be a function(tour) answering the properties, and
+// `urlOf` a function(tour) answering the url (one entry, a file per layout);
+// tour.questions(subjectId[, levelId]) gives a subject's bank questions with a long
+// question first; tour.wait(ms), tour.waitFor(function, ms), tour.setTab(index),
+// tour.push(screenName, properties), tour.stackView, tour.closeDialogs(),
+// tour.dialogCount() (the game dialogs on screen); tour.service also has
+// setDelay(operation, ms), setReply(operation, status, body) and clearScripts().
+// Names are lower case with dashes and unique across the rooms; the runner is
+// tools/screens (make screens).
+var Q = "qrc:/qt/qml/Quillmere/Practice/"
+
+// The game screen of a layout.
+function millionaireUrl(tour) { return Q + (tour.layout === "windows" ? "WindowsPracticeQuiz.qml" : "PratiseQuestions.qml") }
+function fameUrl(tour) { return Q + (tour.layout === "windows" ? "WindowsFameScreen.qml" : "FameScreen.qml") }
+
+// English language of SSS 1 (plain text), with the long question first.
+function gameProperties(tour) {
+    return { questions: tour.questions(4), subjectId: "4", subjectName: "ENGLISH LANGUAGE", userId: 101 }
+}
+function fameProperties(tour) {
+    var p = { questions: tour.questions(4), subjectId: "4" }
+    if (tour.layout === "windows") p.subjectName = "ENGLISH LANGUAGE"
+    return p
+}
+
+// Past the introduction: its dialog closed and the clock running.
+function play(item, tour) {
+    tour.closeDialogs()
+    var intro = tour.find(item, "introAlert")
+    if (intro && intro.opened) intro.close()
+    item.game.beginPlay()
+    tour.wait(300)
+}
+function rightPlace(game) {
+    for (var i = 0; i < 4; ++i)
+        if (game.placeIsRight(i)) return i
+    return 0
+}
+function wrongPlace(game) {
+    for (var i = 0; i < 4; ++i)
+        if (!game.placeIsRight(i) && !game.placeHidden(i)) return i
+    return 1
+}
+function waitForDialog(tour, ms) { return tour.waitFor(function() { return tour.dialogCount() > 0 }, ms || 8000) }
+function openAlert(item, tour, name) {
+    var a = tour.find(item, name)
+    if (!a) throw new Error("no " + name)
+    a.open()
+}
+
 var screens = [
+    // Game type and subject choice.
+    { name: "category", url: Q + "CategoryScreen.qml" },
+    { name: "subjects-millionaire", url: Q + "PraticeLevel.qml", properties: { gameType: 1 } },
+    { name: "subjects-fame", url: Q + "PraticeLevel.qml", properties: { gameType: 2 } },
+
+    // Millionaire, on the screen of each layout.
+    { name: "millionaire-intro", urlOf: millionaireUrl, properties: gameProperties, settle: 1000 },
+    { name: "millionaire", urlOf: millionaireUrl, properties: gameProperties, settle: 800,
+      ready: function(item, tour) { play(item, tour) } },
+    { name: "millionaire-fifty-fifty", urlOf: millionaireUrl, properties: gameProperties, settle: 800,
+      ready: function(item, tour) { play(item, tour); item.game.fiftyFifty() } },
+    { name: "millionaire-audience", urlOf: millionaireUrl, properties: gameProperties, settle: 1200,
+      ready: function(item, tour) { play(item, tour); item.game.audienceVote() } },
+    { name: "millionaire-friend", urlOf: millionaireUrl, properties: gameProperties, settle: 1000,
+      ready: function(item, tour) { play(item, tour); item.game.phoneFriend() } },
+    { name: "millionaire-right", urlOf: millionaireUrl, properties: gameProperties, settle: 1000,
+      ready: function(item, tour) { play(item, tour); item.game.answer(rightPlace(item.game)); waitForDialog(tour) } },
+    { name: "millionaire-wrong", urlOf: millionaireUrl, properties: gameProperties, settle: 1000,
+      ready: function(item, tour) { play(item, tour); item.game.answer(wrongPlace(item.game)); waitForDialog(tour) } },
+    { name: "millionaire-take-money", urlOf: millionaireUrl, properties: gameProperties, settle: 1000,
+      ready: function(item, tour) {
+          play(item, tour)
+          item.game.answer(rightPlace(item.game))
+          waitForDialog(tour)
+          tour.closeDialogs()
+          item.game.nextQuestion()
+          tour.wait(300)
+          item.game.takeMoney()
+          waitForDialog(tour, 3000)
+      } },
+    { name: "millionaire-explanation", urlOf: millionaireUrl, properties: gameProperties, settle: 1000,
+      ready: function(item, tour) {
+          play(item, tour)
+          item.game.answer(wrongPlace(item.game))
+          waitForDialog(tour)
+          tour.closeDialogs()
+          item.game.showExplanation()
+          tour.wait(300)
+      } },
+    { name: "millionaire-exit", urlOf: millionaireUrl, properties: gameProperties, settle: 800,
+      ready: function(item, tour) { play(item, tour); openAlert(item, tour, "exitAlert") } },
+
+    // Fame.
+    { name: "fame-intro", urlOf: fameUrl, properties: fameProperties, settle: 1000 },
+    { name: "fame", urlOf: fameUrl, properties: fameProperties, settle: 800,
+      ready: function(item, tour) { play(item, tour) } },
+    { name: "fame-answered", urlOf: fameUrl, properties: fameProperties, settle: 600,
+      ready: function(item, tour) { play(item, tour); item.game.answer(rightPlace(item.game)) } },
+    { name: "fame-exit", urlOf: fameUrl, properties: fameProperties, settle: 800,
+      ready: function(item, tour) { play(item, tour); openAlert(item, tour, "exitAlert") } },
+
+    // The performance analysis, as it opens and with a game type chosen.
+    { name: "analysis", url: Q + "PracticeLeaderboard.qml", settle: 1000 },
+    { name: "analysis-millionaire", url: Q + "PracticeLeaderboard.qml", settle: 1000,
+      ready: function(item, tour) { item.model.chooseGameType(1) } }
 ]

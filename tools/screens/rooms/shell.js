@@ -9,5 +9,47 @@
 //              (tour.find(item, objectName), tour.click(item), tour.service.setFault(...),
 //              tour.layout is "windows" or "phone")
 //   settle     (optional) milliseconds to wait before the picture, 600 by default
+//   tab        (optional) the Windows hub's page (GeneralSettings tab index) while the
+//              screen shows, 0 by default
+// Extensions: `properties` may be a function(tour) answering the properties, and
+// `urlOf` a function(tour) answering the url (one entry, a file per layout);
+// tour.questions(subjectId[, levelId]) gives a subject's bank questions with a long
+// question first; tour.wait(ms), tour.waitFor(function, ms), tour.setTab(index),
+// tour.push(screenName, properties), tour.stackView, tour.closeDialogs(),
+// tour.dialogCount() (the game dialogs on screen); tour.service also has
+// setDelay(operation, ms), setReply(operation, status, body) and clearScripts().
+// Names are lower case with dashes and unique across the rooms; the runner is
+// tools/screens (make screens).
+var Q = "qrc:/qt/qml/Quillmere/Shell/"
+
+var longHeading = "Inter-school spelling bee: registration for the state finals closes this Friday at noon"
+var longMessage = "Students of every class can register for the state finals of the inter-school spelling bee "
+        + "until Friday at 12 noon. Practise with the word lists of your class in the Spelling Bee before "
+        + "the finals, and ask your teacher for the venue."
+
 var screens = [
+    // The first screen of every run, before it routes on.
+    { name: "splash", url: Q + "Splash.qml", signedIn: false, settle: 1200,
+      properties: { routeDelay: 600000 } },
+    // The hubs.
+    { name: "home", url: Q + "Home.qml", layouts: ["phone"], settle: 1000 },
+    { name: "home-drawer", url: Q + "Home.qml", layouts: ["phone"], settle: 800,
+      ready: function(item, tour) { tour.click(tour.find(item, "drawerButton")) } },
+    { name: "home-feedback-dialog", url: Q + "Home.qml", layouts: ["phone"], settle: 800,
+      ready: function(item, tour) { item.openFeedback() } },
+    { name: "dashboard", url: Q + "DesktopDasboardApp.qml", layouts: ["windows"], settle: 1200 },
+    { name: "dashboard-instructions", url: Q + "DesktopDasboardApp.qml", layouts: ["windows"], tab: 1, settle: 1000 },
+    { name: "dashboard-feedback", url: Q + "DesktopDasboardApp.qml", layouts: ["windows"], tab: 2, settle: 1000 },
+    { name: "dashboard-about", url: Q + "DesktopDasboardApp.qml", layouts: ["windows"], tab: 3, settle: 1000 },
+    { name: "desktop-home", url: Q + "DesktopHome.qml", layouts: ["windows"], settle: 1200 },
+    // Notifications: the list (with the long heading first) and one of them.
+    { name: "notifications", url: Q + "NotificationsScreen.qml", settle: 1000 },
+    { name: "notification-detail", url: Q + "NotificationDetailsScreen.qml",
+      properties: { title: longHeading, message: longMessage } },
+    // About, instructions, feedback.
+    { name: "about", url: Q + "AboutScreen.qml" },
+    { name: "about-developer", url: Q + "AboutDeveloper.qml" },
+    { name: "instructions", url: Q + "InstructionScreen.qml", layouts: ["windows"] },
+    { name: "instructions-phone", url: Q + "InstructionScreenMobile.qml", layouts: ["phone"] },
+    { name: "feedback", url: Q + "FeedbackScreen.qml" }
 ]

@@ -1,0 +1,165 @@
+#pragma once
+
+// The QML warning gate of the QML test runners (and the screen tour): a message
+// handler that records every warning that comes from QML — a message with a .qml/.js
+// or qrc:/ location, one of the qml/js logging categories, or one of the engine's own
+// complaints (binding loop, cyclic dependency, TypeError, ReferenceError, unknown
+// property) — and hands every message on to the handler that was installed before it.
+//
+// A test that provokes a warning on purpose names it, either with QtTest's own
+// ignoreWarning(...) or with WarningGate.expect(pattern) (import Quillmere.TestSupport;
+// a text is matched as a substring, a /regular expression/ as such). Whatever is left
+// makes the run fail: finish() lists the warnings and turns the exit status non-zero.
+
+#include <QJSValue>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <QtQml/qqml.h>
+
+#include <cstdio>
+
+#include <QtTest/qtestcase.h>
+// QtTest keeps the messages a test said it expects (ignoreWarning) in a list of its
+// own and swallows each one it meets; that list's length is the only public trace.
+class QTestLog
+{
+public:
+    static int unhandledIgnoreMessages();
+};
+
+class QmlWarningGate : public QObject
+{
+    Q_OBJECT
+
+public:
+    static QmlWarningGate *instance()
+    {
+        static QmlWarningGate *gate = new QmlWarningGate;
+        return gate;
+    }
+
+    // Puts the gate in front of the message handler installed now. Safe to call again
+    // (each call moves the gate in front of whatever was installed since).
+    void install()
+    {
+        QtMessageHandler previous = qInstallMessageHandler(&QmlWarningGate::handle);
+        if (previous != &QmlWarningGate::handle)
+            m_next = previous;
+    }
+
+    // Where the warnings are attributed ("windows/login" in the tour); the test
+    // runners use the current test function.
+    void setScope(const QString &scope) { QMutexLocker lock(&m_mutex); m_scope = scope; }
+    // Echoes every recorded warning at once, prefixed with its scope.
+    void setEcho(bool on) { m_echo = on; }
+
+    static bool isQmlWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type != QtWarningMsg && type != QtCriticalMsg)
+            return false;
+        const QString file = QString::fromUtf8(context.file ? context.file : "");
+        if (file.endsWith(QLatin1String(".qml")) || file.endsWith(QLatin1String(".js"))
+            || file.endsWith(QLatin1String(".mjs")) || file.startsWith(QLatin1String("qrc:")))
+            return true;
+        const QString category = QString::fromUtf8(context.category ? context.category : "");
+        if (category == QLatin1String("qml") || category == QLatin1String("js")
+            || category.startsWith(QLatin1String("qt.qml")) || category.startsWith(QLatin1String("qt.quick")))
+            return true;
+        static const QStringList marks{
+            QStringLiteral("Binding loop detected"), QStringLiteral("Cyclic dependency detected"),
+            QStringLiteral("TypeError"), QStringLiteral("ReferenceError"),
+            QStringLiteral("non-existent property"), QStringLiteral("Unable to assign"),
+            QStringLiteral(".qml:"), QStringLiteral("qrc:/")};
+        for (const QString &mark : marks) {
+            if (message.contains(mark))
+                return true;
+        }
+        return false;
+    }
+
+    // Names a warning that the running test provokes on purpose.
+    Q_INVOKABLE void expect(const QJSValue &pattern)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (pattern.isRegExp())
+            m_expected.append(pattern.toVariant().toRegularExpression());
+        else
+            m_expected.append(QRegularExpression(QRegularExpression::escape(pattern.toString())));
+    }
+    // The warnings recorded so far (for the tour's summary and the gate's own test).
+    Q_INVOKABLE QStringList warnings() const { QMutexLocker lock(&m_mutex); return m_warnings; }
+    Q_INVOKABLE int count() const { QMutexLocker lock(&m_mutex); return int(m_warnings.size()); }
+    void clear() { QMutexLocker lock(&m_mutex); m_warnings.clear(); }
+
+    // Prints what was recorded and answers the exit status: `status` when nothing
+    // was, non-zero otherwise.
+    int finish(int status, const char *what = "QML test run")
+    {
+        const QStringList list = warnings();
+        if (list.isEmpty())
+            return status;
+        std::fprintf(stderr, "\nQML warning gate: %d QML warning(s) in this %s:\n", int(list.size()), what);
+        for (const QString &w : list)
+            std::fprintf(stderr, "  %s\n", qPrintable(w));
+        std::fprintf(stderr, "Fix them, or name the ones a test provokes on purpose with ignoreWarning(...) "
+                             "or WarningGate.expect(...).\n");
+        return status != 0 ? status : 3;
+    }
+
+    // Makes the gate reachable from QML as WarningGate in Quillmere.TestSupport.
+    static void registerType()
+    {
+        qmlRegisterSingletonInstance<QmlWarningGate>("Quillmere.TestSupport", 1, 0, "WarningGate", instance());
+    }
+
+private:
+    QmlWarningGate() = default;
+
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        QmlWarningGate *gate = instance();
+        const bool fromQml = isQmlWarning(type, context, message);
+        const int before = QTestLog::unhandledIgnoreMessages();
+        if (gate->m_next)
+            gate->m_next(type, context, message);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+        if (!fromQml)
+            return;
+        if (QTestLog::unhandledIgnoreMessages() < before)
+            return; // the test said it expects this one (ignoreWarning)
+        QString scope;
+        {
+            QMutexLocker lock(&gate->m_mutex);
+            for (const QRegularExpression &re : std::as_const(gate->m_expected)) {
+                if (re.match(message).hasMatch())
+                    return;
+            }
+            scope = gate->m_scope;
+        }
+        if (scope.isEmpty() && QTest::currentTestFunction())
+            scope = QString::fromUtf8(QTest::currentTestFunction());
+        QString where;
+        if (context.file && !message.contains(QString::fromUtf8(context.file)))
+            where = QStringLiteral(" (%1:%2)").arg(QString::fromUtf8(context.file)).arg(context.line);
+        const QString line = (scope.isEmpty() ? QString() : QStringLiteral("[%1] ").arg(scope)) + message + where;
+        {
+            QMutexLocker lock(&gate->m_mutex);
+            gate->m_warnings.append(line);
+        }
+        if (gate->m_echo)
+            std::fprintf(stderr, "QML warning %s\n", qPrintable(line));
+    }
+
+    QtMessageHandler m_next = nullptr;
+    mutable QMutex m_mutex;
+    QString m_scope;
+    QList<QRegularExpression> m_expected;
+    QStringList m_warnings;
+    bool m_echo = false;
+};

@@ -1,0 +1,214 @@
+// The screen tour: renders every screen listed in rooms/*.js on the Windows layout
+// (1280x800) and the phone layout (412x892) offscreen, into
+// <out>/windows/<name>.png and <out>/phone/<name>.png, with the local service and its
+// demo data on a free loopback port, and prints every QML warning with the screen's
+// name. A tool for reading the screens, not a test.
+//
+//   quillmere_screens [--out DIR] [--layout windows|phone] [--only NAME,NAME...]
+//                     [--list] [--strict]
+//
+// --strict makes a screen that fails to load, a picture not written or a QML warning
+// end the run with a non-zero status (the tour's own check uses it).
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJSValue>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+#include "Platform.h"
+#include "QmlWarningGate.h"
+#include "SecureStorage.h"
+#include "ServiceFixture.h"
+#include "Startup.h"
+#include "TourDriver.h"
+#include "box/Box.h"
+#include "db/DatabaseHelper.h"
+
+namespace {
+
+struct Size
+{
+    const char *layout;
+    int width;
+    int height;
+};
+
+QVariantMap callRoot(QObject *root, const char *method, const QVariant &a = {}, const QVariant &b = {})
+{
+    QVariant result;
+    if (b.isValid())
+        QMetaObject::invokeMethod(root, method, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, a), Q_ARG(QVariant, b));
+    else if (a.isValid())
+        QMetaObject::invokeMethod(root, method, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, a));
+    else
+        QMetaObject::invokeMethod(root, method, Q_RETURN_ARG(QVariant, result));
+    if (result.canConvert<QJSValue>())
+        result = result.value<QJSValue>().toVariant();
+    return result.toMap();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // Nothing the screens keep (adverts, caches) lands in the user's folders.
+    QStandardPaths::setTestModeEnabled(true);
+
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Quillmere"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Quillmere"));
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+
+    QCommandLineParser cli;
+    cli.setApplicationDescription(QStringLiteral("Renders the screens of Quillmere to PNG files."));
+    cli.addHelpOption();
+    QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Folder of the pictures."),
+                                 QStringLiteral("dir"), QStringLiteral("build/screens"));
+    QCommandLineOption layoutOption(QStringLiteral("layout"), QStringLiteral("Only this layout (windows or phone)."),
+                                    QStringLiteral("layout"));
+    QCommandLineOption onlyOption(QStringLiteral("only"), QStringLiteral("Only these screens (comma-separated names)."),
+                                  QStringLiteral("names"));
+    QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("Lists the screens and ends."));
+    QCommandLineOption strictOption(QStringLiteral("strict"),
+                                    QStringLiteral("A failed screen or a QML warning fails the run."));
+    cli.addOptions({outOption, layoutOption, onlyOption, listOption, strictOption});
+    cli.process(app);
+
+    QmlWarningGate *gate = QmlWarningGate::instance();
+    gate->setEcho(true);
+    gate->install();
+
+    // What start-up sets up, in folders of this run: the fonts, the box "score" with
+    // a key of its own, the local database, and the local service with its demo data.
+    QTemporaryDir temp;
+    InMemorySecureStorage storage;
+    QString error;
+    if (!temp.isValid() || !Startup::run(&error, &storage, temp.filePath(QStringLiteral("documents")))) {
+        std::fprintf(stderr, "screens: start-up failed: %s\n", qPrintable(error));
+        return 1;
+    }
+    DatabaseHelper::setInstance(new DatabaseHelper(temp.filePath(QStringLiteral("database"))));
+    auto service = std::make_unique<ServiceFixture>();
+    if (!service->started()) {
+        std::fprintf(stderr, "screens: the local service could not start on 127.0.0.1\n");
+        return 1;
+    }
+
+    int status = 0;
+    {
+        // The driver outlives the engine whose screens reach it.
+        TourDriver driver(service->get(), nullptr);
+        QQmlApplicationEngine engine;
+        Startup::prepareEngine(engine);
+        engine.rootContext()->setContextProperty(QStringLiteral("driver"), &driver);
+        engine.load(QUrl(QStringLiteral("qrc:/tour/Tour.qml")));
+        auto *window = engine.rootObjects().isEmpty() ? nullptr
+                                                       : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        if (!window) {
+            std::fprintf(stderr, "screens: the tour window did not load\n");
+            return 1;
+        }
+        driver.setWindow(window);
+
+        const QStringList only = cli.value(onlyOption).split(u',', Qt::SkipEmptyParts);
+        const QString wantedLayout = cli.value(layoutOption);
+        const QVariantList entries = callRoot(window, "entryList").value(QStringLiteral("entries")).toList();
+        if (cli.isSet(listOption)) {
+            for (const QVariant &e : entries) {
+                const QVariantMap m = e.toMap();
+                std::printf("%s\t%s\t%s\n", qPrintable(m.value(QStringLiteral("room")).toString()),
+                            qPrintable(m.value(QStringLiteral("name")).toString()),
+                            qPrintable(m.value(QStringLiteral("layouts")).toStringList().join(u',')));
+            }
+            return 0;
+        }
+
+        const QDir out(cli.value(outOption));
+        QStringList failed;
+        int pictures = 0;
+        const Size sizes[] = {{"windows", 1280, 800}, {"phone", 412, 892}};
+        for (const Size &size : sizes) {
+            const QString layout = QString::fromLatin1(size.layout);
+            if (!wantedLayout.isEmpty() && wantedLayout != layout)
+                continue;
+            out.mkpath(layout);
+            Platform::instance()->setWindowsLayout(layout == QLatin1String("windows"));
+            driver.setLayout(layout);
+            window->resize(size.width, size.height);
+            for (int i = 0; i < entries.size(); ++i) {
+                const QVariantMap entry = entries.at(i).toMap();
+                const QString name = entry.value(QStringLiteral("name")).toString();
+                if (!only.isEmpty() && !only.contains(name))
+                    continue;
+                if (!entry.value(QStringLiteral("layouts")).toStringList().contains(layout))
+                    continue;
+                const QString scope = layout + u'/' + name;
+                gate->setScope(scope);
+                if (entry.value(QStringLiteral("signedIn")).toBool())
+                    driver.signIn();
+                else
+                    driver.signOut();
+                window->resize(size.width, size.height);
+                const QVariantMap shown = callRoot(window, "show", i);
+                if (!shown.value(QStringLiteral("ok")).toBool()) {
+                    std::fprintf(stderr, "screens: %s did not load: %s\n", qPrintable(scope),
+                                 qPrintable(shown.value(QStringLiteral("error")).toString()));
+                    failed << scope;
+                    callRoot(window, "reset");
+                    continue;
+                }
+                const int settle = entry.value(QStringLiteral("settle")).toInt();
+                driver.wait(settle);
+                const QVariantMap ready = callRoot(window, "prepare", i);
+                if (!ready.value(QStringLiteral("ok")).toBool()) {
+                    std::fprintf(stderr, "screens: %s: its ready step failed: %s\n", qPrintable(scope),
+                                 qPrintable(ready.value(QStringLiteral("error")).toString()));
+                    failed << scope;
+                }
+                if (ready.value(QStringLiteral("ran")).toBool())
+                    driver.wait(settle);
+                const QImage picture = window->grabWindow();
+                const QString file = out.filePath(layout + u'/' + name + QStringLiteral(".png"));
+                if (picture.isNull() || !picture.save(file)) {
+                    std::fprintf(stderr, "screens: %s: the picture could not be written to %s\n", qPrintable(scope),
+                                 qPrintable(file));
+                    failed << scope;
+                } else {
+                    ++pictures;
+                }
+                callRoot(window, "reset");
+                driver.clearScripts();
+                driver.wait(50);
+            }
+        }
+        gate->setScope(QString());
+        std::printf("screens: %d pictures in %s\n", pictures, qPrintable(QDir::cleanPath(out.absolutePath())));
+        if (!failed.isEmpty())
+            std::printf("screens: %d failed: %s\n", int(failed.size()), qPrintable(failed.join(u' ')));
+        std::printf("screens: %d QML warnings\n", gate->count());
+        if (cli.isSet(strictOption) && (!failed.isEmpty() || gate->count() > 0))
+            status = 2;
+        if (cli.isSet(strictOption) && pictures == 0)
+            status = 2;
+    }
+    // The database worker goes before the application.
+    if (DatabaseHelper *db = DatabaseHelper::instance()) {
+        DatabaseHelper::setInstance(nullptr);
+        delete db;
+    }
+    service.reset();
+    Box::closeAll();
+    return status;
+}
