@@ -90,10 +90,9 @@ def game_parts():
     render("images/mainQuestion.png", 1200, 200, bar(DARK, GOLD, 1200, 200))
     for name, fill, stroke in [("options", DARK, GOLD), ("questiona", DARK, GOLD), ("correct", GREEN, "#B9F0CF"),
                                ("wrong", RED, "#FFC9C9"), ("selectedFame", ORANGE, "#FFE0B8"),
-                               ("options_left_hover", BRAND, "#FFD872"), ("options_right_hover", BRAND, "#FFD872"),
-                               ("options_left_correct", GREEN, "#B9F0CF"), ("options_right_correct", GREEN, "#B9F0CF"),
-                               ("options_left_wrong", RED, "#FFC9C9"), ("options_right_wrong", RED, "#FFC9C9")]:
+                               ]:
         render(f"images/{name}.png", 600, 80, bar(fill, stroke))
+    row_pictures()
     # prize ladder rungs
     def rung(fill, stroke, mark=""):
         return f"<rect x='3' y='3' width='394' height='54' rx='27' fill='{fill}' stroke='{stroke}' stroke-width='4'/>{mark}"
@@ -104,6 +103,25 @@ def game_parts():
     render("images/useds.png", 400, 60, rung("#3E6F6C", "#8DB9B6", f"<path d='M22 31 l8 8 l16 -18' fill='none' stroke='#FFFFFF' stroke-width='5' stroke-linecap='round'/>"))
     render("images/timers.png", 200, 200, f"<circle cx='100' cy='100' r='92' fill='{DARK}' stroke='{GOLD}' stroke-width='8'/><circle cx='100' cy='100' r='76' fill='none' stroke='#5FA8A3' stroke-width='4' stroke-dasharray='6 8'/>")
     render("images/take.png", 240, 90, f"<rect x='4' y='4' width='232' height='82' rx='41' fill='url(#gold)' stroke='{DARK}' stroke-width='4'/><text x='120' y='58' {FONT} font-size='32' font-weight='800' text-anchor='middle' fill='{DARK}'>&#8358; TAKE</text>")
+
+
+def row_pictures(w=600, h=80):
+    """The answer-row pictures of the Windows Millionaire game mark one place of
+    the row: "options_right_*" the first place (the left half), "options_left_*"
+    the second (the right half). Hover and correct pictures keep the other place
+    plain; a wrong picture leaves it transparent, so that the row's underlay (the
+    right answer's correct picture when it is the other place) shows through."""
+    halves = {"right": (0, w / 2), "left": (w / 2, w / 2)}
+    for state, fill, stroke, other_plain in [("hover", BRAND, "#FFD872", True), ("correct", GREEN, "#B9F0CF", True),
+                                             ("wrong", RED, "#FFC9C9", False)]:
+        for side, (x, width) in halves.items():
+            clip = (f"<clipPath id='half'><rect x='{x}' y='0' width='{width}' height='{h}'/></clipPath>"
+                    f"<clipPath id='rest'><rect x='{w / 2 - x}' y='0' width='{w / 2}' height='{h}'/></clipPath>")
+            body = f"<defs>{clip}</defs>"
+            if other_plain:
+                body += f"<g clip-path='url(#rest)'>{bar(DARK, GOLD, w, h)}</g>"
+            body += f"<g clip-path='url(#half)'>{bar(fill, stroke, w, h)}</g>"
+            render(f"images/options_{side}_{state}.png", w, h, body)
 
 
 def icon(name, body, size=128, bg_circle=None):

@@ -15,6 +15,52 @@ TextField {
                       | (GetQuestionProvider.obscured ? Qt.ImhHiddenText : Qt.ImhNone)
     rightPadding: eye.width + 8
 
+    // The selection menu (a right click, or a long press on touch screens): paste and
+    // select-all always; copy and cut only while the text shows.
+    readonly property bool masked: GetQuestionProvider.obscured
+    function openSelectionMenu(x, y) {
+        selectionMenu.popup(field, x, y)
+    }
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: (eventPoint) => field.openSelectionMenu(eventPoint.position.x, eventPoint.position.y)
+    }
+    onPressAndHold: (event) => openSelectionMenu(event.x, event.y)
+
+    component MenuEntry: MenuItem {
+        height: visible ? implicitHeight : 0
+    }
+    Menu {
+        id: selectionMenu
+        objectName: "selectionMenu"
+        MenuEntry {
+            objectName: "menuCut"
+            text: "Cut"
+            visible: !field.masked
+            enabled: field.selectedText.length > 0
+            onTriggered: field.cut()
+        }
+        MenuEntry {
+            objectName: "menuCopy"
+            text: "Copy"
+            visible: !field.masked
+            enabled: field.selectedText.length > 0
+            onTriggered: field.copy()
+        }
+        MenuEntry {
+            objectName: "menuPaste"
+            text: "Paste"
+            enabled: field.canPaste
+            onTriggered: field.paste()
+        }
+        MenuEntry {
+            objectName: "menuSelectAll"
+            text: "Select All"
+            enabled: field.length > 0
+            onTriggered: field.selectAll()
+        }
+    }
+
     IconButton {
         id: eye
         objectName: "eyeButton"

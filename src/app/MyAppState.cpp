@@ -7,6 +7,7 @@
 
 #include "Platform.h"
 #include "ThemeModel.h"
+#include "theme/AppTheme.h"
 #include "box/Box.h"
 #include "push/LocalNotifications.h"
 #include "push/PushMessaging.h"
@@ -30,6 +31,9 @@ MyAppState::MyAppState(QObject *parent)
     : QObject(parent), m_dark(systemPrefersDark()), m_light(ThemeModel::buildLight()),
       m_darkTheme(ThemeModel::buildDark())
 {
+    // The views that leave their colours to the theme read it from AppTheme.
+    AppTheme::instance()->setTheme(theme());
+    connect(this, &MyAppState::themeChanged, this, [this] { AppTheme::instance()->setTheme(theme()); });
 }
 
 MyAppState *MyAppState::instance()

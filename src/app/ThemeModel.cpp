@@ -42,6 +42,9 @@ QVariantMap ThemeModel::buildLight()
         {"bottomNavBackgroundColor", argb(brand20)},
         {"bottomNavSelectedItemColor", argb(0xFFFFFFFF)},
         {"bottomNavUnselectedItemColor", argb(0xB3FFFFFF)},
+        // not in the table: the defaults of a light theme
+        {"canvasColor", argb(0xFFFAFAFA)},
+        {"textColor", argb(0xDD000000)},
     };
 }
 
@@ -69,5 +72,8 @@ QVariantMap ThemeModel::buildDark()
         {"bottomNavBackgroundColor", argb(grey900)},
         {"bottomNavSelectedItemColor", argb(0xFFFFFFFF)},
         {"bottomNavUnselectedItemColor", argb(grey500)},
+        // not in the table: the defaults of a dark theme
+        {"canvasColor", argb(0xFF303030)},
+        {"textColor", argb(0xFFFFFFFF)},
     };
 }

@@ -95,13 +95,17 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: Math.max(0, (parent.height - 120 - height) / 2)
                 Image { anchors.fill: parent; source: page.asset("assets/images/timers.png"); fillMode: Image.PreserveAspectFit }
+                // Inside the clock's face: "01:00" at size 30 is wider than the face,
+                // so the text shrinks to fit within the rim.
                 Text {
                     objectName: "countdown"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 8
-                    width: page.width / 6
-                    height: page.height / 18
+                    anchors.centerIn: parent
+                    width: Math.min(page.width / 6, parent.height * 0.72)
+                    height: parent.height * 0.45
                     horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 12
                     text: page.game.countdownText
                     color: "white"; font.pixelSize: 30; font.bold: true
                 }
@@ -114,18 +118,37 @@ Page {
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: Math.max(0, 120 - height)
                 Image { anchors.fill: parent; source: page.asset("assets/images/mainQuestion.png"); fillMode: Image.Stretch }
-                Text {
-                    objectName: "scoreLine"
+                // The score line on a gold plate across the panel's top edge (black
+                // text on the dark panel could not be read).
+                Rectangle {
+                    id: scorePlate
+                    objectName: "scorePlate"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 4
-                    text: page.game.scoreLine
-                    textFormat: Text.PlainText
-                    font.pixelSize: 24; font.bold: true
+                    y: -height / 2
+                    width: scoreLine.implicitWidth + 32
+                    height: scoreLine.implicitHeight + 6
+                    radius: height / 2
+                    color: "#F2B33D"
+                    border.color: "#FFD872"
+                    Text {
+                        id: scoreLine
+                        objectName: "scoreLine"
+                        anchors.centerIn: parent
+                        text: page.game.scoreLine
+                        textFormat: Text.PlainText
+                        color: "#3E2723"
+                        font.pixelSize: 24; font.bold: true
+                    }
                 }
                 Text {
                     objectName: "questionText"
                     visible: !page.game.isHtml
-                    anchors.centerIn: parent
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.top: parent.top
+                    anchors.topMargin: scorePlate.height / 2 + 6
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 8
+                    verticalAlignment: Text.AlignVCenter
                     width: page.width / 1.1
                     text: page.game.questionText
                     textFormat: Text.PlainText

@@ -30,29 +30,44 @@ SlidingUpPanel {
             }
         }
     }
+    // The open sheet: the picture behind the whole sheet (not only behind the text,
+    // which would leave the rest of the sheet see-through), the text scrolling on it.
     panelBuilder: Component {
-        Flickable {
+        Item {
+            objectName: "explanationSheet"
             property var scrollController
-            contentHeight: explanationColumn.height
-            clip: true
-            ScrollBar.vertical: ScrollBar {}
-            Image { anchors.fill: parent; source: "qrc:/assets/images/login_bg.png"; fillMode: Image.PreserveAspectCrop; z: -1 }
-            Column {
-                id: explanationColumn
-                width: parent.width
-                spacing: 10
-                padding: 10
-                BarIndicator {}
-                HtmlText {
-                    width: parent.width - 20
-                    html: GeneralSettings.explanation ? String(GeneralSettings.explanation) : ""
-                    imageWidth: 90
-                }
-                Button {
-                    objectName: "panelGotIt"
-                    contentItem: MyText { text: "Got it"; color: "white"; font.pixelSize: 14 }
-                    background: Rectangle { color: "#0A174A"; radius: 25 }
-                    onClicked: panel.gotIt()
+            Rectangle { anchors.fill: parent; color: "#0F5A56" }
+            Image {
+                objectName: "explanationPicture"
+                anchors.fill: parent
+                source: "qrc:/assets/images/login_bg.png"
+                fillMode: Image.PreserveAspectCrop
+            }
+            Flickable {
+                id: explanationView
+                anchors.fill: parent
+                contentHeight: explanationColumn.height
+                clip: true
+                ScrollBar.vertical: ScrollBar {}
+                Column {
+                    id: explanationColumn
+                    width: explanationView.width
+                    spacing: 10
+                    padding: 10
+                    BarIndicator { anchors.horizontalCenter: parent.horizontalCenter }
+                    HtmlText {
+                        objectName: "explanationText"
+                        width: explanationColumn.width - 20
+                        html: GeneralSettings.explanation ? String(GeneralSettings.explanation) : ""
+                        imageWidth: 90
+                    }
+                    Button {
+                        objectName: "panelGotIt"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        contentItem: MyText { text: "Got it"; color: "white"; font.pixelSize: 14; horizontalAlignment: Text.AlignHCenter }
+                        background: Rectangle { implicitWidth: 120; implicitHeight: 44; color: "#0A174A"; border.color: "#0F5A56"; radius: 25 }
+                        onClicked: panel.gotIt()
+                    }
                 }
             }
         }

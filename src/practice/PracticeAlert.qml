@@ -12,7 +12,11 @@ Popup {
     property var buttons: []          // [{ text, red, raised }]
     property bool spinning: true
     property bool dismissible: false
-    property alias content: contentSlot.children
+    // Items declared inside the alert (the audience chart) go between the text and the buttons.
+    default property alias content: contentSlot.data
+    // The turn while opening, in degrees: a Popup has no rotation of its own, so its
+    // background and content turn together.
+    property real turn: 0
     signal buttonClicked(int index, string label)
 
     parent: Overlay.overlay
@@ -24,15 +28,16 @@ Popup {
     width: Math.min(parent ? parent.width - 40 : 360, 420)
 
     enter: Transition {
-        NumberAnimation { property: "rotation"; from: alert.spinning ? 0 : 360; to: 360; duration: 300 }
+        NumberAnimation { property: "turn"; from: alert.spinning ? 0 : 360; to: 360; duration: 300 }
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 }
     }
     exit: Transition {
         NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 150 }
     }
-    background: Rectangle { color: "white"; radius: 12 }
+    background: Rectangle { color: "white"; radius: 12; rotation: alert.turn }
 
     contentItem: Column {
+        rotation: alert.turn
         spacing: 14
         Text {
             visible: alert.title.length > 0
@@ -61,11 +66,22 @@ Popup {
             Repeater {
                 model: alert.buttons
                 delegate: Button {
+                    id: alertButton
                     objectName: "alertButton_" + modelData.text
                     text: modelData.text
                     flat: !modelData.raised
-                    palette.buttonText: modelData.red ? "red" : "black"
                     font.pixelSize: modelData.red ? 17 : 14
+                    // The label's own colour: a flat button's style draws its text in
+                    // windowText, not buttonText.
+                    readonly property color labelColour: modelData.red ? "#D50000" : "black"
+                    contentItem: Text {
+                        text: alertButton.text
+                        font: alertButton.font
+                        color: alertButton.labelColour
+                        textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
                     onClicked: {
                         alert.close()
                         alert.buttonClicked(index, modelData.text)

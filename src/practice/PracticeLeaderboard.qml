@@ -91,7 +91,8 @@ Page {
                     textRole: "name"
                     valueRole: "id"
                     currentIndex: -1
-                    displayText: currentIndex < 0 ? "Select Game type" : currentText
+                    // what the screen has chosen, not the index a filled model falls to
+                    displayText: page.model.gameType > 0 && currentIndex >= 0 ? currentText : "Select Game type"
                     onActivated: function(i) { page.model.chooseGameType(page.model.gameTypes[i].id) }
                 }
             }
@@ -106,7 +107,7 @@ Page {
                     textRole: "text"
                     valueRole: "value"
                     currentIndex: -1
-                    displayText: currentIndex < 0 ? "All" : currentText
+                    displayText: page.model.subjectId.length > 0 && currentIndex >= 0 ? currentText : "All"
                     onActivated: function(i) { page.model.chooseSubject(page.model.subjectEntries[i].value) }
                 }
             }
@@ -120,7 +121,7 @@ Page {
                     textRole: "name"
                     valueRole: "id"
                     currentIndex: -1
-                    displayText: currentIndex < 0 ? "Score" : currentText
+                    displayText: page.model.scoreType > 0 && currentIndex >= 0 ? currentText : "Score"
                     onActivated: function(i) { page.model.chooseScoreType(page.model.scoreTypes[i].id) }
                 }
             }
@@ -136,19 +137,28 @@ Page {
                 color: "white"
                 border.color: "#448AFF"
                 border.width: 5
+                // The liquid: the inner disc cut at the fill level, a band from the
+                // bottom whose clip leaves only the part of the disc below the level.
                 Item {
+                    id: liquidArea
                     anchors.fill: parent
                     anchors.margins: 5
-                    clip: true
-                    Rectangle {
+                    Item {
                         objectName: "gaugeFill"
+                        anchors.bottom: parent.bottom
                         width: parent.width
                         height: parent.height * page.model.gaugeFraction
-                        anchors.bottom: parent.bottom
-                        color: "#81D4FA"
+                        clip: true
                         Behavior on height { NumberAnimation { duration: 300 } }
+                        Rectangle {
+                            objectName: "gaugeLiquid"
+                            y: parent.height - height
+                            width: liquidArea.width
+                            height: liquidArea.height
+                            radius: width / 2
+                            color: "#81D4FA"
+                        }
                     }
-                    layer.enabled: false
                 }
                 Text {
                     objectName: "gaugeText"

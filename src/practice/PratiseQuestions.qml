@@ -20,17 +20,21 @@ Page {
         layout: MillionaireGame.Phone
         followApplicationState: true
     }
-    // Fades a chosen right option in and out, 1 second each way.
-    property real blink: 1
+    // Fades a chosen right option (and the won amount of the prize ladder) in and
+    // out, 1 second each way; the ladder reads the controller's value.
+    QtObject {
+        id: blinkController
+        property real value: 1
+        property SequentialAnimation run: SequentialAnimation {
+            loops: Animation.Infinite
+            running: true
+            NumberAnimation { target: blinkController; property: "value"; from: 0; to: 1; duration: 1000 }
+            NumberAnimation { target: blinkController; property: "value"; from: 1; to: 0; duration: 1000 }
+        }
+    }
+    property alias blink: blinkController.value
     readonly property real v: height / 100
     readonly property var letters: ["A", "B", "C", "D"]
-
-    SequentialAnimation on blink {
-        loops: Animation.Infinite
-        running: true
-        NumberAnimation { from: 0; to: 1; duration: 1000 }
-        NumberAnimation { from: 1; to: 0; duration: 1000 }
-    }
 
     function boxUser() { return ScoreBox.get("user_id") }
     function restartGame() { game.restart() }
@@ -70,7 +74,7 @@ Page {
                 page.game.beginPlay()
         }
         function onLadderRequested(prize, explanation, scoreText) {
-            GameDialogs.showDialogWiget(page, prize, page.nextGame, explanation, page, page.subjectId, scoreText)
+            GameDialogs.showDialogWiget(page, prize, page.nextGame, explanation, blinkController, page.subjectId, scoreText)
         }
         function onWrongRequested(explanation, reset) {
             GameDialogs.showDialogWigetWrong(page, page.restartGame, explanation, page.subjectId, page.boxUser(), reset)
@@ -141,17 +145,31 @@ Page {
                 width: parent.width - 20
                 height: page.game.isHtml ? (page.v > 7 ? page.v * 25 : page.v * 22) : 150
                 Image { anchors.fill: parent; source: page.asset("assets/images/mainQuestion.png"); fillMode: Image.Stretch }
-                Text {
-                    objectName: "prizeLine"
+                // The prize line sits on a gold plate across the box's top edge: dark
+                // brown on the dark question picture could not be read, and inside the
+                // box it covered the question's first line.
+                Rectangle {
+                    id: prizePlate
+                    objectName: "prizePlate"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 4
-                    text: "\u20A6  " + page.game.prizeLabel
-                    textFormat: Text.PlainText
-                    font.pixelSize: 24; font.bold: true; color: "#5D4037"
+                    y: -height / 2
+                    width: prizeLine.implicitWidth + 32
+                    height: prizeLine.implicitHeight + 6
+                    radius: height / 2
+                    color: "#F2B33D"
+                    border.color: "#FFD872"
+                    Text {
+                        id: prizeLine
+                        objectName: "prizeLine"
+                        anchors.centerIn: parent
+                        text: "\u20A6  " + page.game.prizeLabel
+                        textFormat: Text.PlainText
+                        font.pixelSize: 24; font.bold: true; color: "#5D4037"
+                    }
                 }
                 Text {
                     visible: !page.game.isHtml
-                    anchors.fill: parent; anchors.margins: 20; anchors.topMargin: 36
+                    anchors.fill: parent; anchors.margins: 20; anchors.topMargin: prizePlate.height / 2 + 10
                     text: page.game.questionText
                     textFormat: Text.PlainText
                     color: "white"; font.pixelSize: page.v > 7 ? 16 : 14
@@ -160,7 +178,7 @@ Page {
                 }
                 HtmlText {
                     visible: page.game.isHtml
-                    anchors.fill: parent; anchors.margins: 20; anchors.topMargin: 36
+                    anchors.fill: parent; anchors.margins: 20; anchors.topMargin: prizePlate.height / 2 + 10
                     html: page.game.isHtml ? page.game.questionText : ""
                     imageWidth: 20
                     font.pixelSize: page.v > 7 ? 16 : 14
@@ -282,8 +300,8 @@ Page {
     // for the result dialog that was open before: reopen it here.
     Connections {
         target: GeneralSettings
-        function onShowDialogWigetRequested(context, prize, onNext, explanation, blinkController, subjectId, scoreText) {
-            GameDialogs.showDialogWiget(page, prize, onNext, explanation, page, subjectId, scoreText)
+        function onShowDialogWigetRequested(context, prize, onNext, explanation, controller, subjectId, scoreText) {
+            GameDialogs.showDialogWiget(page, prize, onNext, explanation, blinkController, subjectId, scoreText)
         }
         function onShowDialogWigetChequeRequested(context, prize, score, onRestart, explanation, subjectId, userId) {
             GameDialogs.showDialogWigetCheque(page, prize, score, onRestart, explanation, subjectId, userId)
@@ -308,7 +326,7 @@ Page {
         else if (game.chequeShown)
             GeneralSettings.closeChequePanel(page, game.prize, game.score, restartGame, expl, subjectId, userId)
         else
-            GeneralSettings.closePanel(page, game.prize, nextGame, expl, page, subjectId, String(game.score))
+            GeneralSettings.closePanel(page, game.prize, nextGame, expl, blinkController, subjectId, String(game.score))
     }
 
     PracticeAlert {

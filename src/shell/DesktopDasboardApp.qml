@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Quillmere.Core
 import Quillmere.Platform
 import Quillmere.Shell
+import Quillmere.Widgets
 
 // The Windows hub: its own title bar over the page chosen by the tab index.
 Page {
@@ -18,20 +19,23 @@ Page {
         Image { anchors.fill: parent; source: "qrc:/assets/images/background.jpg"; fillMode: Image.PreserveAspectCrop }
     }
 
-    header: Item {
+    header: Rectangle {
         objectName: "titleBar"
         implicitHeight: 40
+        // The title bar has the frame colour; the picture lies over the body only.
+        color: Styles.scaffoldBackgroundColor
         RowLayout {
             anchors.fill: parent
             spacing: 0
             Item {
                 Layout.preferredWidth: 120
                 Layout.fillHeight: true
-                Image {
+                AppIcon {
+                    objectName: "titleLogo"
                     anchors.centerIn: parent
-                    width: 40; height: 40
-                    source: "qrc:/assets/images/logoDesign.png"
-                    fillMode: Image.PreserveAspectFit
+                    width: 40; height: 40; size: 40
+                    name: "logo_design"
+                    color: "#044064"
                 }
             }
             Item {

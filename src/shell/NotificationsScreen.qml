@@ -121,10 +121,13 @@ Page {
                                         objectName: "heading"
                                         Layout.fillWidth: true
                                         text: heading; size: 16; fontWeight: Font.ExtraBold; maxLines: 1
+                                        overflow: Text.ElideRight
                                     }
                                     MyText {
+                                        objectName: "contents"
                                         Layout.fillWidth: true
                                         text: contents; size: 13; fontWeight: Font.Normal; maxLines: 2
+                                        overflow: Text.ElideRight
                                     }
                                 }
                                 Rectangle {

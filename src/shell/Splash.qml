@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Quillmere.Core
 import Quillmere.Platform
 import Quillmere.Shell
+import Quillmere.Widgets
 
 // The first screen: the logo grows over the bubbles for two seconds, then the splash
 // replaces itself with sign-in, the subject choice or the hub.
@@ -31,13 +32,17 @@ Page {
         anchors.fill: parent
     }
 
-    Image {
+    // The logo's shape in white: the brand-coloured picture would vanish on the
+    // brand-coloured ground.
+    AppIcon {
         objectName: "splashLogo"
         anchors.centerIn: parent
         width: 250 * splash.progress
         height: 250 * splash.progress
-        source: "qrc:/assets/images/logoDesign.png"
-        fillMode: Image.PreserveAspectFit
+        size: 250 * splash.progress
+        name: "logo_design"
+        color: "white"
+        visible: width >= 1   // nothing to draw before the logo starts to grow
     }
 
     NumberAnimation on progress {

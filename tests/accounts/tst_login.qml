@@ -210,6 +210,39 @@ Item {
             compare(child("passwordField").echoMode, TextInput.Password)
         }
 
+        // The password field's selection menu: paste and select-all always, copy and
+        // cut only while the password shows.
+        function test_passwordSelectionMenu() {
+            var field = child("passwordField")
+            fill("DEMO", "secret")
+            compare(GetQuestionProvider.obscured, true)
+            mouseClick(field, field.width / 3, field.height / 2, Qt.RightButton)
+            var menu = findChild(field, "selectionMenu")
+            tryCompare(menu, "opened", true)
+            compare(menu.itemAt(0).text, "Cut")
+            compare(menu.itemAt(0).visible, false)
+            var copy = menu.itemAt(1), selectAll = menu.itemAt(3)
+            compare(copy.text, "Copy")
+            compare(copy.visible, false)
+            compare(menu.itemAt(2).text, "Paste")
+            compare(menu.itemAt(2).visible, true)
+            compare(selectAll.visible, true)
+            selectAll.triggered()
+            compare(field.selectionStart, 0)
+            compare(field.selectionEnd, 6)
+            menu.close()
+            tryCompare(menu, "visible", false)
+            mouseClick(child("eyeButton"))
+            compare(GetQuestionProvider.obscured, false)
+            mouseClick(field, field.width / 3, field.height / 2, Qt.RightButton)
+            tryCompare(menu, "opened", true)
+            compare(menu.itemAt(0).visible, true)
+            compare(copy.visible, true)
+            menu.close()
+            tryCompare(menu, "visible", false)
+            mouseClick(child("eyeButton"))
+        }
+
         function test_links_data() {
             return [
                 { tag: "forgot password", link: "forgotPasswordLink", screen: "ForgetPassword" },

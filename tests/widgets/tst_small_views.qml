@@ -38,8 +38,8 @@ TestCase {
 
     function test_textForms_data() {
         return [ { tag: "number", c: textNumber, shown: "42.5" },
-                 { tag: "null", c: textNull, shown: "null" },
-                 { tag: "missing", c: textUndefined, shown: "null" },
+                 { tag: "null", c: textNull, shown: "" },
+                 { tag: "missing", c: textUndefined, shown: "" },
                  { tag: "markup stays text", c: textPlain, shown: "<b>bold</b> <img src=\"http://127.0.0.1/x.png\">" } ]
     }
     function test_textForms(data) {

@@ -9,13 +9,21 @@ import Quillmere.Widgets
 Page {
     id: page
     objectName: "AboutDeveloper"
-    background: Rectangle { color: "#0F5A56" }
+    // Page and top bar take the theme's colours; the back arrow the theme's app-bar
+    // icon colour where it shows on the bar, white otherwise.
+    background: Rectangle { color: AppTheme.scaffoldBackgroundColor }
+    readonly property color barColour: AppTheme.over(AppTheme.appBarBackgroundColor, AppTheme.scaffoldBackgroundColor)
 
     header: ToolBar {
-        background: Rectangle { color: "#0F5A56" }
+        objectName: "developerBar"
+        background: Rectangle { color: page.barColour }
         RowLayout {
             anchors.fill: parent
-            IconButton { objectName: "backButton"; text: "Back"; iconName: "arrow_back"; onClicked: Navigator.pop() }
+            IconButton {
+                objectName: "backButton"; text: "Back"; iconName: "arrow_back"
+                iconColor: AppTheme.readableOn(AppTheme.appBarIconColor, page.barColour, "white", 3)
+                onClicked: Navigator.pop()
+            }
             Label { text: "About The Developer"; color: "white"; font.weight: 700; Layout.fillWidth: true }
         }
     }
@@ -47,7 +55,8 @@ Page {
             Layout.alignment: Qt.AlignHCenter
             text: ShellRules.developerProfile()
             textFormat: Text.PlainText
-            color: "grey"; font.pixelSize: 16; font.italic: true; font.bold: true
+            // a light grey: the middle grey is unreadable on the page's ground
+            color: "#D6D6D6"; font.pixelSize: 16; font.italic: true; font.bold: true
         }
     }
 }

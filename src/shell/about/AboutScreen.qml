@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmere.Shell
+import Quillmere.Widgets
 
 // What the initiative behind the application is.
 Page {
@@ -9,8 +10,19 @@ Page {
     objectName: "AboutScreen"
     background: Item {}
 
-    Flickable {
+    // The page lies on dark pictures (the Windows hub) or the dark ground of the
+    // root (phones): its brand-coloured text and logo stand on a white card.
+    Rectangle {
+        id: card
+        objectName: "aboutCard"
         anchors.fill: parent
+        anchors.margins: 15
+        radius: 20
+        color: "white"
+    }
+
+    Flickable {
+        anchors.fill: card
         anchors.margins: 15
         contentHeight: column.implicitHeight
         clip: true
@@ -18,11 +30,14 @@ Page {
             id: column
             width: parent.width
             spacing: 0
-            Image {
-                source: "qrc:/assets/images/logoDesign.png"
+            // The logo's shape tinted in the brand colour.
+            AppIcon {
+                objectName: "aboutLogo"
                 Layout.preferredWidth: 120
                 Layout.preferredHeight: 120
-                fillMode: Image.PreserveAspectFit
+                size: 120
+                name: "logo_design"
+                color: "#0F5A56"
             }
             Text {
                 Layout.fillWidth: true

@@ -23,7 +23,8 @@ Page {
             id: column
             width: parent.width
             spacing: 0
-            MyAppbar { title: String(screen.title); Layout.fillWidth: true }
+            // The heading is shown whole, on as many lines as it needs.
+            MyAppbar { title: String(screen.title); wrapTitle: true; Layout.fillWidth: true }
             Item { Layout.preferredHeight: 30 }
             Rectangle {
                 Layout.fillWidth: true

@@ -3,8 +3,8 @@ import Quillmere.Widgets
 
 // The audience-vote chart: a box 300 high with 25 around, a card with 9 inside, the
 // title "Audience Vote" and one bar per element of series (DeveloperSeries or plain
-// { label, value, color } maps), left to right, scaled to the highest value.
-//   DeveloperChart { series: [ { label: "A", value: 10, color: "green" }, ... ] }
+// { label, value, colour } maps), left to right, scaled to the highest value.
+//   DeveloperChart { series: [ { label: "A", value: 10, colour: "#4CAF50" }, ... ] }
 Item {
     id: chart
     objectName: "DeveloperChart"
@@ -61,7 +61,9 @@ Item {
                                 width: parent.width * 0.6
                                 height: chart.maxValue > 0 ? plot.barArea * Math.max(0, parent.value) / chart.maxValue : 0
                                 y: plot.valueHeight + plot.barArea - height
-                                color: modelData.color !== undefined ? modelData.color : "#2196F3"
+                                // "colour" is the series' field; "color" is accepted as well
+                                color: modelData.colour !== undefined ? modelData.colour
+                                     : modelData.color !== undefined ? modelData.color : "#2196F3"
                             }
                             Text {
                                 anchors.horizontalCenter: parent.horizontalCenter

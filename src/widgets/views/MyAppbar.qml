@@ -5,12 +5,17 @@ import Quillmere.Widgets
 // The page-top bar: 60 high, full width, transparent, a white back arrow (size 30)
 // that pops the current route, and title in "Poppins" white 20 weight 500.
 //   MyAppbar { title: "Notifications" }
+//   MyAppbar { title: heading; wrapTitle: true }   // a long title on several lines
 Item {
     id: bar
     property string title
-    height: 60
+    // A title that must be read whole wraps and the bar grows; otherwise it is cut
+    // with an ellipsis.
+    property bool wrapTitle: false
+    readonly property bool titleTruncated: titleText.truncated
+    height: implicitHeight
     width: parent ? parent.width : 360
-    implicitHeight: 60
+    implicitHeight: wrapTitle ? Math.max(60, titleText.implicitHeight + 20) : 60
 
     Item {
         id: back
@@ -29,13 +34,16 @@ Item {
         }
     }
     Text {
+        id: titleText
         objectName: "appbarTitle"
         anchors.left: back.right
         anchors.right: parent.right
+        anchors.rightMargin: bar.wrapTitle ? 16 : 0
         anchors.verticalCenter: parent.verticalCenter
         text: bar.title
         textFormat: Text.PlainText
-        elide: Text.ElideRight
+        elide: bar.wrapTitle ? Text.ElideNone : Text.ElideRight
+        wrapMode: bar.wrapTitle ? Text.Wrap : Text.NoWrap
         color: "white"
         font.family: "Poppins"
         font.pixelSize: 20

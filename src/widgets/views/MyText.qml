@@ -2,7 +2,7 @@ import QtQuick
 import Quillmere.Widgets
 
 // A text in the app's body font "Inter". Parameters in order: text (any value: shown
-// as its text form, a missing value as "null"), size, maxLines, fontWeight, textAlign,
+// as its text form, a missing value as nothing), size, maxLines, fontWeight, textAlign,
 // color, overflow. Unset parameters leave the inherited look. Always plain text:
 // service text is never interpreted as rich text.
 //   MyText { text: score; size: 14; fontWeight: Font.Medium; color: "white" }
@@ -38,7 +38,8 @@ Item {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.family: "Inter"
-        text: (root.text === undefined || root.text === null) ? "null" : String(root.text)
+        // A missing value shows as nothing, never as the word "null" or "undefined".
+        text: (root.text === undefined || root.text === null) ? "" : String(root.text)
         verticalAlignment: Text.AlignVCenter
     }
     Binding { target: label; property: "font.pixelSize"; value: root.size; when: root.size > 0; restoreMode: Binding.RestoreBindingOrValue }
