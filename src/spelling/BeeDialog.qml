@@ -23,9 +23,10 @@ Popup {
         color: "white"
     }
     contentItem: Column {
+        width: dialog.availableWidth
         spacing: 16
         Text {
-            width: parent.width
+            width: dialog.availableWidth
             text: dialog.title
             textFormat: Text.PlainText
             color: "#212121"
@@ -35,7 +36,7 @@ Popup {
         }
         Text {
             objectName: "dialogText"
-            width: parent.width
+            width: dialog.availableWidth
             text: dialog.text
             textFormat: Text.PlainText
             color: "#424242"

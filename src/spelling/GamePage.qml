@@ -19,6 +19,7 @@ FocusScope {
     property alias gameState: pageState
     property alias provider: providerView
     property alias display: displayView
+    property alias instructions: instructions
     readonly property bool dialogOpen: providerView.dialogOpen || instructions.visible
     property bool disposed: false
     focus: true
@@ -93,7 +94,7 @@ FocusScope {
         color: page.dark ? "#303030" : "white"
         z: 1
 
-        IconButton {
+        BeeIconButton {
             id: back
             objectName: "gameBack"
             anchors.left: parent.left
@@ -157,7 +158,7 @@ FocusScope {
                     NumberAnimation { target: page.dark ? lightIcon : darkIcon; property: "opacity"; from: 1; to: 0; duration: 750; easing.type: Easing.InBounce }
                 }
             }
-            IconButton {
+            BeeIconButton {
                 objectName: "gameHelp"
                 iconName: "help_outline"
                 iconColor: page.dark ? "#f5f5f5" : "#212121"
@@ -165,7 +166,7 @@ FocusScope {
                 focusPolicy: Qt.NoFocus
                 onClicked: page.showInstructionDialog()
             }
-            IconButton {
+            BeeIconButton {
                 objectName: "newGameButton"
                 iconName: "refresh"
                 iconColor: page.dark ? "#f5f5f5" : "#212121"

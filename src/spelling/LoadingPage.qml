@@ -61,7 +61,7 @@ Page {
         objectName: "loadFailedView"
         anchors.fill: parent
         visible: loadingState.status === LoadingState.Failed || loadingState.status === LoadingState.NoWords
-        IconButton {
+        BeeIconButton {
             objectName: "loadingBack"
             anchors.left: parent.left
             anchors.top: parent.top

@@ -84,6 +84,7 @@ Item {
                             model: 5
                             delegate: GeneratedSelectionBox {
                                 required property int index
+                                objectName: "lengthBox_" + (index + 4)
                                 color: beeSettings.lengthColors[index]
                                 boxHeight: 80; boxWidth: 80
                                 boxId: index + 4
@@ -111,6 +112,7 @@ Item {
                             model: 8
                             delegate: GeneratedSelectionBox {
                                 required property int index
+                                objectName: "attemptBox_" + (index + 1)
                                 color: beeSettings.attemptColors[index]
                                 boxHeight: 80; boxWidth: 80
                                 boxId: index + 1
@@ -138,6 +140,7 @@ Item {
                             model: beeSettings.dicBooks
                             delegate: GeneratedSelectionBox {
                                 required property var modelData
+                                objectName: "listBox_" + modelData.stem
                                 color: modelData.color
                                 boxHeight: 140; boxWidth: 190
                                 boxId: modelData.id

@@ -30,7 +30,7 @@ Item {
     Component.onCompleted: {
         group = findGroup()
         if (!group) {
-            console.error("SingleSelectionBox " + boxId + " stands outside a SelectionGroupProvider; it cannot be chosen")
+            console.warn("SingleSelectionBox " + boxId + " stands outside a SelectionGroupProvider; it cannot be chosen")
             enabled = false
             return
         }

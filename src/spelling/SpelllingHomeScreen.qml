@@ -12,6 +12,7 @@ Page {
     id: screen
     objectName: "SpelllingHomeScreen"
     property alias offline: offlinePage
+    property alias instructions: instructions
     // One tap, one game page: further taps wait until this screen is on top again.
     property bool pushing: false
 
@@ -32,7 +33,7 @@ Page {
     header: Item {
         height: 60
         Rectangle { anchors.fill: parent; color: "#59000000" }
-        IconButton {
+        BeeIconButton {
             objectName: "homeBack"
             anchors.left: parent.left
             anchors.leftMargin: 4
@@ -53,7 +54,7 @@ Page {
             font.pixelSize: 20
             font.weight: Font.Medium
         }
-        IconButton {
+        BeeIconButton {
             objectName: "homeHelp"
             anchors.right: parent.right
             anchors.rightMargin: 8

@@ -10,6 +10,8 @@ Item {
     property var questionSet: []
     property int wordLength: 5
     property alias checker: checkerState
+    property alias infoDialog: infoDialog
+    property alias resultDialog: resultDialog
     readonly property bool dialogOpen: infoDialog.opened || resultDialog.opened
                                        || infoDialog.visible || resultDialog.visible
     default property alias content: holder.data

@@ -1,0 +1,254 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Quillmere.App
+import Quillmere.Core
+import Quillmere.Platform
+import Quillmere.Spelling
+
+// The spelling-bee screens on a navigation stack that answers the navigator as the
+// root does: the home with its choices, the loading page, a game played through the
+// on-screen and the physical keyboard, the instruction dialog.
+Item {
+    id: host
+    width: 1280
+    height: 900
+
+    StackView {
+        id: stack
+        anchors.fill: parent
+        onDepthChanged: Navigator.report(depth, currentItem ? currentItem.objectName : "")
+        onCurrentItemChanged: Navigator.report(depth, currentItem ? currentItem.objectName : "")
+    }
+    Connections {
+        target: Navigator
+        function onPushRequested(url, properties, name) { stack.push(url, properties, StackView.Immediate) }
+        function onPopRequested() { if (stack.depth > 1) stack.pop(StackView.Immediate) }
+    }
+
+    Component {
+        id: gameComponent
+        GamePage {
+            questionSet: ["CRANE"]
+            wordLength: 5
+            maxAttempts: 2
+        }
+    }
+    Component {
+        id: lonelyBox
+        Item {
+            SingleSelectionBox { boxId: 3; width: 60; height: 60 }
+        }
+    }
+
+    TestCase {
+        id: test
+        name: "SpellingScreens"
+        when: windowShown
+        visible: true
+
+        function init() {
+            stack.clear(StackView.Immediate)
+        }
+        function cleanup() {
+            stack.clear(StackView.Immediate)
+            wait(0)
+        }
+
+        function findNamed(item, name) {
+            if (!item) return null
+            if (item.objectName === name) return item
+            var kids = item.children
+            for (var i = 0; i < kids.length; ++i) {
+                var f = findNamed(kids[i], name)
+                if (f) return f
+            }
+            if (item.contentItem && item.contentItem !== item) {
+                var c = findNamed(item.contentItem, name)
+                if (c) return c
+            }
+            return null
+        }
+        function tap(item) {
+            verify(item, "item to tap")
+            mouseClick(item)
+        }
+        function boxIn(screen, name) {
+            var b = findNamed(screen, name)
+            verify(b, name)
+            return b
+        }
+        function openHome() {
+            stack.push(Navigator.urlOf("SpelllingHomeScreen"), {}, StackView.Immediate)
+            var home = stack.currentItem
+            verify(home)
+            settle()
+            return home
+        }
+        // positioners lay out at the next frame
+        function settle() { wait(50) }
+        function keyOf(game, name) { return findNamed(game, "key_" + name) }
+
+        function test_homeDefaultsAndChoices() {
+            var home = openHome()
+            var s = home.offline.settings
+            compare(s.wordLength, 5)
+            compare(s.maxAttempts, 6)
+            compare(s.selectedDicBook, 0)
+            verify(boxIn(home, "lengthBox_5").box.chosen)
+            verify(boxIn(home, "attemptBox_6").box.chosen)
+            verify(boxIn(home, "listBox_All").box.chosen)
+            verify(!boxIn(home, "lengthBox_4").box.chosen)
+            compare(String(s.lengthColor), "#4caf50")
+            tap(boxIn(home, "lengthBox_8"))
+            compare(s.wordLength, 8)
+            compare(String(s.lengthColor), "#f06292")
+            verify(boxIn(home, "lengthBox_8").box.chosen)
+            verify(!boxIn(home, "lengthBox_5").box.chosen)
+            // tapping the chosen box again chooses it again and changes nothing else
+            tap(boxIn(home, "lengthBox_8"))
+            compare(s.wordLength, 8)
+            verify(!boxIn(home, "lengthBox_5").box.chosen)
+        }
+
+        function test_startNormalOpensTheChosenGame() {
+            var home = openHome()
+            tap(boxIn(home, "lengthBox_4"))
+            tap(boxIn(home, "attemptBox_1"))
+            var jss = boxIn(home, "listBox_JSS")
+            tap(jss)
+            var start = findNamed(home, "startNormal")
+            tap(start)
+            tap(start) // one tap, one game page
+            compare(stack.depth, 2)
+            var loading = stack.currentItem
+            compare(loading.objectName, "LoadingPage")
+            compare(loading.dicBook, "JSS")
+            compare(loading.wordLength, 4)
+            compare(loading.maxAttempts, 1)
+            tryVerify(function() { return loading.game !== null }, 5000)
+            var game = loading.game
+            settle()
+            compare(game.display.board.wordLength, 4)
+            compare(game.display.board.maxAttempts, 1)
+            verify(findNamed(game, "tile_0_3"))
+            verify(!findNamed(game, "tile_1_0"))
+            for (var i = 0; i < game.questionSet.length; ++i)
+                compare(game.questionSet[i].length, 4)
+            // back to the settings, which stay as they were; a new game starts again
+            tap(findNamed(game, "gameBack"))
+            compare(stack.depth, 1)
+            compare(EventBus.listenerCount("ValidationEnds"), 0)
+            compare(home.offline.settings.wordLength, 4)
+            tap(start)
+            compare(stack.depth, 2)
+            tryVerify(function() { return stack.currentItem.game !== null }, 5000)
+        }
+
+        function test_backWhileLoadingBuildsNoGame() {
+            openHome()
+            Navigator.push("LoadingPage", { dicBook: "All", wordLength: 5, maxAttempts: 6 })
+            var loading = stack.currentItem
+            verify(findNamed(loading, "loadingView").visible)
+            Navigator.pop()
+            compare(stack.depth, 1)
+            wait(300)
+            compare(EventBus.listenerCount("ValidationEnds") <= 0, true)
+            compare(EventBus.listenerCount("Attempt") <= 0, true)
+        }
+
+        function test_loadFailureOffersRetry() {
+            openHome()
+            Navigator.push("LoadingPage", { dicBook: "JSS", wordLength: 3, maxAttempts: 6 })
+            var loading = stack.currentItem
+            tryVerify(function() { return findNamed(loading, "loadFailedView").visible }, 5000)
+            settle()
+            verify(findNamed(loading, "loadMessage").text.indexOf("3 letters") >= 0)
+            compare(loading.game, null)
+            tap(findNamed(loading, "loadingBack"))
+            compare(stack.depth, 1)
+        }
+
+        function test_wholeGameThroughTheKeyboard() {
+            var game = createTemporaryObject(gameComponent, host, { width: 412, height: 892 })
+            verify(game)
+            settle()
+            game.display.board.revealStepMs = 20
+            game.gameState.confettiMs = 100
+            compare(game.provider.checker.targetWord, "CRANE")
+            // a word that is not in the dictionary
+            var letters = ["C", "R", "A", "N", "Q"]
+            for (var i = 0; i < letters.length; ++i)
+                tap(keyOf(game, letters[i]))
+            compare(findNamed(game, "tile_0_4").letter, "Q")
+            tap(keyOf(game, "enter"))
+            var info = game.provider.infoDialog
+            tryVerify(function() { return info.opened })
+            tap(findNamed(info.contentItem, "dialogButton_OK"))
+            tryVerify(function() { return !info.visible })
+            tap(keyOf(game, "backspace"))
+            // the physical keyboard types the same way
+            game.forceActiveFocus()
+            keyClick(Qt.Key_E)
+            compare(game.provider.checker.currentGuess, "CRANE")
+            keyClick(Qt.Key_Return)
+            tryCompare(game.display.board, "currentRow", 1, 2000)
+            compare(findNamed(game, "tile_0_0").tileState, 1)
+            compare(keyOf(game, "C").letterState, 1)
+            verify(game.gameState.confettiRunning)
+            var result = game.provider.resultDialog
+            tryVerify(function() { return result.opened }, 3000)
+            compare(result.text, "Won")
+            // while a dialog is open, physical keys type nothing
+            keyClick(Qt.Key_S)
+            compare(findNamed(game, "tile_1_0").letter, "")
+            tap(findNamed(result.contentItem, "dialogButton_New Game"))
+            tryVerify(function() { return !result.visible })
+            compare(game.display.board.currentRow, 0)
+            compare(findNamed(game, "tile_0_0").letter, "")
+            compare(keyOf(game, "C").letterState, 0)
+            // the new-game button in the middle of a reveal clears the board
+            game.display.board.revealStepMs = 5000
+            game.forceActiveFocus()
+            var word = [Qt.Key_C, Qt.Key_R, Qt.Key_A, Qt.Key_N, Qt.Key_E, Qt.Key_Return]
+            for (var j = 0; j < word.length; ++j)
+                keyClick(word[j])
+            verify(game.display.board.isRevealing)
+            compare(findNamed(game, "tile_0_0").tileState, 1)
+            tap(findNamed(game, "newGameButton"))
+            verify(!game.display.board.isRevealing)
+            compare(findNamed(game, "tile_0_0").tileState, 0)
+            compare(findNamed(game, "tile_0_0").letter, "")
+        }
+
+        function test_instructionDialog_data() {
+            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+        }
+        function test_instructionDialog(data) {
+            var game = createTemporaryObject(gameComponent, host, { width: 1280, height: 800 })
+            settle()
+            var dialog = game.instructions
+            dialog.dark = data.dark
+            tap(findNamed(game, "gameHelp"))
+            tryVerify(function() { return dialog.opened }, 2000)
+            var bingo = findNamed(dialog.contentItem, "sampleBingo")
+            var b = findNamed(bingo, "sample_0")
+            var i = findNamed(bingo, "sample_1")
+            compare(String(b.color), "#43a047")
+            compare(String(i.color), data.dark ? "#303030" : "#ffffff")
+            compare(String(i.border.color), data.dark ? "#616161" : "#bdbdbd")
+            compare(i.letter, "I") // a state-0 sample shows its letter
+            var sysu = findNamed(dialog.contentItem, "sampleSysu")
+            compare(String(findNamed(sysu, "sample_1").color), "#f9a825")
+            compare(String(findNamed(sysu, "sample_2").color), "#616161")
+            tap(findNamed(dialog.contentItem, "gotIt"))
+            tryVerify(function() { return !dialog.visible }, 2000)
+        }
+
+        function test_boxOutsideAGroupFailsClearly() {
+            ignoreWarning(/stands outside a SelectionGroupProvider/)
+            var item = createTemporaryObject(lonelyBox, host)
+            verify(item)
+        }
+    }
+}
