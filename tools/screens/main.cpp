@@ -179,6 +179,12 @@ int main(int argc, char *argv[])
                 }
                 if (ready.value(QStringLiteral("ran")).toBool())
                     driver.wait(settle);
+                // The hub screens reshape the window as the app's would: the picture is
+                // taken at the layout's size all the same.
+                if (window->width() != size.width || window->height() != size.height) {
+                    window->resize(size.width, size.height);
+                    driver.wait(150);
+                }
                 const QImage picture = window->grabWindow();
                 const QString file = out.filePath(layout + u'/' + name + QStringLiteral(".png"));
                 if (picture.isNull() || !picture.save(file)) {
