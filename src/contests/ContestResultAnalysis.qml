@@ -49,14 +49,54 @@ Page {
         }
     }
 
-    component Cell: Text {
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        color: "#212121"
-        font.family: "Inter"
-        font.pixelSize: 16
+    // One table line: subject, score and time side by side.
+    component TableLine: Item {
+        id: line
+        property string subject
+        property string score
+        property string time
+        property bool heading: false
+        property string cellPrefix: ""
+        implicitHeight: Math.max(subjectText.implicitHeight, scoreText.implicitHeight, timeText.implicitHeight) + 20
+        Text {
+            id: subjectText
+            objectName: line.cellPrefix + "Subject"
+            x: 10; y: 10
+            width: (line.width - 40) * 0.45
+            text: line.subject
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: "#212121"
+            font.family: "Inter"
+            font.pixelSize: line.heading ? 18 : 16
+            font.bold: line.heading
+        }
+        Text {
+            id: scoreText
+            objectName: line.cellPrefix + "Score"
+            x: subjectText.x + subjectText.width + 10; y: 10
+            width: (line.width - 40) * 0.2
+            text: line.score
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: "#212121"
+            font.family: "Inter"
+            font.pixelSize: line.heading ? 18 : 16
+            font.bold: line.heading
+        }
+        Text {
+            id: timeText
+            objectName: line.cellPrefix + "Time"
+            x: scoreText.x + scoreText.width + 10; y: 10
+            width: (line.width - 40) * 0.35
+            text: line.time
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: "#212121"
+            font.family: "Inter"
+            font.pixelSize: line.heading ? 18 : 16
+            font.bold: line.heading
+        }
     }
 
     Flickable {
@@ -94,35 +134,31 @@ Page {
                 border.color: "#CFD8DC"
                 border.width: 1
 
-                ColumnLayout {
+                Column {
                     id: table
                     objectName: "analysisTable"
                     width: parent.width
-                    spacing: 0
-                    RowLayout {
-                        Layout.fillWidth: true
-                        Layout.margins: 10
-                        spacing: 10
-                        Cell { text: "Subject"; font.pixelSize: 18; font.bold: true }
-                        Cell { text: "Score"; font.pixelSize: 18; font.bold: true }
-                        Cell { text: "Time(secs)"; font.pixelSize: 18; font.bold: true }
+                    TableLine {
+                        width: table.width
+                        heading: true
+                        subject: "Subject"
+                        score: "Score"
+                        time: "Time(secs)"
                     }
                     Repeater {
                         model: analysis.rows
-                        delegate: ColumnLayout {
+                        delegate: Column {
                             required property var modelData
                             required property int index
                             objectName: "analysisRow" + index
-                            Layout.fillWidth: true
-                            spacing: 0
-                            Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: "#CFD8DC" }
-                            RowLayout {
-                                Layout.fillWidth: true
-                                Layout.margins: 10
-                                spacing: 10
-                                Cell { objectName: "analysisSubject"; text: modelData.subject }
-                                Cell { objectName: "analysisScore"; text: modelData.score }
-                                Cell { objectName: "analysisTime"; text: modelData.time }
+                            width: table.width
+                            Rectangle { width: parent.width; height: 1; color: "#CFD8DC" }
+                            TableLine {
+                                width: parent.width
+                                cellPrefix: "analysis"
+                                subject: modelData.subject
+                                score: modelData.score
+                                time: modelData.time
                             }
                         }
                     }

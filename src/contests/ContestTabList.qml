@@ -87,13 +87,20 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         model: tab.list ? tab.list.rows : []
         ScrollBar.vertical: ScrollBar { }
-        delegate: Loader {
+        delegate: Item {
+            id: slot
             required property var modelData
             required property int index
             width: cards.width
             height: tab.cardHeight
-            sourceComponent: tab.card
-            property var row: modelData
+            Loader {
+                objectName: "cardLoader"
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                sourceComponent: tab.card
+                property var row: slot.modelData
+            }
         }
     }
 }

@@ -91,9 +91,6 @@ Item {
             onReloadRequested: tabs.hub.reloadList("upcoming")
             card: Component {
                 UpcomingContestCard {
-                    x: 12
-                    width: parent ? parent.width - 24 : 0
-                    height: parent ? parent.height : 0
                     row: parent ? parent.row : ({})
                     joinEnabled: !!tabs.hub && !tabs.hub.joining
                     onJoinRequested: tabs.joinRequested(row)
@@ -110,9 +107,6 @@ Item {
             onReloadRequested: tabs.hub.reloadList("live")
             card: Component {
                 LiveContestCard {
-                    x: 12
-                    width: parent ? parent.width - 24 : 0
-                    height: parent ? parent.height : 0
                     row: parent ? parent.row : ({})
                     onPlayRequested: tabs.playRequested(row)
                     onScoreRequested: tabs.liveScoreRequested(row)
@@ -130,9 +124,6 @@ Item {
             onReloadRequested: tabs.hub.reloadList("ended")
             card: Component {
                 EndedContestCard {
-                    x: 12
-                    width: parent ? parent.width - 24 : 0
-                    height: parent ? parent.height : 0
                     row: parent ? parent.row : ({})
                     onScoreboardRequested: tabs.scoreboardRequested(row)
                     onWinnersRequested: tabs.winnersRequested(row)

@@ -75,8 +75,9 @@ Item {
             var list = child(tab, "cards")
             var found = []
             for (var i = 0; i < list.contentItem.children.length; ++i) {
-                var loader = list.contentItem.children[i]
-                if (loader.item && loader.item.objectName === name)
+                var slot = list.contentItem.children[i]
+                var loader = slot.children.length > 0 ? slot.children[0] : null
+                if (loader && loader.item && loader.item.objectName === name)
                     found.push(loader.item)
             }
             return found
