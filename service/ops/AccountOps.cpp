@@ -63,6 +63,8 @@ std::optional<Reply> accounts(Request &r)
                         {"created_at", "2024-02-01 10:00:00"}};
         a.password = str(body, "password");
         a.deviceToken = body.value("device_token", Json(nullptr));
+        // A new student starts with an empty profile (its picture, scores and texts).
+        a.profile = Json{{"profile_img", ""}, {"total_score", 0}, {"total_points", 0}, {"pratice_quiz_score", 0}};
         d.students.push_back(a);
         return Reply::json(Json{{"status", 200}, {"message", "Registration successful"}, {"userResult", Json::array({a.record})}});
     }

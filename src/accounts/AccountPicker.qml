@@ -66,8 +66,12 @@ Item {
         anchors.margins: 2
         visible: !picker.loading && picker.error === ""
         model: picker.model
+        // The choice is the picker's: a combo box moves to its first item by itself when
+        // its list arrives, which is no choice at all.
+        readonly property bool chosen: picker.currentIndex >= 0 && picker.currentIndex < count
         currentIndex: picker.currentIndex
-        displayText: currentIndex >= 0 && currentIndex < count ? textAt(currentIndex) : picker.label
+        onCountChanged: if (currentIndex !== picker.currentIndex) currentIndex = Qt.binding(() => picker.currentIndex)
+        displayText: chosen ? textAt(picker.currentIndex) : picker.label
         textRole: "name"
         flat: true
         Accessible.name: picker.label
@@ -77,7 +81,7 @@ Item {
             rightPadding: combo.indicator.width + 4
             text: combo.displayText
             textFormat: Text.PlainText
-            color: combo.currentIndex >= 0 ? "black" : "#616161"
+            color: combo.chosen ? "black" : "#616161"
             font.pixelSize: 14
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight

@@ -139,7 +139,7 @@ Page {
                         objectName: "firstNameField"
                         width: parent.width
                         label: "Firstname"
-                        icon: "assets/icons/person.svg"
+                        icon: "person"
                         iconColor: "#9575CD"
                         keyboardType: Qt.ImhNoPredictiveText
                         text: registerState.firstName
@@ -150,7 +150,7 @@ Page {
                         objectName: "lastNameField"
                         width: parent.width
                         label: "Lastname"
-                        icon: "assets/icons/person_add.svg"
+                        icon: "person_add"
                         iconColor: "#9575CD"
                         keyboardType: Qt.ImhNoPredictiveText
                         text: registerState.lastName
@@ -161,7 +161,7 @@ Page {
                         objectName: "phoneField"
                         width: parent.width
                         label: "Phone Number"
-                        icon: "assets/icons/phone.svg"
+                        icon: "phone"
                         iconColor: "#9575CD"
                         keyboardType: Qt.ImhDialableCharactersOnly
                         text: registerState.phoneNumber
@@ -172,7 +172,7 @@ Page {
                         objectName: "emailField"
                         width: parent.width
                         label: "student@example.com"
-                        icon: "assets/icons/mail.svg"
+                        icon: "mail"
                         iconColor: "#9575CD"
                         keyboardType: Qt.ImhEmailCharactersOnly
                         text: registerState.email
@@ -183,7 +183,7 @@ Page {
                         objectName: "userNameField"
                         width: parent.width
                         label: "Username"
-                        icon: "assets/icons/account_circle.svg"
+                        icon: "account_circle"
                         iconColor: "#9575CD"
                         keyboardType: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                         text: registerState.userName
@@ -306,6 +306,7 @@ Page {
 
                         Flickable {
                             id: chipScroll
+                            objectName: "chipScroll"
                             anchors.fill: parent
                             anchors.margins: 6
                             contentWidth: width

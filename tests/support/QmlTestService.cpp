@@ -2,13 +2,35 @@
 
 #include <QMetaEnum>
 #include <QQmlEngine>
+#include <QTimer>
 
+#include "Reachability.h"
 #include "ServiceFixture.h"
 #include "net/AppNetwork.h"
 
+namespace {
+// The reachability check with a fixed answer.
+class FixedReachability : public Reachability
+{
+public:
+    bool reachable = true;
+    void probe(std::function<void(ProbeResult)> done) override
+    {
+        done(reachable ? ProbeResult::Online : ProbeResult::Offline);
+    }
+    void check(std::function<void(bool)> done) override
+    {
+        QTimer::singleShot(0, this, [this, done] { done(reachable); });
+    }
+};
+} // namespace
+
 QmlTestService::QmlTestService(QObject *parent) : QObject(parent) {}
 
-QmlTestService::~QmlTestService() = default;
+QmlTestService::~QmlTestService()
+{
+    stop();
+}
 
 void QmlTestService::registerType()
 {
@@ -29,6 +51,20 @@ bool QmlTestService::start()
 void QmlTestService::stop()
 {
     m_fixture.reset();
+    if (m_reachability) {
+        Reachability::setInstance(nullptr);
+        m_reachability.reset();
+    }
+}
+
+void QmlTestService::setReachable(bool reachable)
+{
+    if (!m_reachability) {
+        auto fixed = std::make_unique<FixedReachability>();
+        Reachability::setInstance(fixed.get());
+        m_reachability = std::move(fixed);
+    }
+    static_cast<FixedReachability *>(m_reachability.get())->reachable = reachable;
 }
 
 int QmlTestService::port() const

@@ -34,10 +34,14 @@ public:
     Q_INVOKABLE bool setFault(const QString &operation, const QString &fault, int httpStatus = 500);
     Q_INVOKABLE void setReply(const QString &operation, int httpStatus, const QString &body);
     Q_INVOKABLE void setDelay(const QString &operation, int ms);
+    // A fixed answer of the reachability check made before registration and feedback,
+    // until stop() (which returns to the system's check).
+    Q_INVOKABLE void setReachable(bool reachable);
     Q_INVOKABLE int requestCount(const QString &operation = QString()) const;
     // {method, path, operation, body, json (parsed body or null), headers {name: value}}.
     Q_INVOKABLE QVariantMap lastRequest(const QString &operation = QString()) const;
 
 private:
     std::unique_ptr<ServiceFixture> m_fixture;
+    std::unique_ptr<QObject> m_reachability;
 };

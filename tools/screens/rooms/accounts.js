@@ -23,5 +23,39 @@
 var screens = [
     // Sign-in (signed out) and the subject choice of a student with none saved yet.
     { name: "login", url: "qrc:/qt/qml/Quillmere/Accounts/Login.qml", signedIn: false, settle: 800 },
-    { name: "select-subjects", url: "qrc:/qt/qml/Quillmere/Accounts/SelectSubjects.qml", settle: 1000 }
+    { name: "select-subjects", url: "qrc:/qt/qml/Quillmere/Accounts/SelectSubjects.qml", settle: 1000 },
+    // Registration: the fresh form, one filled in up to its subjects, and offline.
+    { name: "register", url: "qrc:/qt/qml/Quillmere/Accounts/Register.qml", signedIn: false, settle: 800,
+      ready: function(item, tour) {
+          tour.waitFor(function() { return !item.form.places.statesLoading }, 5000)
+      } },
+    { name: "register-filled", url: "qrc:/qt/qml/Quillmere/Accounts/Register.qml", signedIn: false, settle: 800,
+      ready: function(item, tour) {
+          var form = item.form, places = form.places
+          tour.waitFor(function() { return !places.statesLoading }, 5000)
+          form.firstName = "Chidinma"
+          form.lastName = "Okafor"
+          form.phoneNumber = "08031234567"
+          form.email = "chidinma.okafor@example.com"
+          form.userName = "chidinma"
+          form.password = "secret12"
+          places.chooseState(0)
+          tour.waitFor(function() { return !places.lgasLoading && places.lgaList.length > 0 }, 5000)
+          places.chooseLga(0)
+          tour.waitFor(function() { return !places.schoolsLoading && places.schoolList.length > 0 }, 5000)
+          places.chooseSchool(0)
+          form.classes.chooseId(10)
+          form.tapChip("10: PHYSICS")
+          form.tapChip("13: CHEMISTRY")
+          var scroll = tour.find(item, "registerScroll")
+          if (scroll)
+              scroll.contentY = Math.max(0, scroll.contentHeight - scroll.height)
+      } },
+    { name: "register-offline", url: "qrc:/qt/qml/Quillmere/Accounts/Register.qml", signedIn: false,
+      ready: function(item, tour) { item.online = false } },
+    // Password reset (signed out) and password change (signed in).
+    { name: "forget-password", url: "qrc:/qt/qml/Quillmere/Accounts/ForgetPassword.qml", signedIn: false,
+      ready: function(item, tour) { item.email = "demo@quillmere.test" } },
+    { name: "change-password", url: "qrc:/qt/qml/Quillmere/Accounts/ChangePasswordScreen.qml",
+      ready: function(item, tour) { item.password = "newpass1"; item.confirmation = "newpass1" } },
 ]
