@@ -66,7 +66,7 @@ Item {
                         width: visible ? panel.unit * 2 : 0
                         height: 60
                         KeyButton {
-                            objectName: "key_backspace"
+                            objectName: row.index === 1 ? "key_backspace" : ""
                             x: 5; y: 5
                             width: parent.width - 10
                             text: "Backspace"
@@ -81,7 +81,7 @@ Item {
                         width: visible ? panel.unit * 3 : 0
                         height: 60
                         KeyButton {
-                            objectName: "key_enter"
+                            objectName: row.index === 2 ? "key_enter" : ""
                             x: 5; y: 5
                             width: parent.width - 10
                             text: "Enter"
