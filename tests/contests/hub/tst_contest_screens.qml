@@ -115,6 +115,12 @@ Item {
             var play = child(live[0], "playButton")
             verify(play)
             compare(play.text, " Play Now ")
+            mouseClick(play)
+            var choice = data.windows ? "SelectSubjectDesktopContestScreen" : "SelectSubjectContestScreen"
+            tryCompare(Navigator, "currentName", choice)
+            compare(stack.currentItem.contestId, "12")
+            stack.pop(StackView.Immediate)
+            tryCompare(Navigator, "currentName", "Contest")
 
             // Ended: the scoreboard link opens the board of that contest.
             showTab(tabs, 2)
