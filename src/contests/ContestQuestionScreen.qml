@@ -107,10 +107,11 @@ Page {
                         source: "qrc:/assets/images/timers.png"
                         fillMode: Image.PreserveAspectFit
                     }
+                    // Inside the clock's ring: "01:01" is drawn smaller than the plain seconds.
                     Text {
                         objectName: "countdown"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        y: 14
+                        anchors.centerIn: parent
+                        width: 62; height: 44
                         text: page.game.countdownText
                         textFormat: Text.PlainText
                         color: "white"
@@ -118,6 +119,10 @@ Page {
                         styleColor: "#4A148C"
                         font.pixelSize: 38
                         font.bold: true
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: 12
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
                     }
                     MouseArea { anchors.fill: parent } // a press does nothing
                 }

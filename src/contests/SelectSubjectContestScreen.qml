@@ -106,10 +106,14 @@ Page {
                                     text: page.backend.subjectText(index)
                                     textFormat: Text.PlainText
                                     color: "black"
+                                    height: grid.tile / 2
                                     font.pixelSize: 14
                                     font.weight: Font.Medium
                                     horizontalAlignment: Text.AlignHCenter
-                                    wrapMode: Text.Wrap
+                                    verticalAlignment: Text.AlignVCenter
+                                    wrapMode: Text.WordWrap
+                                    fontSizeMode: Text.Fit
+                                    minimumPixelSize: 9
                                     maximumLineCount: 3
                                     elide: Text.ElideRight
                                 }

@@ -77,6 +77,7 @@ Page {
                     text: "Back"
                     iconName: "arrow_back"
                     iconSize: 30
+                    background: Item {}
                     onClicked: Navigator.pop()
                 }
                 Text {
@@ -93,6 +94,7 @@ Page {
                     text: "Contests"
                     iconName: "home"
                     iconSize: 30
+                    background: Item {}
                     onClicked: Navigator.pop()
                 }
             }
@@ -128,10 +130,12 @@ Page {
                     objectName: "subjectGrid"
                     visible: page.backend.subjectsLoaded
                     anchors.horizontalCenter: parent.horizontalCenter
-                    columns: 10
+                    // Ten tiles a row where they fit at a readable size; fewer on a narrow window.
+                    readonly property int fitting: Math.max(1, Math.floor((body.width + columnSpacing) / (84 + columnSpacing)))
+                    columns: Math.min(10, fitting)
                     columnSpacing: 10
                     rowSpacing: 10
-                    readonly property real tile: Math.min(110, (body.width - 9 * columnSpacing) / 10)
+                    readonly property real tile: Math.min(110, (body.width - (columns - 1) * columnSpacing) / columns)
                     Repeater {
                         model: page.backend.subjects
                         delegate: Item {
@@ -155,11 +159,11 @@ Page {
                                     anchors.centerIn: parent
                                     width: parent.width - 8
                                     spacing: 4
-                                    Image {
+                                    AppIcon {
                                         anchors.horizontalCenter: parent.horizontalCenter
-                                        height: 20; width: 20
-                                        source: "qrc:/assets/images/ic_trophy.png"
-                                        fillMode: Image.PreserveAspectFit
+                                        width: 22; height: 22; size: 22
+                                        name: "emoji_events"
+                                        color: "white"
                                     }
                                     Text {
                                         objectName: "subjectName"
@@ -167,10 +171,14 @@ Page {
                                         text: page.backend.subjectText(tile.index)
                                         textFormat: Text.PlainText
                                         color: "white"
-                                        font.pixelSize: 9
+                                        height: tile.height / 2
+                                        font.pixelSize: 11
                                         font.bold: true
                                         horizontalAlignment: Text.AlignHCenter
-                                        wrapMode: Text.Wrap
+                                        verticalAlignment: Text.AlignVCenter
+                                        wrapMode: Text.WordWrap
+                                        fontSizeMode: Text.Fit
+                                        minimumPixelSize: 7
                                         maximumLineCount: 3
                                         elide: Text.ElideRight
                                     }

@@ -109,6 +109,7 @@ Page {
                     text: "Back"
                     iconName: "arrow_back"
                     iconSize: 30
+                    background: Item {}
                     onClicked: page.game.requestExit()
                 }
                 Text {
@@ -125,6 +126,7 @@ Page {
                     text: "Home"
                     iconName: "home"
                     iconSize: 30
+                    background: Item {}
                     onClicked: page.game.requestExit()
                 }
             }
@@ -154,10 +156,11 @@ Page {
                             source: "qrc:/assets/images/timers.png"
                             fillMode: Image.PreserveAspectFit
                         }
+                        // Inside the clock's ring: "01:01" is drawn smaller than the plain seconds.
                         Text {
                             objectName: "countdown"
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            y: 12
+                            anchors.centerIn: parent
+                            width: 62; height: 44
                             text: page.game.countdownText
                             textFormat: Text.PlainText
                             color: "white"
@@ -165,6 +168,10 @@ Page {
                             styleColor: "#0D1B4A"
                             font.pixelSize: 30
                             font.bold: true
+                            fontSizeMode: Text.Fit
+                            minimumPixelSize: 12
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
                         }
                         MouseArea { anchors.fill: parent } // a press does nothing
                     }
@@ -201,7 +208,8 @@ Page {
                             objectName: "questionText"
                             width: parent.width
                             html: page.game.questionText
-                            imageWidth: 20
+                            // 20 wide would leave a diagram unreadable in this panel.
+                            imageWidth: 90
                             font.pixelSize: 18
                             transformOrigin: Item.TopLeft
                             scale: implicitHeight > parent.height ? parent.height / implicitHeight : 1

@@ -136,7 +136,7 @@ private slots:
         const auto questions = wait<ContestQuestionModel>(
             [&](auto cb) { (new ApiService(this))->questionByContest(12, 4, 10, cb); });
         QVERIFY(questions.ok());
-        QCOMPARE(questions.value->questionresult->size(), 5);
+        QCOMPARE(questions.value->questionresult->size(), 12); // the demo English questions
 
         const auto board = wait<ContestLeaderModel>(
             [&](auto cb) { (new ApiService(this))->contestleaderBoard(101, 13, cb); });

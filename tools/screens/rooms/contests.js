@@ -22,6 +22,43 @@
 // tools/screens (make screens).
 var hub = "qrc:/qt/qml/Quillmere/Contests/Contest.qml"
 
+// The contest subject choice and the contest game (one file per layout).
+function contestChoiceUrl(tour) {
+    return "qrc:/qt/qml/Quillmere/Contests/" + (tour.layout === "windows" ? "SelectSubjectDesktopContestScreen.qml"
+                                                                         : "SelectSubjectContestScreen.qml")
+}
+function contestGameUrl(tour) {
+    return "qrc:/qt/qml/Quillmere/Contests/" + (tour.layout === "windows" ? "WindowsContestScreen.qml"
+                                                                         : "ContestQuestionScreen.qml")
+}
+function contestQuestion(id, text, options, right) {
+    return { id: id, question: text, options: [""].concat(options), right_ans: String(right) }
+}
+function contestGame(firstList) {
+    return function(tour) {
+        var maths = [
+            contestQuestion(305, "<p>In the right-angled triangle below, how long is the side marked <b>?</b></p>"
+                            + "<img src=\"assets/images/contest/triangle.svg\">", ["5 cm", "6 cm", "7 cm", "12 cm"], 1),
+            contestQuestion(306, "A trader bought 24 exercise books at N150 each and sold all of them at N185 each. "
+                            + "What was the profit on the whole sale, and what percentage of the cost price is it?",
+                            ["N840, 23.3%", "N740, 20%", "N840, 18.9%", "N1,040, 25%"], 1),
+            contestQuestion(307, "What is 7 x 8?", ["54", "56", "64", "48"], 2)
+        ]
+        var other = [contestQuestion(401, "Choose the synonym of \"happy\".", ["Sad", "Joyful", "Angry", "Tired"], 2),
+                     contestQuestion(402, "The plural of \"child\" is", ["Children", "Childs", "Childes", "Childrens"], 1)]
+        return { contestId: "12",
+                 questionList1: firstList === undefined ? maths : firstList,
+                 questionList2: other, questionList3: other, questionList4: other, questionList5: other,
+                 subjectName1: " MATHEMATICS", subjectName2: " ENGLISH LANGUAGE", subjectName3: " PHYSICS",
+                 subjectName4: " CHEMISTRY", subjectName5: " BIOLOGY" }
+    }
+}
+function contestPlay(item, tour) {
+    tour.closeDialogs()
+    item.game.beginPlay()
+    tour.waitFor(function() { return item.game.phase === 2 }, 3000)
+}
+
 var screens = [
     { name: "contest-hub-upcoming", url: hub, properties: { online: true }, settle: 2800 },
     { name: "contest-hub-live", url: hub, properties: { online: true },
@@ -47,5 +84,33 @@ var screens = [
                                   + '{"id":"1105","subject":" CHEMISTRY","score":"4","time":60},'
                                   + '{"id":"1205","subject":" BIOLOGY","score":"4","time":55}]' } },
     { name: "contest-result-analysis-none", url: "qrc:/qt/qml/Quillmere/Contests/ContestResultAnalysis.qml",
-      properties: { analysisJson: '"{analysisJson}"' } }
+      properties: { analysisJson: '"{analysisJson}"' } },
+    { name: "contest-subject-choice", urlOf: contestChoiceUrl, properties: { contestId: "12" }, settle: 1200 },
+    { name: "contest-subject-choice-failed", urlOf: contestChoiceUrl, properties: { contestId: "12" }, settle: 1500,
+      ready: function(item, tour) {
+          tour.service.setFault("question_by_contest", "HttpStatus", 500)
+          tour.waitFor(function() { return item.backend.subjectsLoaded && item.backend.gate === 2 }, 3000)
+          item.backend.startPressed()
+      } },
+    { name: "contest-game-start", urlOf: contestGameUrl, properties: contestGame(), settle: 1000 },
+    { name: "contest-game", urlOf: contestGameUrl, properties: contestGame(), settle: 1200, ready: contestPlay },
+    { name: "contest-game-long-question", urlOf: contestGameUrl, properties: contestGame(), settle: 1200,
+      ready: function(item, tour) {
+          contestPlay(item, tour)
+          for (var p = 0; p < 4; ++p)
+              if (item.game.placeIsRight(p)) { item.game.answer(p); break }
+          tour.waitFor(function() { return item.game.questionNumber === 2 }, 2000)
+      } },
+    { name: "contest-game-next-subject", urlOf: contestGameUrl, settle: 1200,
+      properties: contestGame([contestQuestion(307, "What is 7 x 8?", ["54", "56", "64", "48"], 2)]),
+      ready: function(item, tour) {
+          contestPlay(item, tour)
+          for (var p = 0; p < 4; ++p)
+              if (item.game.placeIsRight(p)) { item.game.answer(p); break }
+          tour.waitFor(function() { return item.game.nextSubjectShown }, 2000)
+      } },
+    { name: "contest-game-no-question", urlOf: contestGameUrl, properties: contestGame([]), settle: 1200,
+      ready: contestPlay },
+    { name: "contest-game-exit", urlOf: contestGameUrl, properties: contestGame(), settle: 1000,
+      ready: function(item, tour) { contestPlay(item, tour); item.game.requestExit() } }
 ]
