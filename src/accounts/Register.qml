@@ -66,6 +66,7 @@ Page {
                 IconButton {
                     objectName: "registerBack"
                     anchors.left: parent.left
+                    anchors.leftMargin: page.windowsLayout ? 0 : 8
                     anchors.verticalCenter: parent.verticalCenter
                     iconName: "arrow_back"
                     iconColor: "white"
