@@ -123,6 +123,7 @@ void ContestStartState::requestGate()
             m_gate = GateFailed;
             const QString why = !r.ok() ? r.error : r.value->message.value_or(QString());
             m_failed = Failed::Gate;
+            m_gateFailedOnPress = m_pressPending;
             if (m_pressPending) {
                 m_pressPending = false;
                 m_loading = false;
@@ -165,6 +166,7 @@ void ContestStartState::startPressed()
         return;
     }
     if (m_gate == GateFailed) {
+        m_gateFailedOnPress = true;
         retry();
         return;
     }
@@ -286,8 +288,10 @@ void ContestStartState::retry()
     m_failed = Failed::Nothing;
     switch (what) {
     case Failed::Gate:
-        m_pressPending = true;
-        m_loading = true;
+        // A press that met the failure goes on once the report has come; otherwise
+        // the check is only made again.
+        m_pressPending = m_gateFailedOnPress;
+        m_loading = m_gateFailedOnPress;
         Q_EMIT changed();
         requestGate();
         return;

@@ -107,6 +107,7 @@ private:
     QVariantList m_subjects;
     Gate m_gate = GateUnknown;
     bool m_pressPending = false;
+    bool m_gateFailedOnPress = false;
     bool m_loading = false;
     bool m_placeholderSaved = false;
     bool m_cancelled = false;

@@ -225,6 +225,22 @@ private slots:
         QCOMPARE(ready.size(), 0);
         QVERIFY(operation == "get_contest_question_report" || failed.size() == 1);
         svc->setFault(operation, TestService::Fault::None);
+        if (operation == "get_contest_question_report") {
+            // Retry without a press only checks again.
+            ContestStartState idle;
+            idle.setSources(&r->time, Box::score(), nullptr, &r->sounds);
+            idle.setContestId("12");
+            svc->setFault(operation, TestService::Fault(fault));
+            idle.open();
+            QTRY_COMPARE(idle.gate(), ContestStartState::GateFailed);
+            svc->setFault(operation, TestService::Fault::None);
+            QSignalSpy idleReady(&idle, &ContestStartState::gameReady);
+            idle.retry();
+            QTRY_COMPARE(idle.gate(), ContestStartState::GateOpen);
+            QVERIFY(!idle.loading());
+            QCOMPARE(idleReady.size(), 0);
+            idle.cancel();
+        }
         r->state.retry();
         QTRY_COMPARE(ready.size(), 1);
         QVERIFY(r->state.errorText().isEmpty());
