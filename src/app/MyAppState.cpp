@@ -166,4 +166,5 @@ void MyAppState::resetForTests(bool dark)
     m_dark = dark;
     m_revision = 0;
     UnreadCounter::instance()->setTotalNotifications(-1);
+    AppTheme::instance()->setTheme(theme());
 }

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QImage>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -343,6 +344,48 @@ private Q_SLOTS:
         for (const char *p : {"login_bg.png", "login_bg_white.png", "logoDesign.png", "ic_trophy.png", "close.png",
                               "mainQuestion.png", "options.png", "cheque.jpg", "svg/game.svg"})
             QVERIFY2(QFile::exists(QStringLiteral(":/assets/images/") + QLatin1String(p)), p);
+    }
+
+    // The answer-row pictures of the Windows Millionaire game mark one place only:
+    // "options_right_*" the first (left half), "options_left_*" the second. A wrong
+    // picture leaves the other place transparent, so that the underlay's correct
+    // picture shows the right answer there instead of painting the row red.
+    void answerRowPicturesMarkOnePlace_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("marked");      // "red", "green" or "hover" at the marked place
+        QTest::addColumn<bool>("markedOnLeft");
+        QTest::addColumn<QString>("other");       // "clear" or "plain" at the other place
+        QTest::newRow("first wrong") << "options_right_wrong" << "red" << true << "clear";
+        QTest::newRow("second wrong") << "options_left_wrong" << "red" << false << "clear";
+        QTest::newRow("first correct") << "options_right_correct" << "green" << true << "plain";
+        QTest::newRow("second correct") << "options_left_correct" << "green" << false << "plain";
+        QTest::newRow("first hover") << "options_right_hover" << "hover" << true << "plain";
+        QTest::newRow("second hover") << "options_left_hover" << "hover" << false << "plain";
+    }
+    void answerRowPicturesMarkOnePlace()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QString, marked);
+        QFETCH(bool, markedOnLeft);
+        QFETCH(QString, other);
+        const QImage image(QStringLiteral(":/assets/images/%1.png").arg(picture));
+        QVERIFY(!image.isNull());
+        const QImage plain(QStringLiteral(":/assets/images/options.png"));
+        const int y = image.height() / 2 - 8;   // off the centre line
+        const QColor mark = image.pixelColor(markedOnLeft ? image.width() / 4 : 3 * image.width() / 4, y);
+        const QColor rest = image.pixelColor(markedOnLeft ? 3 * image.width() / 4 : image.width() / 4, y);
+        QCOMPARE(mark.alpha(), 255);
+        if (marked == QLatin1String("red"))
+            QVERIFY2(mark.red() > mark.green() + 80, qPrintable(mark.name()));
+        else if (marked == QLatin1String("green"))
+            QVERIFY2(mark.green() > mark.red() + 80, qPrintable(mark.name()));
+        else
+            QVERIFY2(mark != plain.pixelColor(plain.width() / 4, y), qPrintable(mark.name()));
+        if (other == QLatin1String("clear"))
+            QCOMPARE(rest.alpha(), 0);
+        else
+            QCOMPARE(rest, plain.pixelColor(plain.width() / 4, y));
     }
 
     void fontsHaveTheirFamilies()

@@ -157,6 +157,16 @@ private slots:
         QTRY_COMPARE(s->game.score(), 1);
         s->time.advance(3000);
         QTRY_VERIFY(find(*s, "Timeline"));
+        // The ladder's won amount blinks: the page hands the ladder its blink
+        // controller, whose value the highlighted label follows.
+        {
+            QQuickItem *ladderView = find(*s, "Timeline");
+            auto *controller = ladderView->property("blinkController").value<QObject *>();
+            QVERIFY(controller);
+            QVERIFY(controller->property("value").isValid());
+            controller->setProperty("value", 0.3);
+            QTRY_COMPARE(ladderView->property("blink").toReal(), 0.3);
+        }
         closeDialogs(*s); // as EXPLAIN does before the panel opens
         QTRY_VERIFY(!find(*s, "Timeline"));
         // EXPLAIN opens the panel through the controller the panel gave GeneralSettings.
@@ -165,6 +175,12 @@ private slots:
                                               "GeneralSettings.panelController !== null "
                                               "&& GeneralSettings.panelController.isAttached"));
         QVERIFY(explain.evaluate().toBool());
+        // The open sheet is drawn whole: its picture covers the sheet, half the page.
+        QTRY_VERIFY(find(*s, "explanationPicture"));
+        QQuickItem *sheet = find(*s, "explanationSheet");
+        QVERIFY(sheet);
+        QCOMPARE(sheet->height(), qobject_cast<QQuickItem *>(s->page.get())->height() / 2);
+        QCOMPARE(find(*s, "explanationPicture")->height(), sheet->height());
         QQmlExpression gotIt(qmlContext(s->page.get()), s->page.get(), QStringLiteral("panelGotIt()"));
         gotIt.evaluate();
         QVERIFY2(!gotIt.hasError(), qPrintable(gotIt.error().toString()));

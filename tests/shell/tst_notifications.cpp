@@ -65,6 +65,52 @@ private slots:
         QCOMPARE(headings(screen.get()), (QStringList{"C", "B", "A"}));
     }
 
+    static QQuickItem *findItem(QQuickItem *item, const QString &name)
+    {
+        if (!item)
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem *child : item->childItems())
+            if (QQuickItem *found = findItem(child, name))
+                return found;
+        return nullptr;
+    }
+
+    // A heading longer than its line ends in an ellipsis in the list and is shown
+    // whole, on several lines, as the detail screen's title.
+    void longHeadingCutInListWholeOnDetail()
+    {
+        const char *longHeading = "Your results for the second term mathematics challenge are now ready to view";
+        ServiceFixture svc;
+        QVERIFY(svc.started());
+        svc->setReply("get_notification", Json{{"status", 200}, {"message", "ok"}, {"result", Json::array({note(1, longHeading)})}});
+        std::unique_ptr<QObject> screen(openScreen());
+        QVERIFY(screen);
+        auto *page = qobject_cast<QQuickItem *>(screen.get());
+        page->setSize(QSizeF(412, 892));
+        QTRY_COMPARE(screen->property("contentState").toString(), QStringLiteral("list"));
+        QQuickItem *heading = nullptr;
+        QTRY_VERIFY((heading = findItem(page, QStringLiteral("heading"))));
+        QTRY_VERIFY(heading->property("truncated").toBool());
+        QCOMPARE(heading->property("elide").toInt(), int(Qt::ElideRight));
+        QCOMPARE(heading->property("lineCount").toInt(), 1);
+
+        QQmlComponent c(engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Quillmere/Shell/NotificationDetailsScreen.qml")));
+        std::unique_ptr<QObject> detail(c.createWithInitialProperties(
+            {{"title", QString::fromLatin1(longHeading)}, {"message", "body"}}));
+        QVERIFY2(detail, qPrintable(c.errorString()));
+        auto *detailPage = qobject_cast<QQuickItem *>(detail.get());
+        detailPage->setSize(QSizeF(412, 892));
+        QQuickItem *title = findItem(detailPage, QStringLiteral("appbarTitle"));
+        QVERIFY(title);
+        QCOMPARE(title->property("text").toString(), QString::fromLatin1(longHeading));
+        QTRY_VERIFY(title->property("lineCount").toInt() > 1);
+        QVERIFY(!title->property("truncated").toBool());
+        // the bar grows with its title: the title stays inside it
+        QVERIFY(title->parentItem()->height() >= title->height());
+    }
+
     void notFound_data()
     {
         QTest::addColumn<int>("fault");

@@ -52,6 +52,25 @@ TestCase {
         verify(findChild(chart, "bar0").barHeight > 0)
     }
 
+    // The games name each bar's colour "colour" (DeveloperSeries' field); "color"
+    // is taken too, and a bar without either is blue.
+    Component {
+        id: colourChart
+        DeveloperChart {
+            width: 350
+            DeveloperSeries { id: c3; label: "C"; value: 2; colour: "#4CAF50" }
+            series: [ { label: "A", value: 10, colour: "#4CAF50" }, { label: "B", value: 4, color: "#FF0000" },
+                      c3, { label: "D", value: 6 } ]
+        }
+    }
+    function test_chartBarColours() {
+        var chart = createTemporaryObject(colourChart, tc)
+        compare(findChild(chart, "bar0").barColour, Qt.color("#4CAF50"))
+        compare(findChild(chart, "bar1").barColour, Qt.color("#FF0000"))
+        compare(findChild(chart, "bar2").barColour, Qt.color("#4CAF50"))
+        compare(findChild(chart, "bar3").barColour, Qt.color("#2196F3"))
+    }
+
     PanelController { id: panelController }
     property int bodyTaps: 0
     Component {

@@ -53,6 +53,7 @@ Item {
                             readonly property string label: modelData.label
                             readonly property real value: Number(modelData.value) || 0
                             readonly property real barHeight: bar.height
+                            readonly property color barColour: bar.color
                             width: plot.width / Math.max(1, chart.series.length)
                             height: plot.height
                             Rectangle {

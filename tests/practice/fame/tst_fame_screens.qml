@@ -153,15 +153,29 @@ TestCase {
         tryCompare(subjects, "count", 2)
         verify(subjects.enabled)
         compare(findChild(page, "gaugeText").text, "0.0%")
+        // Nothing is chosen yet: every picker shows its hint, not its first entry.
+        compare(subjects.displayText, "All")
+        compare(findChild(page, "gameTypePicker").displayText, "Select Game type")
+        compare(findChild(page, "scoreTypePicker").displayText, "Score")
+        // The gauge's liquid is a disc cut at the fill level, empty at 0.
+        var liquid = findChild(page, "gaugeLiquid")
+        compare(liquid.radius, liquid.width / 2)
+        compare(findChild(page, "gaugeFill").height, 0)
 
+        findChild(page, "gameTypePicker").currentIndex = 0   // as a click on the entry does
         findChild(page, "gameTypePicker").activated(0)
         tryCompare(model, "gameType", 1)
         tryCompare(findChild(page, "mean0"), "text", "500.00")
         compare(findChild(page, "mean1").text, "0.0")
         compare(findChild(page, "gaugeText").text, "1000.0%")
+        compare(findChild(page, "gameTypePicker").displayText, "Millionaire Game")
+        compare(subjects.displayText, "All")
+        tryCompare(findChild(page, "gaugeFill"), "height", liquid.height)
 
+        subjects.currentIndex = 0
         subjects.activated(0)
         tryCompare(model, "subjectId", "3")
+        compare(subjects.displayText, "MATHEMATICS")
         tryVerify(function() { return findChild(page, "tableRow1") === null })
         compare(findChild(page, "mean0").text, "1000.00")
         compare(findChild(page, "gaugeText").text, "1000.0%")

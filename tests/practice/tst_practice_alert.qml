@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Quillmere.Widgets
+import Quillmere.Practice
+
+// The alerts of the practice games: what is declared inside goes between the text and
+// the buttons, the alert turns in, and a red button label is red and readable.
+TestCase {
+    id: tc
+    name: "PracticeAlert"
+    when: windowShown
+    visible: true
+    width: 600
+    height: 800
+
+    Component {
+        id: audience
+        PracticeAlert {
+            title: "Audience"
+            buttons: [{ text: "Got it", red: true }]
+            DeveloperChart {
+                objectName: "audienceChart"
+                width: 300
+                height: 200
+                series: [ { label: "A", value: 10, colour: "#4CAF50" } ]
+            }
+        }
+    }
+
+    function test_contentSitsAboveTheButtons() {
+        var alert = createTemporaryObject(audience, tc)
+        alert.open()
+        tryCompare(alert, "opened", true)
+        var chart = findChild(alert.contentItem, "audienceChart")
+        verify(chart)
+        var button = findChild(alert.contentItem, "alertButton_Got it")
+        verify(button)
+        var chartBottom = chart.mapToItem(alert.contentItem, 0, chart.height).y
+        var buttonTop = button.mapToItem(alert.contentItem, 0, 0).y
+        verify(chartBottom <= buttonTop, "chart ends at " + chartBottom + ", button starts at " + buttonTop)
+        verify(alert.height >= chart.height + button.height)
+    }
+
+    function test_turnsInWhileOpening() {
+        var alert = createTemporaryObject(audience, tc)
+        alert.open()
+        tryCompare(alert, "opened", true)
+        compare(alert.turn, 360)
+        compare(alert.contentItem.rotation, 360)
+        compare(alert.background.rotation, 360)
+    }
+
+    function test_redButtonLabel() {
+        var alert = createTemporaryObject(audience, tc)
+        alert.open()
+        tryCompare(alert, "opened", true)
+        var button = findChild(alert.contentItem, "alertButton_Got it")
+        verify(button.flat)
+        compare(button.contentItem.color, Qt.color("#D50000"))
+        compare(button.font.pixelSize, 17)
+        verify(AppTheme.contrast(button.contentItem.color, "white") >= 4.5)
+    }
+}
