@@ -114,7 +114,8 @@ QtObject {
 
     function playerName() {
         var name = ScoreBox.get("fullname")
-        return (name === undefined || name === null) ? "null" : String(name)
+        // No name stored: the line stays empty rather than reading "null".
+        return (name === undefined || name === null) ? "" : String(name)
     }
 
     // --- score write ---------------------------------------------------------------
