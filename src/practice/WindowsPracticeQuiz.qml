@@ -296,7 +296,12 @@ Page {
                                                     text: (page.revision, page.letters[tile.place] + " " + page.game.optionText(tile.place))
                                                     textFormat: Text.PlainText
                                                     color: "white"; font.pixelSize: 20
-                                                    wrapMode: Text.Wrap; maximumLineCount: 5; elide: Text.ElideRight
+                                                    // whole words: a word longer than the line shrinks the text
+                                                    // rather than breaking in the middle
+                                                    wrapMode: Text.WordWrap; maximumLineCount: 5; elide: Text.ElideRight
+                                                    height: parent.height - 6
+                                                    verticalAlignment: Text.AlignVCenter
+                                                    fontSizeMode: Text.Fit; minimumPixelSize: 11
                                                 }
                                                 Rectangle {
                                                     visible: page.game.percentagesShown && !page.game.isHtml
