@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QQuickWindow>
+#include <memory>
 
 #include "Platform.h"
 #include "SecureStorage.h"
@@ -78,9 +80,31 @@ static void preparePhonePlatform()
 
 bool Startup::run(QString *error, SecureStorage *storage, const QString &documentsFolder)
 {
+    loadFonts();
+    return prepare(error, storage, documentsFolder);
+}
+
+void Startup::loadFontsAfterFirstFrame(QObject *window)
+{
+    auto *quickWindow = qobject_cast<QQuickWindow *>(window);
+    if (!quickWindow) {
+        loadFonts();
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(
+        quickWindow, &QQuickWindow::frameSwapped, QCoreApplication::instance(),
+        [connection] {
+            QObject::disconnect(*connection);
+            loadFonts();
+        },
+        Qt::QueuedConnection);
+}
+
+bool Startup::prepare(QString *error, SecureStorage *storage, const QString &documentsFolder)
+{
     if (!Platform::instance()->isWindows())
         preparePhonePlatform();
-    loadFonts();
 
     // The box "score": codecs, the key from secure storage, the file under
     // documents/quillmeredb.

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QObject;
 class QQmlEngine;
 class SecureStorage;
 
@@ -16,6 +17,14 @@ void prepareEngine(QQmlEngine &engine);
 // Production passes no storage and no folder: the system's secure storage and the
 // documents folder; tests pass their own.
 bool run(QString *error, SecureStorage *storage = nullptr, const QString &documentsFolder = {});
+
+// run() without the fonts: the app's own start, which adds the fonts once the root has
+// drawn its first frame (the splash draws no text), so that the first frame does not
+// wait for them.
+bool prepare(QString *error, SecureStorage *storage = nullptr, const QString &documentsFolder = {});
+
+// Adds the fonts after the first frame of `window` (at once when there is no window).
+void loadFontsAfterFirstFrame(QObject *window);
 
 // The handlers of the second push service: both open the notification list.
 void openNotificationList();

@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
     QString error;
-    if (!Startup::run(&error)) {
+    if (!Startup::prepare(&error)) {
         qCritical().noquote() << error;
         return 1;
     }
@@ -24,5 +24,7 @@ int main(int argc, char *argv[])
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quillmere/App/Main.qml")));
+    if (!engine.rootObjects().isEmpty())
+        Startup::loadFontsAfterFirstFrame(engine.rootObjects().constFirst());
     return app.exec();
 }

@@ -1,11 +1,8 @@
 #include "Sound.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
 #include <QDebug>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QUrl>
+
+#include "MediaLoader.h"
 
 void SoundBank::stopAll()
 {
@@ -33,7 +30,7 @@ QtSoundPlayer::~QtSoundPlayer()
 bool QtSoundPlayer::audioAvailable()
 {
     static const bool available = [] {
-        const bool any = !QMediaDevices::audioOutputs().isEmpty();
+        const bool any = MediaLoader::audioAvailable();
         if (!any)
             qInfo() << "Sound: no audio output on this machine; sounds are not played";
         return any;
@@ -49,55 +46,47 @@ QString QtSoundPlayer::assetUrl(const QString &asset)
     return QStringLiteral("qrc:/assets/") + path;
 }
 
-void QtSoundPlayer::ensurePlayer()
+SoundPlayer *QtSoundPlayer::impl()
 {
-    if (m_player)
-        return;
-    m_output = std::make_unique<QAudioOutput>();
-    m_player = std::make_unique<QMediaPlayer>();
-    m_player->setAudioOutput(m_output.get());
-    m_player->setLoops(m_loop ? QMediaPlayer::Infinite : 1);
+    if (!m_impl) {
+        m_impl.reset(MediaLoader::newSoundPlayer());
+        if (m_impl)
+            m_impl->setLooping(m_loop);
+    }
+    return m_impl.get();
 }
 
 void QtSoundPlayer::play(const QString &asset)
 {
     if (!audioAvailable())
         return;
-    ensurePlayer();
-    const QUrl url(assetUrl(asset));
-    if (m_player->source() != url)
-        m_player->setSource(url);
-    m_player->stop();
-    m_player->setPosition(0);
-    m_player->play();
+    if (SoundPlayer *p = impl())
+        p->play(assetUrl(asset));
 }
 
 void QtSoundPlayer::stop()
 {
-    if (m_player)
-        m_player->stop();
+    if (m_impl)
+        m_impl->stop();
 }
 
 bool QtSoundPlayer::isPlaying() const
 {
-    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
+    return m_impl && m_impl->isPlaying();
 }
 
 void QtSoundPlayer::setLooping(bool loop)
 {
     m_loop = loop;
-    if (m_player)
-        m_player->setLoops(loop ? QMediaPlayer::Infinite : 1);
+    if (m_impl)
+        m_impl->setLooping(loop);
 }
 
 void QtSoundPlayer::release()
 {
-    if (m_player) {
-        m_player->stop();
-        m_player->setSource(QUrl());
-    }
-    m_player.reset();
-    m_output.reset();
+    if (m_impl)
+        m_impl->release();
+    m_impl.reset();
 }
 
 SoundPlayer *QtSoundBank::player(SoundRole role)

@@ -4,8 +4,6 @@
 #include <QString>
 #include <memory>
 
-class QMediaPlayer;
-class QAudioOutput;
 
 // The sound layer: one player per role of a game screen (theme, ticking, right and
 // wrong answer). A player plays one application sound asset ("audio/correct.mp3"
@@ -36,7 +34,8 @@ public:
     void releaseAll();
 };
 
-// The real players over Qt Multimedia (QMediaPlayer + QAudioOutput).
+// The real players over Qt Multimedia (QMediaPlayer + QAudioOutput), in the media
+// module that is loaded at the first sound (MediaLoader).
 class QtSoundPlayer : public SoundPlayer
 {
 public:
@@ -54,9 +53,8 @@ public:
     static QString assetUrl(const QString &asset);
 
 private:
-    void ensurePlayer();
-    std::unique_ptr<QMediaPlayer> m_player;
-    std::unique_ptr<QAudioOutput> m_output;
+    SoundPlayer *impl();
+    std::unique_ptr<SoundPlayer> m_impl;
     bool m_loop = false;
 };
 

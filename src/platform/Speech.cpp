@@ -1,10 +1,9 @@
 #include "Speech.h"
 
-#include <QDebug>
-#include <QLocale>
-#include <QTextToSpeech>
-#include <QVoice>
+#include <QtGlobal>
 #include <cmath>
+
+#include "MediaLoader.h"
 
 namespace SpeechScale {
 double qtRate(double rate)
@@ -26,60 +25,47 @@ double qtVolume(double volume)
 QtSpeechEngine::QtSpeechEngine() = default;
 QtSpeechEngine::~QtSpeechEngine() = default;
 
-QTextToSpeech *QtSpeechEngine::engine()
+SpeechEngine *QtSpeechEngine::engine()
 {
     if (!m_tried) {
         m_tried = true;
-        const QStringList engines = QTextToSpeech::availableEngines();
-        if (engines.isEmpty()) {
-            qWarning("Speech: no text-to-speech engine on this machine; the word is not spoken");
-            m_reported = true;
-            return nullptr;
-        }
-        const QString name = engines.contains(QStringLiteral("flite")) ? QStringLiteral("flite") : QString();
-        m_tts = std::make_unique<QTextToSpeech>(name);
+        m_impl.reset(MediaLoader::newSpeechEngine());
     }
-    if (m_tts && m_tts->state() == QTextToSpeech::Error) {
-        if (!m_reported) {
-            m_reported = true;
-            qWarning("Speech: the text-to-speech engine reports an error (no audio output?); the word is not spoken");
-        }
-        return nullptr;
-    }
-    return m_tts.get();
+    return m_impl.get();
 }
 
 bool QtSpeechEngine::usable()
 {
-    return engine() != nullptr;
+    SpeechEngine *e = engine();
+    return e && MediaLoader::speechUsable(e);
 }
 
 void QtSpeechEngine::setLocale(const QString &bcp47)
 {
-    if (QTextToSpeech *t = engine())
-        t->setLocale(QLocale(bcp47));
+    if (SpeechEngine *e = engine())
+        e->setLocale(bcp47);
 }
 
 void QtSpeechEngine::setRate(double qtRate)
 {
-    if (QTextToSpeech *t = engine())
-        t->setRate(qtRate);
+    if (SpeechEngine *e = engine())
+        e->setRate(qtRate);
 }
 
 void QtSpeechEngine::setVolume(double volume)
 {
-    if (QTextToSpeech *t = engine())
-        t->setVolume(volume);
+    if (SpeechEngine *e = engine())
+        e->setVolume(volume);
 }
 
 void QtSpeechEngine::setPitch(double qtPitch)
 {
-    if (QTextToSpeech *t = engine())
-        t->setPitch(qtPitch);
+    if (SpeechEngine *e = engine())
+        e->setPitch(qtPitch);
 }
 
 void QtSpeechEngine::say(const QString &text)
 {
-    if (QTextToSpeech *t = engine())
-        t->say(text);
+    if (SpeechEngine *e = engine())
+        e->say(text);
 }

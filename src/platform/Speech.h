@@ -3,7 +3,6 @@
 #include <QString>
 #include <memory>
 
-class QTextToSpeech;
 
 // The speech layer: speaks a text with a locale, rate, volume and pitch. The game's
 // values use a scale of their own; SpeechScale turns them into Qt's.
@@ -34,9 +33,10 @@ double qtPitch(double pitch);
 double qtVolume(double volume);
 } // namespace SpeechScale
 
-// Qt TextToSpeech over the flite engine (offline). The engine is made at the first
-// use; when it is missing or reports an error (flite does so without audio output),
-// that is logged once and every call does nothing.
+// Qt TextToSpeech over the flite engine (offline), in the media module that is loaded
+// at the first use (MediaLoader). The engine is made at the first use; when it is
+// missing or reports an error (flite does so without audio output), that is logged
+// once and every call does nothing.
 class QtSpeechEngine : public SpeechEngine
 {
 public:
@@ -52,8 +52,7 @@ public:
     bool usable();
 
 private:
-    QTextToSpeech *engine();
-    std::unique_ptr<QTextToSpeech> m_tts;
+    SpeechEngine *engine();
+    std::unique_ptr<SpeechEngine> m_impl;
     bool m_tried = false;
-    bool m_reported = false;
 };

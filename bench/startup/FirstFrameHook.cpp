@@ -1,0 +1,43 @@
+// Linked into the start-up probe executables only: writes "application" on stdout
+// when the application object is made (the libraries are loaded by then), and, when
+// the application's first Qt Quick window has drawn its first frame, "first-frame",
+// and ends the process. It needs no change of the program it is linked into.
+#include <QCoreApplication>
+#include <QQuickWindow>
+#include <cstdio>
+
+namespace {
+class FirstFrameWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_hooked && event->type() == QEvent::Expose) {
+            if (auto *window = qobject_cast<QQuickWindow *>(watched)) {
+                m_hooked = true;
+                connect(window, &QQuickWindow::frameSwapped, window, [] {
+                    std::fputs("first-frame\n", stdout);
+                    std::fflush(stdout);
+                    std::_Exit(0); // what comes after the first frame is not measured
+                }, Qt::DirectConnection);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_hooked = false;
+};
+
+void installWatcher()
+{
+    std::fputs("application\n", stdout);
+    std::fflush(stdout);
+    QCoreApplication::instance()->installEventFilter(new FirstFrameWatcher(QCoreApplication::instance()));
+}
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installWatcher)
