@@ -14,7 +14,7 @@ Page {
 
     readonly property alias profile: profileState
     // Room for the rows and the panel on a wide window.
-    readonly property real contentWidth: Math.min(width - 32, 720)
+    readonly property real columnWidth: Math.min(width - 32, 720)
 
     ProfileState { id: profileState }
 
@@ -180,7 +180,7 @@ Page {
             // The rows.
             Column {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: page.contentWidth
+                width: page.columnWidth
                 spacing: 14
                 Repeater {
                     model: [
@@ -244,7 +244,7 @@ Page {
                 id: panel
                 objectName: "subjectsPanel"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: page.contentWidth
+                width: page.columnWidth
                 height: Math.max(page.height / 2, cards.height + 40)
                 color: "white"
                 radius: 20

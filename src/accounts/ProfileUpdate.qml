@@ -17,9 +17,10 @@ Page {
 
     readonly property alias form: formState
     readonly property bool windowsLayout: Platform.isWindows
+    // The shared connectivity: true, false or undefined while not yet known.
+    property var online: ConnectivityProvider.isOnline
     // "loading" (connectivity not yet known), "offline" or "form".
-    readonly property string view: ConnectivityProvider.isOnline === true ? "form"
-                                 : ConnectivityProvider.isOnline === false ? "offline" : "loading"
+    readonly property string view: online === true ? "form" : online === false ? "offline" : "loading"
     readonly property real sideMargin: windowsLayout ? 350 : 10
     readonly property real formWidth: Math.max(200, width - 2 * sideMargin)
 

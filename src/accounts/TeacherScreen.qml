@@ -22,10 +22,10 @@ Page {
 
     TeacherState {
         id: teacherState
-        onRefused: {
+        onRefused: function(message) {
             loginDialog.close()
             Navigator.pop()
-            Utility.toastMessage(page, "", TeacherState.refusedMessage())
+            Utility.toastMessage(page, "", message)
         }
         onCleared: function(rows) {
             confirmDialog.close()
@@ -248,6 +248,16 @@ Page {
         closePolicy: Popup.NoAutoClose
         title: "Login"
         focus: true
+        header: Text {
+            text: loginDialog.title
+            textFormat: Text.PlainText
+            padding: 16
+            bottomPadding: 4
+            color: "black"
+            font.family: "Inter"
+            font.pixelSize: 20
+            font.bold: true
+        }
 
         contentItem: Column {
             spacing: 0
@@ -283,47 +293,52 @@ Page {
         }
 
         // Plain buttons: a button box would close the dialog on its own.
-        footer: Row {
-            layoutDirection: Qt.RightToLeft
-            padding: 8
-            spacing: 8
-            Button {
-                objectName: "teacherCancel"
-                text: "CANCEL"
-                flat: true
-                enabled: !teacherState.isLoggingIn
-                onClicked: {
-                    loginDialog.close()
-                    Navigator.pop()
-                }
-            }
-            Button {
-                id: okayButton
-                objectName: "teacherOkay"
-                text: "OKAY"
-                flat: true
-                contentItem: Item {
-                    implicitWidth: Math.max(okayText.implicitWidth, 28)
-                    implicitHeight: Math.max(okayText.implicitHeight, 28)
-                    Text {
-                        id: okayText
-                        anchors.centerIn: parent
-                        visible: !teacherState.isLoggingIn
-                        text: okayButton.text
-                        textFormat: Text.PlainText
-                        color: "#0F5A56"
-                        font.bold: true
-                    }
-                    BusyIndicator {
-                        objectName: "teacherLoginBusy"
-                        anchors.centerIn: parent
-                        width: 28
-                        height: 28
-                        visible: teacherState.isLoggingIn
-                        running: visible
+        footer: Item {
+            implicitHeight: loginButtons.implicitHeight + 16
+            Row {
+                id: loginButtons
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                Button {
+                    objectName: "teacherCancel"
+                    text: "CANCEL"
+                    flat: true
+                    enabled: !teacherState.isLoggingIn
+                    onClicked: {
+                        loginDialog.close()
+                        Navigator.pop()
                     }
                 }
-                onClicked: page.submitLogin()
+                Button {
+                    id: okayButton
+                    objectName: "teacherOkay"
+                    text: "OKAY"
+                    flat: true
+                    contentItem: Item {
+                        implicitWidth: Math.max(okayText.implicitWidth, 28)
+                        implicitHeight: Math.max(okayText.implicitHeight, 28)
+                        Text {
+                            id: okayText
+                            anchors.centerIn: parent
+                            visible: !teacherState.isLoggingIn
+                            text: okayButton.text
+                            textFormat: Text.PlainText
+                            color: "#0F5A56"
+                            font.bold: true
+                        }
+                        BusyIndicator {
+                            objectName: "teacherLoginBusy"
+                            anchors.centerIn: parent
+                            width: 28
+                            height: 28
+                            visible: teacherState.isLoggingIn
+                            running: visible
+                        }
+                    }
+                    onClicked: page.submitLogin()
+                }
             }
         }
     }
@@ -352,6 +367,16 @@ Page {
         modal: true
         closePolicy: Popup.CloseOnEscape
         title: "Clear score"
+        header: Text {
+            text: confirmDialog.title
+            textFormat: Text.PlainText
+            padding: 16
+            bottomPadding: 4
+            color: "black"
+            font.family: "Inter"
+            font.pixelSize: 20
+            font.bold: true
+        }
         contentItem: Text {
             objectName: "clearConfirmText"
             width: confirmDialog.availableWidth
@@ -367,22 +392,36 @@ Page {
                        + " of " + who + " kept on this device. Other students' games stay. This cannot be undone."
             }
         }
-        footer: Row {
-            layoutDirection: Qt.RightToLeft
-            padding: 8
-            spacing: 8
-            Button {
-                objectName: "clearConfirm"
-                text: "CLEAR"
-                flat: true
-                enabled: !teacherState.isClearing
-                onClicked: teacherState.clearScore()
-            }
-            Button {
-                objectName: "clearCancel"
-                text: "CANCEL"
-                flat: true
-                onClicked: confirmDialog.close()
+        footer: Item {
+            implicitHeight: clearButtons.implicitHeight + 16
+            Row {
+                id: clearButtons
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                Button {
+                    objectName: "clearCancel"
+                    text: "CANCEL"
+                    flat: true
+                    onClicked: confirmDialog.close()
+                }
+                Button {
+                    id: clearConfirm
+                    objectName: "clearConfirm"
+                    text: "CLEAR"
+                    flat: true
+                    enabled: !teacherState.isClearing
+                    contentItem: Text {
+                        text: clearConfirm.text
+                        textFormat: Text.PlainText
+                        color: "#B71C1C"
+                        font.bold: true
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    onClicked: teacherState.clearScore()
+                }
             }
         }
     }

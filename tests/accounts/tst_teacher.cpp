@@ -133,6 +133,7 @@ private slots:
         QSignalSpy history(&state, &TeacherState::historyChanged);
         QVERIFY(signIn(state, "TEACHER", password));
         QCOMPARE(refused.size(), 1);
+        QCOMPARE(refused.first().first().toString(), QStringLiteral("invalid Login details"));
         QVERIFY(!state.loggedIn());
         QVERIFY(!history.wait(200));
         QCOMPARE(state.historyRows().size(), 0);

@@ -8,7 +8,7 @@ Item {
     property url source
     property url fallback: "qrc:/assets/images/ic_user_default.png"
     // Whether the source itself (not the fallback) is drawn.
-    readonly property bool showsSource: picture.status === Image.Ready
+    readonly property bool showsSource: picture.status === Image.Ready && String(canvas.loadedSource) === String(picture.source)
     readonly property bool failed: picture.status === Image.Error
     property color ringColor: "white"
     property real ringWidth: 3
@@ -23,7 +23,15 @@ Item {
         asynchronous: true
         cache: false
         source: root.source
-        onStatusChanged: canvas.requestPaint()
+        // The canvas draws its own copy of the picture once this one has loaded.
+        onStatusChanged: {
+            if (status === Image.Ready) {
+                canvas.loadImage(source)
+                if (canvas.isImageLoaded(source))
+                    canvas.loadedSource = source
+            }
+            canvas.requestPaint()
+        }
     }
 
     Image {
@@ -41,10 +49,17 @@ Item {
         visible: root.showsSource
         onWidthChanged: requestPaint()
         onHeightChanged: requestPaint()
+        // The source whose copy the canvas holds.
+        property url loadedSource
+        onImageLoaded: {
+            if (isImageLoaded(picture.source))
+                loadedSource = picture.source
+            requestPaint()
+        }
         onPaint: {
             var ctx = getContext("2d")
             ctx.reset()
-            if (picture.status !== Image.Ready || width <= 0 || height <= 0)
+            if (picture.status !== Image.Ready || width <= 0 || height <= 0 || !isImageLoaded(picture.source))
                 return
             var d = Math.min(width, height)
             var cx = width / 2, cy = height / 2
@@ -56,7 +71,7 @@ Item {
             var sw = picture.sourceSize.width, sh = picture.sourceSize.height
             var scale = Math.max(d / sw, d / sh)
             var w = sw * scale, h = sh * scale
-            ctx.drawImage(picture, cx - w / 2, cy - h / 2, w, h)
+            ctx.drawImage(picture.source, cx - w / 2, cy - h / 2, w, h)
             ctx.restore()
             if (root.ringWidth > 0) {
                 ctx.beginPath()

@@ -59,7 +59,7 @@ bool TeacherState::login(const QString &username, const QString &password)
             self->m_loggingIn = false;
             Q_EMIT self->isLoggingInChanged();
             if (!ok) {
-                Q_EMIT self->refused();
+                Q_EMIT self->refused(refusedMessage());
                 return;
             }
             self->m_loggedIn = true;

@@ -54,8 +54,9 @@ signals:
     void isLoggingInChanged();
     void historyChanged();
     void isClearingChanged();
-    // The teacher sign-in was refused (or got no usable reply).
-    void refused();
+    // The teacher sign-in was refused (or got no usable reply); message is what the
+    // screen shows.
+    void refused(const QString &message);
     // The rows are deleted.
     void cleared(int rows);
     void clearFailed(const QString &message);

@@ -58,4 +58,59 @@ var screens = [
       ready: function(item, tour) { item.email = "demo@quillmere.test" } },
     { name: "change-password", url: "qrc:/qt/qml/Quillmere/Accounts/ChangePasswordScreen.qml",
       ready: function(item, tour) { item.password = "newpass1"; item.confirmation = "newpass1" } },
+    // The profile with the demo student's picture and subjects; the update form, its
+    // picture sheet and its offline page.
+    { name: "profile", url: "qrc:/qt/qml/Quillmere/Accounts/Profile.qml", settle: 1200,
+      ready: function(item, tour) {
+          tour.waitFor(function() { return item.profile.subjectsLoaded && item.profile.pictureUrl !== "" }, 5000)
+      } },
+    { name: "profile-update", url: "qrc:/qt/qml/Quillmere/Accounts/ProfileUpdate.qml", settle: 1200,
+      ready: function(item, tour) {
+          item.online = true
+          tour.waitFor(function() { return item.form.chosenSubjects.length === 5 }, 5000)
+      } },
+    { name: "profile-update-picture-sheet", url: "qrc:/qt/qml/Quillmere/Accounts/ProfileUpdate.qml", settle: 900,
+      ready: function(item, tour) {
+          item.online = true
+          tour.waitFor(function() { return item.form.chosenSubjects.length === 5 }, 5000)
+          tour.find(item, "pictureSheet").open()
+      } },
+    { name: "profile-update-offline", url: "qrc:/qt/qml/Quillmere/Accounts/ProfileUpdate.qml",
+      ready: function(item, tour) { item.online = false } },
+    // The teacher view: its sign-in, then the demo student's games and the confirmation
+    // of "Clear score".
+    { name: "teacher-login", url: "qrc:/qt/qml/Quillmere/Accounts/TeacherScreen.qml", settle: 800,
+      ready: function(item, tour) { tour.waitFor(function() { return item.loginDialog.opened }, 3000) } },
+    { name: "teacher-scores", url: "qrc:/qt/qml/Quillmere/Accounts/TeacherScreen.qml", settle: 800,
+      ready: function(item, tour) { teacherSignedIn(item, tour) } },
+    { name: "teacher-clear-confirm", url: "qrc:/qt/qml/Quillmere/Accounts/TeacherScreen.qml", settle: 800,
+      ready: function(item, tour) {
+          teacherSignedIn(item, tour)
+          item.confirmDialog.open()
+      } },
 ]
+
+// The demo student's practice games on this device (written once per run), then the
+// teacher sign-in with the demo teacher.
+var gamesWritten = false
+function teacherSignedIn(item, tour) {
+    tour.waitFor(function() { return item.loginDialog.opened }, 3000)
+    if (!gamesWritten) {
+        var writer = Qt.createQmlObject('import QtQuick\nimport Quillmere.Core\nQtObject {'
+            + '\n property int done: 0'
+            + '\n function add(subject, score, time) {'
+            + '  DatabaseHelper.insert({ user_id: 101, subject: subject, Millionairescore: score, gameType: "Mill.",'
+            + '    timePlayed: time }, "subjectOfflineHistoryScoreTablename", function() { done++ }) }\n}',
+            item, "teacherGames")
+        var games = [["MATHEMATICS", 12, "2024-05-04 3:07 PM"], ["ENGLISH LANGUAGE", 5, "2024-05-04 3:21 PM"],
+                     ["PHYSICS", 0, "2024-05-05 9:02 AM"], ["CHEMISTRY", 7, "2024-05-06 4:45 PM"],
+                     ["BIOLOGY", 10, "2024-05-07 11:10 AM"]]
+        for (var i = 0; i < games.length; ++i)
+            writer.add(games[i][0], games[i][1], games[i][2])
+        tour.waitFor(function() { return writer.done === games.length }, 5000)
+        writer.destroy()
+        gamesWritten = true
+    }
+    item.teacher.login("TEACHER", "teach1234")
+    tour.waitFor(function() { return item.teacher.historyLoaded }, 5000)
+}
