@@ -11,6 +11,13 @@ ToolButton {
     padding: 6
     focusPolicy: Qt.NoFocus
     Accessible.name: text
+    background: Rectangle {
+        implicitWidth: 40
+        implicitHeight: 40
+        radius: width / 2
+        color: button.iconColor
+        opacity: button.down ? 0.25 : (button.hovered ? 0.12 : 0)
+    }
     contentItem: Item {
         implicitWidth: button.iconSize
         implicitHeight: button.iconSize

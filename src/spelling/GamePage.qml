@@ -125,6 +125,13 @@ FocusScope {
                 focusPolicy: Qt.NoFocus
                 Accessible.name: text
                 onClicked: pageState.toggleTheme()
+                background: Rectangle {
+                    implicitWidth: 40
+                    implicitHeight: 40
+                    radius: width / 2
+                    color: page.dark ? "#f5f5f5" : "#212121"
+                    opacity: themeButton.down ? 0.25 : (themeButton.hovered ? 0.12 : 0)
+                }
                 contentItem: Item {
                     implicitWidth: 24
                     implicitHeight: 24

@@ -49,7 +49,9 @@ Item {
                     horizontalAlignment: root.hAlign
                     text: root.title
                     textFormat: Text.PlainText
-                    elide: Text.ElideRight
+                    // a long title shrinks to fit rather than being cut
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 12
                     font.pixelSize: root.titleSize
                     font.weight: Font.Bold
                     color: face.chosenFace ? root.chosenText : "#303030"

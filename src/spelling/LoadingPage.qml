@@ -14,6 +14,8 @@ Page {
     property string dicBook: "All"
     property int wordLength: 5
     property int maxAttempts: 6
+    // false: the page waits for loader.load() (the screen tour shows it so)
+    property bool autoStart: true
     property alias loader: loadingState
     readonly property Item game: gameLoader.item
 
@@ -25,7 +27,7 @@ Page {
         wordLength: page.wordLength
         onLoaded: gameLoader.active = true
     }
-    Component.onCompleted: loadingState.load()
+    Component.onCompleted: if (autoStart) loadingState.load()
     StackView.onRemoved: page.leave()
     Component.onDestruction: page.leave()
 

@@ -36,6 +36,7 @@ Item {
             color: BeeColors.readableOn(choice.tint, "#ffffff")
         }
         Flickable {
+            id: rowFlick
             anchors.top: title.bottom
             anchors.topMargin: 4
             anchors.left: parent.left
@@ -48,7 +49,7 @@ Item {
             flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.StopAtBounds
             clip: true
-            ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AsNeeded }
+            ScrollBar.horizontal: ScrollBar { policy: row.width > rowFlick.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
             Row { id: row }
         }
     }

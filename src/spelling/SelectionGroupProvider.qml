@@ -8,13 +8,15 @@ Item {
     id: group
     readonly property bool isSelectionGroup: true
     property int initialId: 0
-    property int selectedId: 0
+    // follows initialId until the first choice, so boxes made before the group
+    // completes already see it
+    property int selectedId: initialId
     signal selected(int id)
     default property alias content: holder.data
     implicitWidth: holder.childrenRect.width
     implicitHeight: holder.childrenRect.height
 
-    Component.onCompleted: selectedId = initialId
+    Component.onCompleted: selectedId = initialId // from here on, initialId no longer counts
 
     // A box's SelectNotification.
     function select(id) {

@@ -43,6 +43,14 @@ Item {
         if (filled && !chosen) {
             fadeAnimation.restart()
             filled = false
+        } else if (chosen && !filled) {
+            // chosen without a tap (by its group): the fill covers the tile at once
+            fadeAnimation.stop()
+            fade = 0
+            tapX = width / 2
+            tapY = height / 2
+            rippleScale = 1
+            filled = true
         }
     }
     onRippleScaleChanged: ripple.requestPaint()

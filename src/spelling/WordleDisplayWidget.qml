@@ -74,6 +74,8 @@ Item {
         anchors.bottomMargin: 8
         anchors.left: parent.left
         anchors.right: parent.right
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
         // the grid keeps the ratio wordLength : maxAttempts and is centred
         readonly property real cell: Math.max(0, Math.min(width / display.wordLength, height / display.maxAttempts))
 

@@ -69,12 +69,36 @@ QStringList parseQuestionSet(const QByteArray &text, int wordLength)
 
 QSet<QString> parseDictionary(const QByteArray &text)
 {
-    const QList<QByteArray> lines = splitLines(text);
+    // One pass over the bytes: the dictionary is large and read on the first game.
     QSet<QString> words;
-    words.reserve(lines.size());
-    for (const QByteArray &raw : lines)
-        if (!raw.isEmpty())
-            words.insert(QString::fromUtf8(raw).toUpper());
+    words.reserve(text.size() / 8);
+    const char *p = text.constData();
+    const char *const end = p + text.size();
+    while (p < end) {
+        const char *start = p;
+        bool ascii = true;
+        while (p < end && *p != '\n' && *p != '\r') {
+            if (uchar(*p) >= 0x80)
+                ascii = false;
+            ++p;
+        }
+        const qsizetype n = p - start;
+        if (n > 0) {
+            if (ascii) {
+                QString word(n, Qt::Uninitialized);
+                QChar *out = word.data();
+                for (const char *q = start; q < p; ++q)
+                    *out++ = QLatin1Char((*q >= 'a' && *q <= 'z') ? char(*q - 32) : *q);
+                words.insert(std::move(word));
+            } else {
+                words.insert(QString::fromUtf8(start, n).toUpper());
+            }
+        }
+        if (p < end && *p == '\r' && p + 1 < end && p[1] == '\n')
+            p += 2;
+        else if (p < end)
+            ++p;
+    }
     return words;
 }
 

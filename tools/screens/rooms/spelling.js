@@ -9,5 +9,87 @@
 //              (tour.find(item, objectName), tour.click(item), tour.service.setFault(...),
 //              tour.layout is "windows" or "phone")
 //   settle     (optional) milliseconds to wait before the picture, 600 by default
+var S = "qrc:/qt/qml/Quillmere/Spelling/"
+
+// A game loaded from the JSS list (the page the home's "Start Normal" opens).
+var game = { dicBook: "JSS", wordLength: 5, maxAttempts: 6 }
+function loaded(item, tour) {
+    if (!tour.waitFor(function() { return item.game !== null }, 8000))
+        throw new Error("the game did not load")
+    tour.wait(100)
+    return item.game
+}
+function type(g, word) {
+    for (var i = 0; i < word.length; ++i)
+        g.display.keyboard.press(0, word.charAt(i))
+}
+function enter(g) { g.display.keyboard.press(2, "") }
+// Two scored rows and a third being typed; the reveal runs quickly for the picture.
+function twoRows(g, tour) {
+    g.display.board.revealStepMs = 10
+    type(g, "HOUSE"); enter(g)
+    tour.waitFor(function() { return g.display.board.currentRow === 1 }, 3000)
+    type(g, "PLANT"); enter(g)
+    tour.waitFor(function() { return g.display.board.currentRow === 2 }, 3000)
+    type(g, "ST")
+}
+function hidden(g) { return g.provider.checker.targetWord }
+
 var screens = [
+    { name: "spelling-home", url: S + "SpelllingHomeScreen.qml" },
+    { name: "spelling-home-chosen", url: S + "SpelllingHomeScreen.qml", settle: 1200,
+      ready: function(item, tour) {
+          // the groups choose as a tap would (some boxes lie beyond the phone's edge)
+          tour.find(item, "lengthGroup").select(8)
+          tour.find(item, "attemptsGroup").select(1)
+          tour.find(item, "listGroup").select(2)
+      } },
+    { name: "spelling-home-help", url: S + "SpelllingHomeScreen.qml", settle: 1200,
+      ready: function(item, tour) { item.showInstructionDialog() } },
+    { name: "spelling-loading", url: S + "LoadingPage.qml",
+      properties: { dicBook: "JSS", wordLength: 5, maxAttempts: 6, autoStart: false } },
+    { name: "spelling-load-failed", url: S + "LoadingPage.qml", properties: { dicBook: "JSS", wordLength: 3, maxAttempts: 6 } },
+    { name: "spelling-game", url: S + "LoadingPage.qml", properties: game,
+      ready: function(item, tour) { loaded(item, tour) } },
+    { name: "spelling-game-playing", url: S + "LoadingPage.qml", properties: game,
+      ready: function(item, tour) { twoRows(loaded(item, tour), tour) } },
+    { name: "spelling-game-eight", url: S + "LoadingPage.qml", properties: { dicBook: "SSS", wordLength: 8, maxAttempts: 8 },
+      ready: function(item, tour) {
+          var g = loaded(item, tour)
+          g.display.board.revealStepMs = 10
+          type(g, "STUDENTS"); enter(g)
+          tour.waitFor(function() { return g.display.board.currentRow === 1 }, 3000)
+      } },
+    { name: "spelling-not-a-word", url: S + "LoadingPage.qml", properties: game,
+      ready: function(item, tour) {
+          var g = loaded(item, tour)
+          type(g, "QZXQZ"); enter(g)
+      } },
+    { name: "spelling-confetti", url: S + "LoadingPage.qml", properties: game, settle: 0,
+      ready: function(item, tour) {
+          var g = loaded(item, tour)
+          g.display.board.revealStepMs = 10
+          type(g, hidden(g)); enter(g)
+          tour.waitFor(function() { return g.gameState.confettiRunning }, 3000)
+          tour.wait(700)
+      } },
+    { name: "spelling-won", url: S + "LoadingPage.qml", properties: game, settle: 800,
+      ready: function(item, tour) {
+          var g = loaded(item, tour)
+          g.display.board.revealStepMs = 10
+          g.gameState.confettiMs = 50
+          twoRows(g, tour)
+          g.display.keyboard.press(1, ""); g.display.keyboard.press(1, "")
+          type(g, hidden(g)); enter(g)
+          tour.waitFor(function() { return g.provider.resultDialog.visible }, 3000)
+      } },
+    { name: "spelling-lost", url: S + "LoadingPage.qml", properties: { dicBook: "JSS", wordLength: 5, maxAttempts: 1 }, settle: 800,
+      ready: function(item, tour) {
+          var g = loaded(item, tour)
+          g.display.board.revealStepMs = 10
+          type(g, hidden(g) === "HOUSE" ? "PLANT" : "HOUSE"); enter(g)
+          tour.waitFor(function() { return g.provider.resultDialog.visible }, 3000)
+      } },
+    { name: "spelling-game-help", url: S + "LoadingPage.qml", properties: game, settle: 1200,
+      ready: function(item, tour) { loaded(item, tour).showInstructionDialog() } }
 ]
