@@ -12,6 +12,7 @@ Page {
     objectName: "SelectSubjectContestScreen"
 
     property string contestId
+    property int toast: 0
     property ContestStartState backend: ContestStartState {
         layout: ContestStartState.Phone
     }
@@ -24,9 +25,14 @@ Page {
 
     Connections {
         target: page.backend
-        function onAlreadyPlayed(message) { Utility.toastMessage(page, "", message) }
+        function onAlreadyPlayed(message) { page.toast = Utility.toastMessage(page, "", message) }
         function onTooFewSubjects(message) { Utility.toastMessage(page, "", message) }
-        function onLeaveRequested(hub) { GameDialogs.leaveTo(hub) }
+        function onLeaveRequested(hub) {
+            // The message goes with the screen it was shown on.
+            if (page.toast > 0)
+                Utility.closeToast(page.toast)
+            GameDialogs.leaveTo(hub)
+        }
         function onGameReady(screen, properties) { Navigator.replaceTop(screen, properties) }
     }
 

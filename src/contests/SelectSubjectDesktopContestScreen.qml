@@ -13,6 +13,7 @@ Page {
     objectName: "SelectSubjectDesktopContestScreen"
 
     property string contestId
+    property int toast: 0
     property int hoveredIndex: -1
     property ContestStartState backend: ContestStartState {
         layout: ContestStartState.Windows
@@ -28,10 +29,15 @@ Page {
 
     Connections {
         target: page.backend
-        function onAlreadyPlayed(message) { Utility.toastMessage(page, "", message) }
+        function onAlreadyPlayed(message) { page.toast = Utility.toastMessage(page, "", message) }
         function onTooFewSubjects(message) { Utility.toastMessage(page, "", message) }
         function onSelectSubjectsRequested() { Navigator.push("SelectSubjects") }
-        function onLeaveRequested(hub) { GameDialogs.leaveTo(hub) }
+        function onLeaveRequested(hub) {
+            // The message goes with the screen it was shown on.
+            if (page.toast > 0)
+                Utility.closeToast(page.toast)
+            GameDialogs.leaveTo(hub)
+        }
         function onGameReady(screen, properties) { Navigator.replaceTop(screen, properties) }
     }
 

@@ -152,6 +152,22 @@ Item {
             tryVerify(function() { return stack.currentItem.objectName === "ContestQuestionScreen" }, 5000)
         }
 
+        // A student with a report for this contest: the message, then the hub 2 seconds
+        // later, the message going with the screen.
+        function test_alreadyPlayedLeavesForTheHub() {
+            Platform.setWindowsLayout(false)
+            subjects(2)
+            stack.push(Navigator.urlOf("SelectSubjectContestScreen").toString(), { contestId: "13" }, StackView.Immediate)
+            var start = child("startContestButton")
+            tryVerify(function() { return start.visible && stack.currentItem.backend.gate === ContestStartState.GatePlayed })
+            mouseClick(start)
+            tryVerify(function() { return Utility.openToasts.length === 1 })
+            compare(Utility.openToasts[0].message, "Ooop! Sorry, \n You have already played the")
+            tryVerify(function() { return stack.currentItem && stack.currentItem.objectName === "Home" }, 4000)
+            compare(stack.depth, 1)
+            compare(Utility.openToasts.length, 0)
+        }
+
         // Fewer than five subjects: the message, and the screen stays.
         function test_fewerThanFive() {
             Platform.setWindowsLayout(false)
