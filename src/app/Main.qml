@@ -58,10 +58,21 @@ ApplicationWindow {
         onCurrentItemChanged: Navigator.report(depth, currentItem ? currentItem.objectName : "")
     }
 
-    // Snack bars, toasts and the network alert of Utility.
-    UiHost {
+    // Snack bars, toasts and the network alert of Utility. Made once the first frame is
+    // out: the splash shows none of them, and the first frame does not wait for the
+    // dialog types they need.
+    Loader {
+        id: uiHostLoader
         anchors.fill: parent
         z: 1000
+        active: false
+        // By address, so that compiling the root does not compile it.
+        source: active ? Navigator.urlOf("UiHost") : ""
+    }
+    Connections {
+        target: root
+        enabled: !uiHostLoader.active
+        function onFrameSwapped() { Qt.callLater(function() { uiHostLoader.active = true }) }
     }
 
     Connections {

@@ -123,6 +123,8 @@ private slots:
         Platform::instance()->setWindowsLayout(windows);
         QVERIFY(startRoot());
         QCOMPARE(window->size(), size);
+        // The host of snack bars and toasts comes right after the first frame.
+        QTRY_VERIFY(window->findChild<QQuickItem *>(QStringLiteral("uiHost")));
         QTRY_COMPARE(stackNames(), QStringList({"Login"}));
         QTest::qWait(50);
         QCOMPARE(stackNames(), QStringList({"Login"}));
