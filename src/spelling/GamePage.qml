@@ -15,7 +15,8 @@ FocusScope {
     property var questionSet: []
     property int wordLength: 5
     property int maxAttempts: 6
-    readonly property bool dark: MyAppState.dark
+    // the current theme's brightness (the screen tour sets it to draw the dark theme)
+    property bool dark: MyAppState.dark
     property alias gameState: pageState
     property alias provider: providerView
     property alias display: displayView
@@ -69,6 +70,20 @@ FocusScope {
         page.forceActiveFocus()
     }
     Component.onDestruction: dispose()
+
+    // physical keys go back to the page once a dialog closes
+    Connections {
+        target: providerView.infoDialog
+        function onClosed() { page.forceActiveFocus() }
+    }
+    Connections {
+        target: providerView.resultDialog
+        function onClosed() { page.forceActiveFocus() }
+    }
+    Connections {
+        target: instructions
+        function onClosed() { page.forceActiveFocus() }
+    }
 
     Keys.onPressed: function(event) {
         if (page.dialogOpen || (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier)))

@@ -138,7 +138,10 @@ Item {
             // back to the settings, which stay as they were; a new game starts again
             tap(findNamed(game, "gameBack"))
             compare(stack.depth, 1)
-            compare(EventBus.listenerCount("ValidationEnds"), 0)
+            // leaving the page removes every listener of the game
+            var events = ["ValidationEnds", "NewGame", "Attempt", "Validation", "AnimationStops", "Result"]
+            for (var e = 0; e < events.length; ++e)
+                verify(EventBus.listenerCount(events[e]) <= 0, events[e])
             compare(home.offline.settings.wordLength, 4)
             tap(start)
             compare(stack.depth, 2)
@@ -176,6 +179,11 @@ Item {
             game.display.board.revealStepMs = 20
             game.gameState.confettiMs = 100
             compare(game.provider.checker.targetWord, "CRANE")
+            // speaking never blocks nor disables the button (no audio output here)
+            var speak = findNamed(game, "speakButton")
+            tap(speak)
+            tap(speak)
+            verify(speak.enabled)
             // a word that is not in the dictionary
             var letters = ["C", "R", "A", "N", "Q"]
             for (var i = 0; i < letters.length; ++i)

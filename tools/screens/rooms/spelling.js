@@ -91,5 +91,19 @@ var screens = [
           tour.waitFor(function() { return g.provider.resultDialog.visible }, 3000)
       } },
     { name: "spelling-game-help", url: S + "LoadingPage.qml", properties: game, settle: 1200,
-      ready: function(item, tour) { loaded(item, tour).showInstructionDialog() } }
+      ready: function(item, tour) { loaded(item, tour).showInstructionDialog() } },
+    // The dark theme: a found word on the first row (its confetti held back) and a
+    // second row being typed; and the instructions.
+    { name: "spelling-game-dark", url: S + "GamePage.qml", settle: 800,
+      properties: { questionSet: ["PLANT"], wordLength: 5, maxAttempts: 6, dark: true },
+      ready: function(item, tour) {
+          item.display.board.revealStepMs = 10
+          item.gameState.confettiMs = 600000
+          type(item, "PLANT"); enter(item)
+          tour.waitFor(function() { return item.display.board.currentRow === 1 }, 3000)
+          item.gameState.dispose()
+      } },
+    { name: "spelling-game-help-dark", url: S + "GamePage.qml", settle: 1200,
+      properties: { questionSet: ["PLANT"], wordLength: 5, maxAttempts: 6, dark: true },
+      ready: function(item, tour) { item.showInstructionDialog() } }
 ]
