@@ -120,8 +120,9 @@ Page {
             Image {
                 objectName: "takeMoney"
                 source: page.asset("assets/images/take.png")
-                width: 60; height: 60
-                x: 10; y: 10
+                // The picture's own shape (240 x 90), large enough for its label to read.
+                width: 112; height: 42
+                x: 10; y: 14
                 fillMode: Image.PreserveAspectFit
                 TapHandler { onTapped: page.game.takeMoney() }
             }

@@ -94,8 +94,12 @@ Item {
             var home = stack.currentItem
             var badge = findNamed(home, "badgeText")
             verify(badge)
-            compare(badge.text, "-1")
+            // Before start-up has counted (-1) the bell shows no badge.
+            var plate = findNamed(home, "badge")
+            verify(plate)
+            compare(plate.visible, false)
             Notifications.totalNotifications = 0
+            compare(plate.visible, true)
             compare(badge.text, "0")
             Notifications.totalNotifications = 3
             compare(badge.text, "3")

@@ -27,6 +27,10 @@ TestCase {
     Component { id: netImage; MyNetImage { width: 120; height: 120; url: "file:///etc/hostname" } }
     Component { id: field; MyTextField { label: "Password"; hideText: true; controller: "abc" } }
     Component { id: bar; BarIndicator { } }
+    Component { id: iconField; MyTextField { width: 300; label: "Firstname"; icon: "person" } }
+    Component { id: pictureField; MyTextField { width: 300; label: "Firstname"; icon: "assets/images/check.png" } }
+    Component { id: plainField; MyTextField { width: 300; label: "Firstname" } }
+    Component { id: iconButton; IconButton { iconName: "arrow_back"; iconColor: "white"; text: "Back" } }
 
     function init() { loader.sourceComponent = undefined; popSpy.clear() }
 
@@ -101,6 +105,41 @@ TestCase {
         compare(f.text, "abc")
         f.text = "abcd"
         compare(f.controller, "abcd")
+    }
+
+    // The text (and the placeholder) begins to the right of the leading icon or picture.
+    function test_textFieldTextStartsAfterItsIcon_data() {
+        return [ { tag: "icon", c: iconField, lead: true },
+                 { tag: "picture", c: pictureField, lead: true },
+                 { tag: "none", c: plainField, lead: false } ]
+    }
+    function test_textFieldTextStartsAfterItsIcon(data) {
+        var f = load(data.c)
+        var lead = null
+        for (var i = 0; i < f.children.length; ++i) {
+            var child = f.children[i]
+            if (child.visible && child.width === 20 && child.height === 20)
+                lead = child
+        }
+        if (!data.lead) {
+            verify(lead === null)
+            verify(f.leftPadding <= 16)
+            return
+        }
+        verify(lead !== null)
+        verify(f.leftPadding >= lead.x + lead.width + 4, "text at " + f.leftPadding + ", icon ends at " + (lead.x + lead.width))
+    }
+
+    // An icon button is its icon: nothing drawn behind it at rest, a faint wash while pressed.
+    function test_iconButtonDrawsNoPlateAtRest() {
+        var b = load(iconButton)
+        verify(b.background)
+        compare(b.background.opacity, 0)
+        mousePress(b, b.width / 2, b.height / 2)
+        verify(b.background.opacity > 0 && b.background.opacity < 0.5)
+        mouseRelease(b, b.width / 2, b.height / 2)
+        mouseMove(tc, tc.width - 1, tc.height - 1)
+        tryCompare(b.background, "opacity", 0)
     }
 
     function test_barIndicator() {

@@ -25,12 +25,20 @@ Rectangle {
             sourceSize.height: 120
         }
         Text {
+            objectName: "tileTitle"
             Layout.fillWidth: true
+            Layout.leftMargin: 6
+            Layout.rightMargin: 6
             horizontalAlignment: Text.AlignHCenter
             text: tile.layoutData ? tile.layoutData.title : ""
+            textFormat: Text.PlainText
             color: Styles.brand
             font.pixelSize: 24
             font.weight: Font.Black
+            // A narrow window shrinks the title to its tile rather than cutting it.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
+            elide: Text.ElideRight
         }
         Rectangle {
             objectName: "strip"

@@ -37,14 +37,11 @@ Item {
             textFormat: Text.PlainText
             color: "white"; font.pixelSize: 16; font.bold: true
         }
-        ToolButton {
+        IconButton {
             objectName: "accountMenuButton"
             text: "Account"
-            Accessible.name: text
-            contentItem: Item {
-                implicitWidth: 24; implicitHeight: 24
-                AppIcon { anchors.centerIn: parent; name: "expand_more"; color: "white"; width: 24; height: 24; size: 24 }
-            }
+            iconName: "expand_more"
+            iconColor: "white"
             onClicked: accountMenu.open()
             Menu {
                 id: accountMenu

@@ -24,7 +24,8 @@ TextField {
     color: "black"
     inputMethodHints: keyboardType
     echoMode: hideText ? TextInput.Password : TextInput.Normal
-    leftPadding: iconItem.visible ? 44 : 12
+    // The text and the placeholder start after the leading icon or picture.
+    leftPadding: icon.length > 0 ? 44 : 12
     font.family: "Inter"
 
     AppIcon {
@@ -37,6 +38,7 @@ TextField {
         color: field.iconColor
     }
     MyImage {
+        id: pictureItem
         visible: field.icon.indexOf("assets/") === 0
         x: 12; width: 20; height: 20
         anchors.verticalCenter: parent.verticalCenter
