@@ -116,6 +116,8 @@ Page {
                     }
                     Rectangle {
                         objectName: "badge"
+                        // The counter is -1 until start-up has counted: no badge until then.
+                        visible: Notifications.totalNotifications >= 0
                         anchors.top: parent.top
                         anchors.right: parent.right
                         radius: 6
