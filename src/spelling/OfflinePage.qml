@@ -49,7 +49,7 @@ Item {
             flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.StopAtBounds
             clip: true
-            ScrollBar.horizontal: ScrollBar { policy: row.width > rowFlick.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+            ScrollBar.horizontal: ScrollBar { policy: row.width > rowFlick.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
             Row { id: row }
         }
     }
