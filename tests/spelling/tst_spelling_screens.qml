@@ -253,6 +253,24 @@ Item {
             tryVerify(function() { return !dialog.visible }, 2000)
         }
 
+        function test_themeButtonSwitchesTheTheme() {
+            Platform.setWindowsLayout(true)
+            MyAppState.start() // the root's "ToggleTheme" listener
+            var game = createTemporaryObject(gameComponent, host, { width: 1280, height: 800 })
+            settle()
+            var before = MyAppState.dark
+            compare(game.dark, before)
+            var tileFill = findNamed(game, "tile_0_0").children[0]
+            var lightFill = String(tileFill.color)
+            tap(findNamed(game, "themeButton"))
+            compare(MyAppState.dark, !before)
+            compare(game.dark, !before)
+            verify(String(tileFill.color) !== lightFill) // the tiles take the other palette
+            tap(findNamed(game, "themeButton"))
+            compare(MyAppState.dark, before)
+            compare(String(tileFill.color), lightFill)
+        }
+
         function test_boxOutsideAGroupFailsClearly() {
             ignoreWarning(/stands outside a SelectionGroupProvider/)
             var item = createTemporaryObject(lonelyBox, host)
