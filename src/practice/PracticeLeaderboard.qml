@@ -65,7 +65,7 @@ Page {
         width: parent ? parent.width : 300
         height: 44
         radius: 8
-        color: "#9E9E9E"
+        color: "#616161"   // grey 700: white text on it stays readable
         Text { id: headingText; anchors.centerIn: parent; textFormat: Text.PlainText; color: "white"; font.pixelSize: 16; font.bold: true }
     }
 
@@ -177,7 +177,7 @@ Page {
                 Rectangle {
                     width: parent.width
                     height: 40
-                    color: "#9E9E9E"
+                    color: "#616161"   // grey 700: white text on it stays readable
                     Row {
                         anchors.fill: parent
                         anchors.leftMargin: 10
