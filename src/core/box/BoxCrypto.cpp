@@ -3,7 +3,6 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
-#include <zlib.h>
 
 namespace {
 BoxCrypto::RandomSource &source()
@@ -33,18 +32,50 @@ QByteArray BoxCrypto::sha256(const QByteArray &data)
     return digest;
 }
 
+namespace {
+// CRC-32 (reflected 0xEDB88320), eight bytes per step ("slicing by 8"). The frames of a
+// box are short (40 to 100 bytes), where zlib's crc32 mostly goes byte by byte.
+struct CrcTables
+{
+    quint32 t[8][256];
+    CrcTables()
+    {
+        for (quint32 i = 0; i < 256; ++i) {
+            quint32 c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[0][i] = c;
+        }
+        for (quint32 i = 0; i < 256; ++i)
+            for (int s = 1; s < 8; ++s)
+                t[s][i] = (t[s - 1][i] >> 8) ^ t[0][t[s - 1][i] & 0xff];
+    }
+};
+const CrcTables &crcTables()
+{
+    static const CrcTables tables;
+    return tables;
+}
+} // namespace
+
 quint32 BoxCrypto::crc32(quint32 seed, const char *data, qsizetype size)
 {
-    // zlib's crc32 is exactly the continuation of a running CRC-32 from the seed.
-    uLong crc = seed;
-    const auto *p = reinterpret_cast<const Bytef *>(data);
-    while (size > 0) {
-        const uInt chunk = size > 0x40000000 ? 0x40000000u : uInt(size);
-        crc = ::crc32(crc, p, chunk);
-        p += chunk;
-        size -= chunk;
+    // The same value as zlib's crc32(seed, data, size): a running CRC-32 continued
+    // from the seed.
+    const auto &t = crcTables().t;
+    const auto *p = reinterpret_cast<const unsigned char *>(data);
+    quint32 c = ~seed;
+    while (size >= 8) {
+        const quint32 lo = c ^ (quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24));
+        const quint32 hi = quint32(p[4]) | (quint32(p[5]) << 8) | (quint32(p[6]) << 16) | (quint32(p[7]) << 24);
+        c = t[7][lo & 0xff] ^ t[6][(lo >> 8) & 0xff] ^ t[5][(lo >> 16) & 0xff] ^ t[4][lo >> 24]
+            ^ t[3][hi & 0xff] ^ t[2][(hi >> 8) & 0xff] ^ t[1][(hi >> 16) & 0xff] ^ t[0][hi >> 24];
+        p += 8;
+        size -= 8;
     }
-    return quint32(crc);
+    while (size-- > 0)
+        c = t[0][(c ^ *p++) & 0xff] ^ (c >> 8);
+    return ~c;
 }
 
 quint32 BoxCrypto::keyCrc(const QByteArray &key)

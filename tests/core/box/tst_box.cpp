@@ -340,6 +340,28 @@ private slots:
         QVERIFY(!memory->contains("p"));
     }
 
+    // The frame checksum is zlib's CRC-32 continued from a seed, at every length and
+    // alignment (the file format depends on it).
+    void crcMatchesZlib()
+    {
+        QByteArray data(300, Qt::Uninitialized);
+        quint32 x = 12345;
+        for (char &c : data) {
+            x = x * 1103515245u + 12345u;
+            c = char(x >> 24);
+        }
+        for (quint32 seed : {0u, 0xFFFFFFFFu, 0x1234ABCDu}) {
+            for (int offset = 0; offset < 8; ++offset) {
+                for (int n = 0; n + offset <= 200; ++n) {
+                    const auto *p = reinterpret_cast<const Bytef *>(data.constData() + offset);
+                    const quint32 expected = quint32(crc32(seed, p, uInt(n)));
+                    if (BoxCrypto::crc32(seed, data.constData() + offset, n) != expected)
+                        QFAIL(qPrintable(QStringLiteral("seed %1, offset %2, length %3").arg(seed).arg(offset).arg(n)));
+                }
+            }
+        }
+    }
+
     void truncatedAtEveryOffset()
     {
         Box *box = openBox();
