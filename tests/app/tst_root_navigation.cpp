@@ -145,6 +145,23 @@ private slots:
         pressBack();
         QTRY_COMPARE(stackNames(), QStringList({"Login"}));
     }
+
+    // A screen with a guard of its own keeps the key: it is asked, not closed.
+    void guardedScreenKeepsTheBackKey()
+    {
+        Navigator::instance()->registerScreen(
+            QStringLiteral("GuardedPage"), QUrl::fromLocalFile(QStringLiteral(ROOT_TEST_DATA "/GuardedPage.qml")));
+        QVERIFY(startRoot());
+        QTRY_COMPARE(stackNames(), QStringList({"Login"}));
+        Navigator::instance()->push(QStringLiteral("GuardedPage"));
+        QTRY_COMPARE(stackNames(), QStringList({"Login", "GuardedPage"}));
+        auto *page = stack->property("currentItem").value<QQuickItem *>();
+        QTRY_VERIFY(page->hasActiveFocus());
+        pressBack();
+        pressBack();
+        QCOMPARE(page->property("backPresses").toInt(), 2);
+        QCOMPARE(stackNames(), QStringList({"Login", "GuardedPage"}));
+    }
 };
 
 QTEST_MAIN(TestRootNavigation)
