@@ -43,10 +43,12 @@ public:
     Q_INVOKABLE void setReply(const QString &operation, int httpStatus, const QString &body);
     Q_INVOKABLE void clearScripts();
 
-    // The bank's playable questions of a subject for a class, with a question of long
-    // text first (its options and explanation as the bank writes them).
+    // Questions of a subject for a class in the bank's record shape. With `longOnly`
+    // (the default) every one has a long text, so that a game shows one whichever
+    // question it starts on (the games draw their first question at random); without
+    // it, the bank's own questions.
     Q_INVOKABLE QVariantList questions(int subjectId, const QVariant &levelId = QStringLiteral("10"),
-                                       bool longFirst = true) const;
+                                       bool longOnly = true) const;
 
     // Sign-in as the demo student does it (box keys and five subject rows), or out.
     void signIn();

@@ -7,8 +7,9 @@
 //   quillmere_screens [--out DIR] [--layout windows|phone] [--only NAME,NAME...]
 //                     [--list] [--strict]
 //
-// --strict makes a screen that fails to load, a picture not written or a QML warning
-// end the run with a non-zero status (the tour's own check uses it).
+// --strict makes a screen that fails to load, a picture not written or not at its
+// layout's size, or a QML warning end the run with a non-zero status (the tour's own
+// check uses it).
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -185,8 +186,20 @@ int main(int argc, char *argv[])
                     window->resize(size.width, size.height);
                     driver.wait(150);
                 }
+                // The pointer leaves the window before the picture: the last click of a
+                // ready step (or of an earlier screen) would leave a hover state drawn.
+                {
+                    QEvent leave(QEvent::Leave);
+                    QCoreApplication::sendEvent(window, &leave);
+                    driver.wait(30);
+                }
                 const QImage picture = window->grabWindow();
                 const QString file = out.filePath(layout + u'/' + name + QStringLiteral(".png"));
+                if (!picture.isNull() && (picture.width() != size.width || picture.height() != size.height)) {
+                    std::fprintf(stderr, "screens: %s: the picture is %dx%d, not the layout's %dx%d\n",
+                                 qPrintable(scope), picture.width(), picture.height(), size.width, size.height);
+                    failed << scope;
+                }
                 if (picture.isNull() || !picture.save(file)) {
                     std::fprintf(stderr, "screens: %s: the picture could not be written to %s\n", qPrintable(scope),
                                  qPrintable(file));

@@ -12,7 +12,8 @@ ColumnLayout {
 
     Label {
         text: "Feedback Type"
-        color: "grey"
+        // A dark grey: readable on the white of the dialog and of the page's card.
+        color: "#5F6368"
         font.pixelSize: 14
         font.weight: Font.Medium
     }

@@ -22,11 +22,22 @@ Item {
         anchors.rightMargin: anchors.leftMargin
         anchors.topMargin: Math.min(70, page.height / 10)
         anchors.bottomMargin: anchors.topMargin
-        contentHeight: column.implicitHeight
+        contentHeight: card.height
         clip: true
+        // The hub's page lies on its dark picture: the form stands on a white card.
+        Rectangle {
+            id: card
+            objectName: "feedbackCard"
+            width: parent.width
+            height: column.implicitHeight + 48
+            radius: 20
+            color: "white"
+        }
         ColumnLayout {
             id: column
-            width: parent.width
+            x: 24
+            y: 24
+            width: parent.width - 48
             spacing: 20
             FeedbackFields {
                 Layout.fillWidth: true

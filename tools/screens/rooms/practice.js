@@ -13,8 +13,8 @@
 //              screen shows, 0 by default
 // Extensions: `properties` may be a function(tour) answering the properties, and
 // `urlOf` a function(tour) answering the url (one entry, a file per layout);
-// tour.questions(subjectId[, levelId]) gives a subject's bank questions with a long
-// question first; tour.wait(ms), tour.waitFor(function, ms), tour.setTab(index),
+// tour.questions(subjectId[, levelId]) gives questions of a subject, all of long text
+// (a game draws its first question at random); tour.wait(ms), tour.waitFor(function, ms), tour.setTab(index),
 // tour.push(screenName, properties), tour.stackView, tour.closeDialogs(),
 // tour.dialogCount() (the game dialogs on screen); tour.service also has
 // setDelay(operation, ms), setReply(operation, status, body) and clearScripts().

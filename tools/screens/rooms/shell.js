@@ -13,8 +13,8 @@
 //              screen shows, 0 by default
 // Extensions: `properties` may be a function(tour) answering the properties, and
 // `urlOf` a function(tour) answering the url (one entry, a file per layout);
-// tour.questions(subjectId[, levelId]) gives a subject's bank questions with a long
-// question first; tour.wait(ms), tour.waitFor(function, ms), tour.setTab(index),
+// tour.questions(subjectId[, levelId]) gives questions of a subject, all of long text
+// (a game draws its first question at random); tour.wait(ms), tour.waitFor(function, ms), tour.setTab(index),
 // tour.push(screenName, properties), tour.stackView, tour.closeDialogs(),
 // tour.dialogCount() (the game dialogs on screen); tour.service also has
 // setDelay(operation, ms), setReply(operation, status, body) and clearScripts().
@@ -38,18 +38,24 @@ var screens = [
     { name: "home-feedback-dialog", url: Q + "Home.qml", layouts: ["phone"], settle: 800,
       ready: function(item, tour) { item.openFeedback() } },
     { name: "dashboard", url: Q + "DesktopDasboardApp.qml", layouts: ["windows"], settle: 1200 },
-    { name: "dashboard-instructions", url: Q + "DesktopDasboardApp.qml", layouts: ["windows"], tab: 1, settle: 1000 },
-    { name: "dashboard-feedback", url: Q + "DesktopDasboardApp.qml", layouts: ["windows"], tab: 2, settle: 1000 },
-    { name: "dashboard-about", url: Q + "DesktopDasboardApp.qml", layouts: ["windows"], tab: 3, settle: 1000 },
+    // The other pages of the Windows hub, reached through the navigation panel as a
+    // student does (so that its selected button is the page's).
+    { name: "dashboard-instructions", url: Q + "DesktopDasboardApp.qml", layouts: ["windows"], settle: 1000,
+      ready: function(item, tour) { tour.click(tour.find(item, "nav_Instruction")) } },
+    { name: "dashboard-feedback", url: Q + "DesktopDasboardApp.qml", layouts: ["windows"], settle: 1000,
+      ready: function(item, tour) { tour.click(tour.find(item, "nav_Feedback")) } },
+    { name: "dashboard-about", url: Q + "DesktopDasboardApp.qml", layouts: ["windows"], settle: 1000,
+      ready: function(item, tour) { tour.click(tour.find(item, "nav_About")) } },
     { name: "desktop-home", url: Q + "DesktopHome.qml", layouts: ["windows"], settle: 1200 },
     // Notifications: the list (with the long heading first) and one of them.
     { name: "notifications", url: Q + "NotificationsScreen.qml", settle: 1000 },
     { name: "notification-detail", url: Q + "NotificationDetailsScreen.qml",
       properties: { title: longHeading, message: longMessage } },
-    // About, instructions, feedback.
-    { name: "about", url: Q + "AboutScreen.qml" },
+    // About, instructions, feedback. On Windows the about and instruction pages are
+    // pages of the hub (dashboard-about, dashboard-instructions), framed by its panel.
+    { name: "about", url: Q + "AboutScreen.qml", layouts: ["phone"] },
     { name: "about-developer", url: Q + "AboutDeveloper.qml" },
-    { name: "instructions", url: Q + "InstructionScreen.qml", layouts: ["windows"] },
-    { name: "instructions-phone", url: Q + "InstructionScreenMobile.qml", layouts: ["phone"] },
-    { name: "feedback", url: Q + "FeedbackScreen.qml" }
+    // Feedback is a page of the Windows hub (dashboard-feedback) and a dialog of the
+    // phone hub (home-feedback-dialog).
+    { name: "instructions-phone", url: Q + "InstructionScreenMobile.qml", layouts: ["phone"] }
 ]
