@@ -4,6 +4,7 @@ import QtTest
 import Quillmere.Core
 import Quillmere.Platform
 import Quillmere.Shell
+import Quillmere.Widgets
 
 // The shell screens on a navigation stack that answers the navigator as the root does.
 Item {
@@ -145,6 +146,33 @@ Item {
             verify(opened.length >= 1)
             for (var i = 0; i < opened.length; ++i)
                 compare(opened[i], 5)
+        }
+
+        // The drawer takes its ground, entry titles and icons from the theme in force;
+        // the header's name and e-mail stand out on its dark picture.
+        function test_drawerReadsTheTheme() {
+            Platform.setWindowsLayout(false)
+            signIn()
+            Navigator.replaceAll("Home")
+            tryCompare(Navigator, "currentName", "Home")
+            var home = stack.currentItem
+            var drawer = findChild(home, "drawer")
+            verify(drawer)
+            drawer.open()
+            tryCompare(drawer, "opened", true)
+            var title = findNamed(drawer.contentItem, "entryTitle")
+            verify(title)
+            compare(title.color, AppTheme.titleMediumColor)
+            compare(title.font.weight, AppTheme.titleMediumWeight)
+            compare(drawer.background.color, AppTheme.canvasColor)
+            verify(AppTheme.contrast(title.color, drawer.background.color) >= 4.5)
+            var name = findNamed(drawer.contentItem, "drawerName")
+            compare(name.text, "Ada Obi")
+            compare(name.color, Qt.color("white"))
+            compare(findNamed(drawer.contentItem, "drawerEmail").color, Qt.color("white"))
+            var footer = findNamed(drawer.contentItem, "drawerFooter")
+            verify(AppTheme.contrast(footer.color, drawer.background.color) >= 4.5)
+            drawer.close()
         }
 
         function test_homeSignOutLandsOnLoginAlone() {

@@ -18,7 +18,84 @@ double luminance(const QColor &c)
 }
 } // namespace
 
-AppTheme::AppTheme(QObject *parent) : QObject(parent)
+namespace {
+namespace themes {
+QColor argb(quint32 v)
+{
+    return QColor::fromRgba(v);
+}
+
+const quint32 brand = 0xFF0F5A56;
+const quint32 brand20 = 0x330F5A56;
+const quint32 grey200 = 0xFFEEEEEE, grey300 = 0xFFE0E0E0, grey400 = 0xFFBDBDBD,
+              grey500 = 0xFF9E9E9E, grey600 = 0xFF757575, grey800 = 0xFF424242,
+              grey900 = 0xFF212121;
+} // namespace themes
+} // namespace
+
+// The two themes of the application. Colours are ARGB; brand at 20 % is 0x330F5A56;
+// the greys are those of the Material grey palette.
+QVariantMap AppTheme::lightTheme()
+{
+    return {
+        {"brightness", "light"},
+        {"primarySwatch", "grey"},
+        {"primaryColor", themes::argb(themes::brand)},
+        {"primaryColorDark", themes::argb(themes::brand20)},
+        {"primaryColorLight", themes::argb(0xFFFFFFFF)},
+        {"secondaryHeaderColor", themes::argb(themes::grey600)},
+        {"shadowColor", themes::argb(themes::grey200)},
+        {"backgroundColor", themes::argb(themes::brand)},
+        {"scaffoldBackgroundColor", themes::argb(themes::brand)},
+        {"iconColor", themes::argb(0xFFFF9800)},
+        {"fontFamily", "Manrope"},
+        {"appBarElevation", 0},
+        {"appBarIconColor", themes::argb(themes::grey900)},
+        {"appBarActionsIconColor", themes::argb(0xFFFFFFFF)},
+        {"appBarBackgroundColor", themes::argb(themes::brand20)},
+        {"titleMediumColor", themes::argb(themes::grey900)},
+        {"titleMediumSize", 16},
+        {"titleMediumWeight", 500},
+        {"bottomNavBackgroundColor", themes::argb(themes::brand20)},
+        {"bottomNavSelectedItemColor", themes::argb(0xFFFFFFFF)},
+        {"bottomNavUnselectedItemColor", themes::argb(0xB3FFFFFF)},
+        // not in the table: the defaults of a light theme
+        {"canvasColor", themes::argb(0xFFFAFAFA)},
+        {"textColor", themes::argb(0xDD000000)},
+    };
+}
+
+QVariantMap AppTheme::darkTheme()
+{
+    return {
+        {"brightness", "dark"},
+        {"primarySwatch", "deepPurple"},
+        {"primaryColor", themes::argb(themes::brand)},
+        {"primaryColorDark", themes::argb(themes::grey300)},
+        {"primaryColorLight", themes::argb(themes::grey800)},
+        {"secondaryHeaderColor", themes::argb(themes::grey400)},
+        {"shadowColor", themes::argb(0xFF282828)},
+        {"backgroundColor", themes::argb(themes::grey900)},
+        {"scaffoldBackgroundColor", themes::argb(0xFF303030)},
+        {"iconColor", themes::argb(0xFFFFFFFF)},
+        {"fontFamily", "Manrope"},
+        {"appBarElevation", 0},
+        {"appBarIconColor", themes::argb(0xFFFFFFFF)},
+        {"appBarActionsIconColor", themes::argb(0xFFFFFFFF)},
+        {"appBarBackgroundColor", themes::argb(themes::grey900)},
+        {"titleMediumColor", themes::argb(0xFFFFFFFF)},
+        {"titleMediumSize", 16},
+        {"titleMediumWeight", 500},
+        {"bottomNavBackgroundColor", themes::argb(themes::grey900)},
+        {"bottomNavSelectedItemColor", themes::argb(0xFFFFFFFF)},
+        {"bottomNavUnselectedItemColor", themes::argb(themes::grey500)},
+        // not in the table: the defaults of a dark theme
+        {"canvasColor", themes::argb(0xFF303030)},
+        {"textColor", themes::argb(0xFFFFFFFF)},
+    };
+}
+
+AppTheme::AppTheme(QObject *parent) : QObject(parent), m_theme(lightTheme())
 {
     if (!g_instance)
         g_instance = this;

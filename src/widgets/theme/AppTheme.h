@@ -40,6 +40,9 @@ public:
     explicit AppTheme(QObject *parent);
 
     static AppTheme *instance();
+    // The light and the dark theme (the light one is in force until the root says).
+    static QVariantMap lightTheme();
+    static QVariantMap darkTheme();
     static AppTheme *create(QQmlEngine *, QJSEngine *);
 
     QVariantMap theme() const { return m_theme; }
