@@ -21,7 +21,8 @@ Page {
     property var online: ConnectivityProvider.isOnline
     // "loading" (connectivity not yet known), "offline" or "form".
     readonly property string view: online === true ? "form" : online === false ? "offline" : "loading"
-    readonly property real sideMargin: windowsLayout ? 350 : 10
+    // 350 at each side on Windows, less on a window too narrow for a 400 wide form.
+    readonly property real sideMargin: windowsLayout ? Math.max(10, Math.min(350, (width - 400) / 2)) : 10
     readonly property real formWidth: Math.max(200, width - 2 * sideMargin)
 
     ProfileUpdateState { id: formState }
