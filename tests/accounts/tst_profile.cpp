@@ -494,11 +494,15 @@ private slots:
         // Another request writes the shared successModel with a refusal meanwhile.
         storeSubjects(101, five);
         svc->get()->setDelay("update_profile", 150);
+        svc->get()->setFault("joinContest", Fault::StatusNotOk);
         auto form = startedForm();
         QSignalSpy updated(form.get(), &ProfileUpdateState::updated);
         QVERIFY(form->submit());
-        settings->getjoinContest(1, 101, 10, GeneralSettings::Done());
+        bool joined = false;
+        settings->getjoinContest(1, 101, 10, [&](bool, const QVariant &) { joined = true; });
         QVERIFY(updated.wait(5000));
+        QVERIFY(joined);
+        QCOMPARE(storedEntries(101), five);
     }
 
     void replyWithoutRecordStillStoresTheClassSent()
