@@ -67,19 +67,15 @@ def backgrounds():
     render("images/yellow_bg.png", 600, 300, f"<rect width='600' height='300' rx='24' fill='url(#gold)'/><circle cx='540' cy='40' r='110' fill='#FFFFFF' opacity='0.18'/><circle cx='80' cy='290' r='90' fill='{BRAND}' opacity='0.08'/>")
     render("images/upperbg.png", 1200, 300, "<rect width='1200' height='300' fill='url(#g)'/>" + dots(1200, 300, "#FFFFFF", 0.06) + f"<rect y='292' width='1200' height='8' fill='{GOLD}'/>")
     render("images/drawer_header_background.png", 600, 300, "<rect width='600' height='300' fill='url(#g)'/>" + dots(600, 300, "#FFFFFF", 0.08) + f"<circle cx='520' cy='60' r='120' fill='{GOLD}' opacity='0.15'/>")
-    # The cheque's lines lie where the cheque dialogs write on it (fractions of the
-    # picture's width W, the picture W wide and 4/9 W high): the date at 0.18 W from
-    # the top, the name at 0.26 W, the amount in words at 0.32 W. The captions stand
-    # above their lines, clear of the written values; the amount is written in words
-    # only, so the cheque has no box for a figure.
-    small = f"{FONT} font-size='15' font-weight='600' letter-spacing='2' fill='{BRAND}'"
+    # The cheque dialogs write the name, the amount in words and the date at places
+    # of their own (the phone and the two Windows cheques differ), so the picture
+    # has no lines or captions for them to miss: a title, a guilloche band, the
+    # account number and the signature, clear of every written value.
     cheque = ("<rect x='6' y='6' width='888' height='388' rx='18' fill='#FBF6E9' stroke='" + GOLD + "' stroke-width='6'/>"
               + dots(900, 400, BRAND, 0.05, 36)
               + f"<text x='40' y='62' {FONT} font-size='34' font-weight='700' fill='{BRAND}'>QUILLMERE PRIZE CHEQUE</text>"
-              + f"<text x='870' y='150' text-anchor='end' {small}>DATE</text><line x1='640' y1='200' x2='870' y2='200' stroke='{DARK}' stroke-width='2'/>"
-              + f"<text x='40' y='226' {small}>PAY</text><line x1='40' y1='268' x2='870' y2='268' stroke='{DARK}' stroke-width='2'/>"
-              + f"<text x='40' y='283' {small}>THE SUM OF</text><line x1='40' y1='326' x2='870' y2='326' stroke='{DARK}' stroke-width='2'/>"
-              + f"<line x1='600' y1='362' x2='870' y2='362' stroke='{DARK}' stroke-width='2'/><text x='735' y='384' {FONT} font-size='15' text-anchor='middle' fill='{DARK}'>Signature</text>"
+              + f"<path d='M40 84 C 190 70, 340 98, 490 84 S 790 70, 860 84' fill='none' stroke='{GOLD}' stroke-width='3' opacity='0.8'/>"
+              + f"<line x1='600' y1='362' x2='870' y2='362' stroke='{DARK}' stroke-width='2' opacity='0.6'/><text x='735' y='384' {FONT} font-size='15' text-anchor='middle' fill='{DARK}'>Signature</text>"
               + f"<text x='40' y='380' {FONT} font-size='16' fill='{BRAND}' letter-spacing='4'>0000 1234 5678 0000</text>")
     render("images/cheque.jpg", 900, 400, cheque, bg="#FBF6E9")
 

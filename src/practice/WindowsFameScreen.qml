@@ -148,13 +148,17 @@ Page {
                 width: 150; height: 90
                 anchors.horizontalCenter: parent.horizontalCenter
                 Image { anchors.fill: parent; source: page.asset("assets/images/timers.png"); fillMode: Image.PreserveAspectFit }
+                // Inside the clock's face: "01:00" at size 30 is wider than the face,
+                // so the text shrinks to fit within the rim.
                 Text {
                     objectName: "countdown"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 8
-                    width: page.width / 6
-                    height: page.height / 18
+                    anchors.centerIn: parent
+                    width: Math.min(page.width / 6, parent.height * 0.72)
+                    height: parent.height * 0.45
                     horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 12
                     text: page.game.countdownText
                     color: "white"; font.pixelSize: 30; font.bold: true
                 }
@@ -168,18 +172,37 @@ Page {
                 Column {
                     anchors.fill: parent
                     anchors.margins: 20
-                    Text {
-                        objectName: "scoreLine"
+                    // The score line on a gold plate (black text on the dark question
+                    // picture could not be read).
+                    Item {
                         width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        text: page.game.scoreLine
-                        textFormat: Text.PlainText
-                        font.pixelSize: 24; font.bold: true
+                        height: scorePlate.height + 6
+                        Rectangle {
+                            id: scorePlate
+                            objectName: "scorePlate"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: scoreLine.implicitWidth + 32
+                            height: scoreLine.implicitHeight + 6
+                            radius: height / 2
+                            color: "#F2B33D"
+                            border.color: "#FFD872"
+                            Text {
+                                id: scoreLine
+                                objectName: "scoreLine"
+                                anchors.centerIn: parent
+                                text: page.game.scoreLine
+                                textFormat: Text.PlainText
+                                color: "#3E2723"
+                                font.pixelSize: 24; font.bold: true
+                            }
+                        }
                     }
                     Text {
                         objectName: "questionText"
                         visible: !page.game.isHtml
                         width: parent.width
+                        // within the question picture, under the score plate
+                        height: Math.min(implicitHeight, parent.height - scorePlate.height - 6)
                         text: page.game.questionText
                         textFormat: Text.PlainText
                         color: "white"; font.pixelSize: Math.max(8, page.width / 60)

@@ -58,6 +58,19 @@ TestCase {
         return -1
     }
 
+    // The clock's text stays inside the clock's face and the score line is readable
+    // on its plate.
+    function readable(page) {
+        var clock = findChild(page, "countdown")
+        var box = findChild(page, "countdownBox")
+        verify(clock.contentWidth <= box.height * 0.72 + 0.5, "clock text " + clock.contentWidth + " wide")
+        var centre = clock.mapToItem(box, clock.width / 2, clock.height / 2)
+        fuzzyCompare(centre.x, box.width / 2, 1)
+        fuzzyCompare(centre.y, box.height / 2, 1)
+        var score = findChild(page, "scoreLine")
+        verify(AppTheme.contrast(score.color, findChild(page, "scorePlate").color) >= 4.5)
+    }
+
     function test_phone() {
         Platform.setWindowsLayout(false)
         loader.sourceComponent = phone
@@ -74,6 +87,7 @@ TestCase {
         verify(game.countdownRunning)
         compare(findChild(page, "scoreLine").text, "0/ 1")
         verify(/^(01:0[01]|60)$/.test(findChild(page, "countdown").text))
+        readable(page)
         compare(ScoreBox.get("4"), 0)
         compare(ScoreBox.get("5"), "7")
 
@@ -111,6 +125,7 @@ TestCase {
         mouseClick(findChild(intro.contentItem, "alertButton_Start"))
         tryCompare(intro, "visible", false)
         verify(game.countdownRunning)
+        readable(page)
 
         // Hover lights the row; a click moves on at once.
         var tile0 = findChild(page, "tile0")
