@@ -22,6 +22,8 @@ Page {
         backend.open()
     }
     Component.onDestruction: backend.cancel()
+    // A popped screen may live on for a moment: nothing it started may navigate after that.
+    StackView.onRemoved: backend.cancel()
 
     Connections {
         target: page.backend
