@@ -144,7 +144,20 @@ Page {
                 anchors.bottomMargin: 10
                 x: 10
                 width: parent.width - 20
-                height: page.game.isHtml ? (page.v > 7 ? page.v * 25 : page.v * 22) : 150
+                // Plain questions: 150 high, taller (up into the free space under the
+                // countdown) when the question needs more lines than 150 can hold.
+                height: page.game.isHtml ? (page.v > 7 ? page.v * 25 : page.v * 22)
+                                         : Math.max(150, Math.min(parent.height - 120,
+                                                                  questionMeasure.contentHeight + prizePlate.height / 2 + 10 + 24))
+                Text {
+                    id: questionMeasure
+                    visible: false
+                    width: questionBox.width - 40
+                    text: page.game.isHtml ? "" : page.game.questionText
+                    textFormat: Text.PlainText
+                    font.pixelSize: page.v > 7 ? 16 : 14
+                    wrapMode: Text.Wrap; maximumLineCount: 10
+                }
                 Image { anchors.fill: parent; source: page.asset("assets/images/mainQuestion.png"); fillMode: Image.Stretch }
                 // The prize line sits on a gold plate across the box's top edge: dark
                 // brown on the dark question picture could not be read, and inside the

@@ -242,6 +242,27 @@ TestCase {
         compare(replaceSpy.count, 0)
     }
 
+    // The cheque and its two buttons lie whole inside the box (which clips its content).
+    function test_takeMoneyChequeShowsWholeWithItsButtons() {
+        var route = GameDialogs.showDialogWigetChequeForWindowWithoutTimer(page, 3000, null, "3", 7)
+        tryCompare(route, "progress", 1.0)
+        var box = findChild(route, "draggableBox")
+        verify(box)
+        var picture = findChild(route, "chequePicture")
+        verify(picture && picture.width > 0 && picture.height > 0)
+        var at = picture.mapToItem(box, 0, 0)
+        verify(at.x >= -0.5 && at.x + picture.width <= box.width + 0.5,
+               "cheque from " + at.x + " to " + (at.x + picture.width) + " in a box " + box.width + " wide")
+        var names = ["Replay", "Quit"]
+        for (var i = 0; i < names.length; ++i) {
+            var b = findChild(route, names[i])
+            verify(b, names[i])
+            var p = b.mapToItem(box, 0, 0)
+            verify(p.y >= 0 && p.y + b.height <= box.height + 0.5,
+                   names[i] + " ends at " + (p.y + b.height) + " in a box " + box.height + " high")
+        }
+    }
+
     function test_offLadderPrizeShowsZero() {
         var route = GameDialogs.showDialogWigetChequeForWindowWithoutTimer(page, 0, null, "3", 7)
         compare(findChild(route, "chequeAmount").shownText, "Zero")
