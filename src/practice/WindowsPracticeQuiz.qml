@@ -291,7 +291,11 @@ Page {
                                                 enabled: page.game.tapsEnabled
                                                 Text {
                                                     visible: !page.game.isHtml
-                                                    width: Math.min(page.width / 4, parent.width - 70)
+                                                    // Room for the percentage badge only while it shows, and
+                                                    // for the picture's pointed end on the right-hand tile.
+                                                    width: Math.min(page.width / 4, parent.width
+                                                                    - (page.game.percentagesShown ? 64 : 0)
+                                                                    - (tile.index === 1 ? 40 : 8))
                                                     anchors.verticalCenter: parent.verticalCenter
                                                     text: (page.revision, page.letters[tile.place] + " " + page.game.optionText(tile.place))
                                                     textFormat: Text.PlainText
