@@ -169,16 +169,21 @@ Page {
                         { name: "friend", picture: "assets/images/3.png" },
                         { name: "refresh", picture: "assets/images/refresh.png" }
                     ]
+                    // The pictures carry their labels ("\u20A6 TAKE", "50:50"): they are
+                    // drawn at the phone game's sizes, where those labels read.
                     delegate: Item {
                         objectName: "lifeline_" + modelData.name
-                        width: 58; height: 40
+                        readonly property bool take: modelData.name === "take"
+                        readonly property real boxWidth: take ? 112 : 70
+                        readonly property real boxHeight: take ? 42 : 50
+                        width: boxWidth + 8; height: boxHeight + 10
                         readonly property bool used: (page.revision,
                             modelData.name === "fiftyFifty" ? page.game.fiftyFiftyUsed
                             : modelData.name === "audience" ? page.game.audienceUsed
                             : modelData.name === "friend" ? page.game.friendUsed
                             : modelData.name === "refresh" ? page.game.refreshCount >= 2 : false)
-                        Image { x: 8; y: 10; width: 50; height: 30; source: page.asset(modelData.picture); fillMode: Image.PreserveAspectFit }
-                        AppIcon { visible: parent.used; x: 18; y: 5; width: 30; height: 30; size: 30; name: "close"; color: "red" }
+                        Image { x: 8; y: 10; width: parent.boxWidth; height: parent.boxHeight; source: page.asset(modelData.picture); fillMode: Image.PreserveAspectFit }
+                        AppIcon { visible: parent.used; x: 8 + (parent.boxWidth - 36) / 2; y: 12; width: 36; height: 36; size: 36; name: "close"; color: "red" }
                         MouseArea {
                             anchors.fill: parent
                             cursorShape: Qt.PointingHandCursor
