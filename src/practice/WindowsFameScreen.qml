@@ -172,6 +172,9 @@ Page {
                 Column {
                     anchors.fill: parent
                     anchors.margins: 20
+                    // clear of the picture's slanted ends
+                    anchors.leftMargin: 60
+                    anchors.rightMargin: 60
                     // The score line on a gold plate (black text on the dark question
                     // picture could not be read).
                     Item {

@@ -267,6 +267,7 @@ Page {
                             Layout.leftMargin: 20
                             Layout.rightMargin: 20
                             Image {
+                                objectName: "rowUnderlay"
                                 anchors.fill: parent
                                 visible: !answerRow.blinks
                                 source: (page.revision, page.asset(page.game.underlayPicture(answerRow.index)))
@@ -275,7 +276,16 @@ Page {
                             Item {
                                 anchors.fill: parent
                                 opacity: answerRow.blinks ? page.blink : 1
-                                Image { anchors.fill: parent; source: page.asset(answerRow.picture); fillMode: Image.Stretch }
+                                // After an answer the plain picture of the other row would hide
+                                // its underlay, which shows the right answer: it is left out.
+                                Image {
+                                    objectName: "rowPicture"
+                                    anchors.fill: parent
+                                    source: page.asset(answerRow.picture)
+                                    fillMode: Image.Stretch
+                                    visible: !((page.revision, page.game.chosenPlace) >= 0
+                                               && answerRow.picture.endsWith("/options.png"))
+                                }
                                 Row {
                                     anchors.fill: parent
                                     Repeater {

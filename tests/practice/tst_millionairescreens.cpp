@@ -189,6 +189,45 @@ private slots:
         s->time.advance(60000);
     }
 
+    // A wrong click in the Windows game: the chosen place shows its wrong picture and
+    // the right answer shows its correct picture, in the same row (through the wrong
+    // picture's clear half) or in the other row (the plain picture left out).
+    void windowsWrongClickShowsTheRightAnswer_data()
+    {
+        QTest::addColumn<bool>("sameRow");
+        QTest::newRow("right answer in the same row") << true;
+        QTest::newRow("right answer in the other row") << false;
+    }
+    void windowsWrongClickShowsTheRightAnswer()
+    {
+        QFETCH(bool, sameRow);
+        auto s = open("WindowsPracticeQuiz", MillionaireGame::Windows);
+        QVERIFY(s->page);
+        QTRY_VERIFY(s->game.started());
+        s->game.beginPlay();
+        QTRY_VERIFY(s->game.countdownRunning());
+        const int right = rightPlace(s->game);
+        const int wrong = sameRow ? (right ^ 1) : (right < 2 ? 2 : 0);
+        s->game.answer(wrong);
+        QTRY_COMPARE(s->game.chosenPlace(), wrong);
+        QQuickItem *chosenRow = find(*s, QStringLiteral("answerRow%1").arg(wrong / 2));
+        QQuickItem *rightRow = find(*s, QStringLiteral("answerRow%1").arg(right / 2));
+        QVERIFY(chosenRow && rightRow);
+        QQuickItem *chosenPicture = findIn(chosenRow, QStringLiteral("rowPicture"));
+        QTRY_VERIFY(chosenPicture->property("source").toString().endsWith(
+            wrong % 2 == 0 ? QStringLiteral("options_right_wrong.png") : QStringLiteral("options_left_wrong.png")));
+        QVERIFY(chosenPicture->isVisible());
+        QQuickItem *underlay = findIn(rightRow, QStringLiteral("rowUnderlay"));
+        QVERIFY(underlay->isVisible());
+        QVERIFY(underlay->property("source").toString().endsWith(
+            right % 2 == 0 ? QStringLiteral("options_right_correct.png") : QStringLiteral("options_left_correct.png")));
+        if (!sameRow)
+            QVERIFY(!findIn(rightRow, QStringLiteral("rowPicture"))->isVisible());
+        closeDialogs(*s);
+        s->page.reset();
+        s->time.advance(60000);
+    }
+
     void windowsFullGameReachesTheCheque()
     {
         auto s = open("WindowsPracticeQuiz", MillionaireGame::Windows);
