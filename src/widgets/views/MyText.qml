@@ -35,6 +35,8 @@ Item {
     Text {
         id: label
         width: root.width
+        // a MyText given more height (a button's label) centres its text in it
+        height: root.height
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.family: "Inter"
