@@ -332,6 +332,7 @@ Page {
         objectName: "drawer"
         width: Math.min(home.width * 0.8, 320)
         height: home.height
+        background: Rectangle { color: AppTheme.canvasColor }
 
         ColumnLayout {
             anchors.fill: parent
@@ -354,22 +355,27 @@ Page {
                     anchors.left: parent.left
                     anchors.bottom: parent.bottom
                     anchors.margins: 12
+                    // White on the dark header picture (the brand colour would vanish there).
                     Text {
+                        objectName: "drawerName"
                         text: String(ScoreBox.get("fullname") ?? "")
                         textFormat: Text.PlainText
-                        color: "#0F5A56"; font.pixelSize: 18; font.weight: 500
+                        color: "white"; font.pixelSize: 18; font.weight: 500
+                        style: Text.Raised; styleColor: "#66000000"
                     }
                     Row {
                         spacing: 6
                         Text {
+                            objectName: "drawerEmail"
                             text: String(ScoreBox.get("email") ?? "")
                             textFormat: Text.PlainText
-                            color: "#0F5A56"; font.pixelSize: 18; font.weight: 500
+                            color: "white"; font.pixelSize: 18; font.weight: 500
+                            style: Text.Raised; styleColor: "#66000000"
                         }
                         Text {
                             objectName: "editProfile"
                             text: "\u270E"
-                            color: "#0F5A56"; font.pixelSize: 30
+                            color: "white"; font.pixelSize: 30
                             TapHandler { onTapped: { drawer.close(); Navigator.push("Profile") } }
                         }
                     }
@@ -401,7 +407,7 @@ Page {
                 Layout.bottomMargin: 12
                 textFormat: Text.PlainText
                 text: ShellRules.yearLine(ShellRules.currentYear())
-                color: "grey"
+                color: AppTheme.dark ? "#BDBDBD" : "#616161"
                 TapHandler { onTapped: home.footerTapped() }
             }
         }
