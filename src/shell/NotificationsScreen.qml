@@ -21,6 +21,8 @@ Page {
 
     background: Image { source: "qrc:/assets/images/login_bg.png"; fillMode: Image.PreserveAspectCrop }
 
+    function textOf(value) { return value === undefined || value === null ? "" : String(value) }
+
     function load() {
         pendingLoads++
         GeneralSettings.getNotification(userId, function(ok, value) { screen.pendingLoads-- })
@@ -95,8 +97,9 @@ Page {
                             color: "#F4F4F4"
                             radius: 4
                             border.color: "#22000000"
-                            property string heading: String(modelData.headings)
-                            property string contents: String(modelData.contents)
+                            // a field the service left out shows as nothing
+                            property string heading: screen.textOf(modelData.headings)
+                            property string contents: screen.textOf(modelData.contents)
                             MouseArea {
                                 anchors.fill: parent
                                 onClicked: Navigator.push("NotificationDetailsScreen",

@@ -95,6 +95,13 @@ private slots:
         QTRY_VERIFY(heading->property("truncated").toBool());
         QCOMPARE(heading->property("elide").toInt(), int(Qt::ElideRight));
         QCOMPARE(heading->property("lineCount").toInt(), 1);
+        // a notification without heading or contents shows empty lines, not "undefined"
+        svc->setReply("get_notification", Json{{"status", 200}, {"message", "ok"}, {"result", Json::array({Json{{"id", 2}}})}});
+        QMetaObject::invokeMethod(screen.get(), "load");
+        QTRY_COMPARE(screen->property("rows").toList().size(), 1);
+        QTRY_VERIFY((heading = findItem(page, QStringLiteral("heading")))
+                    && heading->property("shownText").toString().isEmpty());
+        QCOMPARE(findItem(page, QStringLiteral("contents"))->property("shownText").toString(), QString());
 
         QQmlComponent c(engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Quillmere/Shell/NotificationDetailsScreen.qml")));
         std::unique_ptr<QObject> detail(c.createWithInitialProperties(
