@@ -1,5 +1,7 @@
 #include "ContestRules.h"
 
+#include "Utility.h"
+
 #include <cmath>
 
 #include <QLocale>
@@ -12,36 +14,7 @@ ContestRules::ContestRules(QObject *parent) : QObject(parent) {}
 
 QDateTime ContestRules::parseDate(const QString &input)
 {
-    const QString text = input.trimmed();
-    if (text.isEmpty())
-        return {};
-    static const QRegularExpression re(QStringLiteral(
-            R"(^(\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}):(\d{2})(?::(\d{2})(?:[.,](\d{1,9}))?)?)?\s*(Z|z|[+-]\d{2}(?::?\d{2})?)?$)"));
-    const auto m = re.match(text);
-    if (!m.hasMatch())
-        return {};
-    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    if (!date.isValid())
-        return {};
-    int ms = 0;
-    if (m.hasCaptured(7))
-        ms = m.captured(7).left(3).leftJustified(3, u'0').toInt();
-    const QTime time(m.hasCaptured(4) ? m.captured(4).toInt() : 0, m.hasCaptured(5) ? m.captured(5).toInt() : 0,
-                     m.hasCaptured(6) ? m.captured(6).toInt() : 0, ms);
-    if (!time.isValid())
-        return {};
-    if (!m.hasCaptured(8))
-        return QDateTime(date, time, Qt::LocalTime);
-    const QString zone = m.captured(8);
-    if (zone.compare(u"Z", Qt::CaseInsensitive) == 0)
-        return QDateTime(date, time, Qt::UTC);
-    const QString digits = QString(zone).remove(u':');
-    const int sign = digits.startsWith(u'-') ? -1 : 1;
-    const int hours = digits.mid(1, 2).toInt();
-    const int minutes = digits.size() > 3 ? digits.mid(3, 2).toInt() : 0;
-    if (hours > 23 || minutes > 59)
-        return {};
-    return QDateTime(date, time, Qt::OffsetFromUTC, sign * (hours * 3600 + minutes * 60));
+    return Utility::parseDateTime(input);
 }
 
 QString ContestRules::shortDate(const QString &text)

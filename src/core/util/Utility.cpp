@@ -9,9 +9,11 @@
 namespace {
 QPointer<Utility> s_instance;
 
+} // namespace
+
 // Date or date-time texts: "2023-12-01", "2023-12-01 08:30:00", "2023-12-01T08:30:00.000Z",
 // "20231201T083000", with an optional zone ("Z", "+01:00", "+0100").
-QDateTime parseDateTime(const QString &input)
+QDateTime Utility::parseDateTime(const QString &input)
 {
     const QString text = input.trimmed();
     if (text.isEmpty())
@@ -32,7 +34,7 @@ QDateTime parseDateTime(const QString &input)
     if (!time.isValid())
         return {};
     if (!m.hasCaptured(8))
-        return QDateTime(date, time);
+        return QDateTime(date, time, Qt::LocalTime);
     const QString zone = m.captured(8);
     if (zone.compare(u"Z", Qt::CaseInsensitive) == 0)
         return QDateTime(date, time, Qt::UTC);
@@ -40,9 +42,10 @@ QDateTime parseDateTime(const QString &input)
     const int sign = digits.startsWith(u'-') ? -1 : 1;
     const int hours = digits.mid(1, 2).toInt();
     const int minutes = digits.size() > 3 ? digits.mid(3, 2).toInt() : 0;
+    if (hours > 23 || minutes > 59)
+        return {};
     return QDateTime(date, time, Qt::OffsetFromUTC, sign * (hours * 3600 + minutes * 60));
 }
-} // namespace
 
 Utility::Utility(QObject *parent) : QObject(parent) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJSValue>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -63,6 +64,10 @@ public:
     // empty or unparsable date.
     Q_INVOKABLE QString dateConvert(const QString &text) const;
     static QString formatDate(const QString &text);
+    // Date or date-time texts of the service: "2023-12-01", "2023-12-01 08:30:00",
+    // "2023-12-01T08:30:00.000Z", "20231201T083000", with an optional zone ("Z",
+    // "+01:00", "+0100"); local time when there is none. Invalid when it does not parse.
+    static QDateTime parseDateTime(const QString &text);
 
     QString lastSnackBar() const { return m_lastSnack; }
     int snackBarCount() const { return m_snackCount; }
