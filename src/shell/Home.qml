@@ -91,11 +91,12 @@ Page {
             background: Rectangle { color: "#0F5A56" }
             RowLayout {
                 anchors.fill: parent
-                ToolButton {
+                IconButton {
                     objectName: "drawerButton"
-                    text: "\u2630"
-                    palette.buttonText: "white"
-                    font.pixelSize: 22
+                    text: "Menu"
+                    iconName: "menu"
+                    iconColor: "white"
+                    iconSize: 26
                     onClicked: drawer.open()
                 }
                 Label {
@@ -108,11 +109,11 @@ Page {
                     objectName: "bell"
                     Layout.preferredWidth: 48
                     Layout.preferredHeight: 48
-                    Label {
+                    AppIcon {
                         anchors.centerIn: parent
-                        text: "\uD83D\uDD14"
+                        width: 30; height: 30; size: 30
+                        name: "notifications"
                         color: "white"
-                        font.pixelSize: 30
                     }
                     Rectangle {
                         objectName: "badge"
@@ -267,7 +268,7 @@ Page {
                     Layout.preferredWidth: 1
                     Layout.preferredHeight: home.height * 0.22
                     background: "qrc:/assets/images/green_bg.png"
-                    lines: [{ text: "Analysis \u2197", size: 24, weight: 600, poppins: true }]
+                    lines: [{ text: "Analysis", icon: "north_east", size: 24, weight: 600, poppins: true }]
                     showArrow: false
                     onOpened: Navigator.push("PracticeLeaderboard")
                 }
@@ -372,10 +373,11 @@ Page {
                             color: "white"; font.pixelSize: 18; font.weight: 500
                             style: Text.Raised; styleColor: "#66000000"
                         }
-                        Text {
+                        AppIcon {
                             objectName: "editProfile"
-                            text: "\u270E"
-                            color: "white"; font.pixelSize: 30
+                            width: 26; height: 26; size: 26
+                            name: "edit"
+                            color: "white"
                             TapHandler { onTapped: { drawer.close(); Navigator.push("Profile") } }
                         }
                     }
@@ -383,15 +385,15 @@ Page {
             }
 
             Repeater {
-                model: [{ label: "Change Password", icon: "\uD83D\uDD11", action: "ChangePasswordScreen" },
-                        { label: "Teacher", icon: "\uD83C\uDFEB", action: "TeacherScreen" },
+                model: [{ label: "Change Password", icon: "key", action: "ChangePasswordScreen" },
+                        { label: "Teacher", icon: "school", action: "TeacherScreen" },
                         { divider: true },
-                        { label: "Instruction", icon: "\uD83D\uDCC4", action: "InstructionScreenMobile" },
-                        { label: "Feedback", icon: "\u2709", action: "#feedback" },
-                        { label: "Share", icon: "\u2709", action: "#share" },
+                        { label: "Instruction", icon: "description", action: "InstructionScreenMobile" },
+                        { label: "Feedback", icon: "mail", action: "#feedback" },
+                        { label: "Share", icon: "share", action: "#share" },
                         { divider: true },
-                        { label: "About Us Quillmere", icon: "\u24D8", action: "AboutScreen" },
-                        { label: "Logout", icon: "\u21A9", action: "#logout" }]
+                        { label: "About Us Quillmere", icon: "info", action: "AboutScreen" },
+                        { label: "Logout", icon: "logout", action: "#logout" }]
                 delegate: Loader {
                     Layout.fillWidth: true
                     sourceComponent: modelData.divider ? dividerItem : entryItem
@@ -422,8 +424,28 @@ Page {
         id: entryItem
         ItemDelegate {
             objectName: "drawerEntry_" + entry.label
-            text: entry.icon + "   " + entry.label
+            id: entryDelegate
+            text: entry.label
             height: 40
+            contentItem: Row {
+                spacing: 16
+                AppIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 22; height: 22; size: 22
+                    name: entry.icon
+                    // the theme's icon colour, kept visible on the drawer
+                    color: AppTheme.readableOn(AppTheme.iconColor, AppTheme.canvasColor, AppTheme.titleMediumColor, 2)
+                }
+                Text {
+                    objectName: "entryTitle"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: entryDelegate.text
+                    textFormat: Text.PlainText
+                    color: AppTheme.titleMediumColor
+                    font.pixelSize: AppTheme.titleMediumSize - 1
+                    font.weight: AppTheme.titleMediumWeight
+                }
+            }
             onClicked: {
                 var a = entry.action
                 if (a === "#feedback") {
