@@ -6,6 +6,7 @@
 #include <QNetworkRequest>
 
 #include "desktop/AdvertCache.h"
+#include "net/RequestTimeout.h"
 #include "net/ServiceConfig.h"
 #include "quillmere_config.h"
 #include "state/ConnectivityProvider.h"
@@ -138,6 +139,8 @@ void DesktopHomeState::download(int page)
         m_net = new QNetworkAccessManager(this);
     const QString name = p.value("name").toString();
     QNetworkReply *reply = m_net->get(QNetworkRequest(QUrl(p.value("source").toString())));
+    // A picture download waits no longer than a service request.
+    RequestTimeout::arm(reply);
     connect(reply, &QNetworkReply::finished, this, [this, reply, page, name] {
         reply->deleteLater();
         const bool ok = reply->error() == QNetworkReply::NoError
