@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Quillmere.Widgets
 
-// One tile of the phone dashboard: a picture background with white texts.
+// One tile of the phone dashboard: a picture background with its texts.
 Item {
     id: tile
     property string background
@@ -10,6 +10,9 @@ Item {
     property bool showArrow: true
     property int arrowHeight: 35
     property int arrowWidth: 50
+    // White on the green picture; white cannot be read on the light gold one (under
+    // 2:1), so its texts are a dark brown there.
+    readonly property color textColor: background.indexOf("yellow_bg") >= 0 ? "#3E2C00" : "white"
     signal opened()
 
     Image {
@@ -40,7 +43,7 @@ Item {
                     text: modelData.text
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
-                    color: "white"
+                    color: tile.textColor
                     font.pixelSize: modelData.size
                     font.weight: modelData.weight !== undefined ? modelData.weight : Font.Normal
                     font.family: modelData.poppins ? "Poppins" : "Inter"
@@ -51,7 +54,7 @@ Item {
                     anchors.verticalCenter: lineText.verticalCenter
                     width: modelData.size; height: modelData.size; size: modelData.size
                     name: modelData.icon || ""
-                    color: "white"
+                    color: tile.textColor
                 }
             }
         }
