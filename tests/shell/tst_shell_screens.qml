@@ -191,6 +191,25 @@ Item {
             compare(ScoreBox.get("deviceToken"), "tok")
         }
 
+        function test_aboutHasAWayBackOnlyWhenPushed() {
+            Platform.setWindowsLayout(false)
+            signIn()
+            Navigator.replaceAll("Home")
+            Navigator.push("AboutScreen")
+            tryCompare(Navigator, "currentName", "AboutScreen")
+            var back = findNamed(stack.currentItem, "aboutBack")
+            verify(back && back.visible)
+            mouseClick(back)
+            tryCompare(Navigator, "currentName", "Home")
+
+            // In place on the Windows hub it has none.
+            Platform.setWindowsLayout(true)
+            Navigator.replaceAll("DesktopDasboardApp")
+            GeneralSettings.setTabIndex(3)
+            tryVerify(function() { return findNamed(stack.currentItem, "aboutBack") !== null })
+            verify(!findNamed(stack.currentItem, "aboutBack").visible)
+        }
+
         function test_topBarLogoutLandsOnLoginAlone() {
             Platform.setWindowsLayout(true)
             signIn()

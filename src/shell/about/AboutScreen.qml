@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quillmere.Core
 import Quillmere.Shell
 import Quillmere.Widgets
 
@@ -21,9 +22,27 @@ Page {
         color: "white"
     }
 
+    // Pushed on the root stack (the phone drawer), the page has a way back of its own;
+    // shown in place on the Windows hub it has none.
+    readonly property bool pushed: about.StackView.view !== null && about.StackView.index > 0
+
+    IconButton {
+        id: back
+        objectName: "aboutBack"
+        visible: about.pushed
+        anchors.top: card.top
+        anchors.left: card.left
+        anchors.margins: 8
+        text: "Back"
+        iconName: "arrow_back"
+        iconColor: "#0F5A56"
+        onClicked: Navigator.pop()
+    }
+
     Flickable {
         anchors.fill: card
         anchors.margins: 15
+        anchors.topMargin: about.pushed ? back.height + 16 : 15
         contentHeight: column.implicitHeight
         clip: true
         ColumnLayout {
