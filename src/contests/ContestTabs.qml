@@ -81,6 +81,12 @@ Item {
         anchors.bottom: parent.bottom
         clip: true
 
+        // A resized view (the window made larger or smaller) keeps the current page
+        // in place; left alone it stays at its old offset and shows part of the
+        // page beside it.
+        function realign() { contentItem.positionViewAtIndex(currentIndex, ListView.Beginning) }
+        onWidthChanged: Qt.callLater(realign)
+
         ContestTabList {
             objectName: "upcomingTab"
             list: tabs.hub ? tabs.hub.upcoming : null
