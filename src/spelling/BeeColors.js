@@ -1,9 +1,11 @@
 .pragma library
 // The colours of letter tiles and keys by state (0 empty, 3 typed, 1 right place,
-// 2 elsewhere in the word, -1 not in the word) and theme.
+// 2 elsewhere in the word, -1 not in the word) and theme. The checked faces carry
+// white letters, so their fills are shades deep enough for white to read (4.5:1):
+// green 800, a dark gold and grey 700.
 
-var green600 = "#43a047"
-var yellow800 = "#f9a825"
+var green = "#2e7d32"
+var gold = "#a86400"
 var grey700 = "#616161"
 var grey850 = "#303030"
 var grey400 = "#bdbdbd"
@@ -12,15 +14,15 @@ var grey500 = "#9e9e9e"
 function checked(state) { return state === 1 || state === 2 || state === -1 }
 
 function fill(state, dark) {
-    if (state === 1) return green600
-    if (state === 2) return yellow800
+    if (state === 1) return green
+    if (state === 2) return gold
     if (state === -1) return grey700
     return dark ? grey850 : "#ffffff"
 }
 
 function border(state, dark) {
-    if (state === 1) return green600
-    if (state === 2) return yellow800
+    if (state === 1) return green
+    if (state === 2) return gold
     if (state === -1) return grey700
     if (state === 3) return dark ? grey400 : grey850
     return dark ? grey700 : grey400
@@ -31,11 +33,11 @@ function letter(state, dark) {
     return dark ? "#ffffff" : grey850
 }
 
-// Keys: 0 grey 400 with a dark label, 1 green, 2 yellow, anything else grey 700.
+// Keys: 0 grey 400 with a dark label, 1 green, 2 gold, anything else grey 700.
 function key(state) {
     if (state === 0) return grey400
-    if (state === 1) return green600
-    if (state === 2) return yellow800
+    if (state === 1) return green
+    if (state === 2) return gold
     return grey700
 }
 function keyLabel(state) { return state === 0 ? grey850 : onColor(key(state)) }

@@ -86,7 +86,7 @@ Item {
                             width: parent.width - 10
                             text: "Enter"
                             iconName: "keyboard_return"
-                            keyColor: BeeColors.green600
+                            keyColor: BeeColors.green
                             labelColor: "white"
                             onClicked: panel.notification(BeeInput.InputConfirmation, "")
                         }

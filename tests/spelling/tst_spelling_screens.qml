@@ -34,6 +34,7 @@ Item {
             maxAttempts: 2
         }
     }
+    Component { id: letterTile; LetterTile {} }
     Component {
         id: lonelyBox
         Item {
@@ -229,6 +230,53 @@ Item {
             compare(findNamed(game, "tile_0_0").letter, "")
         }
 
+        // WCAG contrast between two colours
+        function contrast(a, b) {
+            function lum(c) {
+                function ch(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+                return 0.2126 * ch(c.r) + 0.7152 * ch(c.g) + 0.0722 * ch(c.b)
+            }
+            var la = lum(a), lb = lum(b)
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+        }
+        function test_checkedTilesReadWhiteLetters_data() {
+            var rows = []
+            var states = [1, 2, -1]
+            for (var i = 0; i < states.length; ++i)
+                for (var d = 0; d < 2; ++d)
+                    rows.push({ tag: "state " + states[i] + (d ? " dark" : " light"), state: states[i], dark: d === 1 })
+            return rows
+        }
+        function test_checkedTilesReadWhiteLetters(data) {
+            var tile = createTemporaryObject(letterTile, host, { width: 60, height: 60, letter: "S",
+                                                                 tileState: data.state, dark: data.dark })
+            var face = findNamed(tile, "tileFace")
+            var letter = face.children[0]
+            compare(String(letter.color), "#ffffff")
+            verify(contrast(face.color, letter.color) >= 4.5,
+                   "letter on " + face.color + ": " + contrast(face.color, letter.color).toFixed(2))
+        }
+        function test_keysReadTheirLabels() {
+            // a game hiding CLEAN puts the word in the dictionary for the next one
+            verify(createTemporaryObject(gameComponent, host, { questionSet: ["CLEAN"] }))
+            var game = createTemporaryObject(gameComponent, host, { width: 1280, height: 800 })
+            settle()
+            game.display.board.revealStepMs = 10
+            game.forceActiveFocus()
+            var word = [Qt.Key_C, Qt.Key_L, Qt.Key_E, Qt.Key_A, Qt.Key_N, Qt.Key_Return] // green, grey, gold
+            for (var j = 0; j < word.length; ++j)
+                keyClick(word[j])
+            tryCompare(game.display.board, "currentRow", 1, 2000)
+            compare(keyOf(game, "C").letterState, 1)
+            compare(keyOf(game, "L").letterState, -1)
+            compare(keyOf(game, "E").letterState, 2)
+            var names = ["C", "L", "E", "Q", "enter", "backspace"]
+            for (var i = 0; i < names.length; ++i) {
+                var k = keyOf(game, names[i])
+                verify(contrast(k.keyColor, k.labelColor) >= 4.5, names[i] + " key: " + contrast(k.keyColor, k.labelColor).toFixed(2))
+            }
+        }
+
         function test_instructionDialog_data() {
             return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
         }
@@ -242,12 +290,12 @@ Item {
             var bingo = findNamed(dialog.contentItem, "sampleBingo")
             var b = findNamed(bingo, "sample_0")
             var i = findNamed(bingo, "sample_1")
-            compare(String(b.color), "#43a047")
+            compare(String(b.color), "#2e7d32")
             compare(String(i.color), data.dark ? "#303030" : "#ffffff")
             compare(String(i.border.color), data.dark ? "#616161" : "#bdbdbd")
             compare(i.letter, "I") // a state-0 sample shows its letter
             var sysu = findNamed(dialog.contentItem, "sampleSysu")
-            compare(String(findNamed(sysu, "sample_1").color), "#f9a825")
+            compare(String(findNamed(sysu, "sample_1").color), "#a86400")
             compare(String(findNamed(sysu, "sample_2").color), "#616161")
             tap(findNamed(dialog.contentItem, "gotIt"))
             tryVerify(function() { return !dialog.visible }, 2000)
