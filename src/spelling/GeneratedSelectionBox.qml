@@ -76,16 +76,22 @@ Item {
             clip: true
             visible: root.decorationText !== ""
             Text {
+                id: decoration
+                // Where the glyph's top would stand, and the line under the texts: the
+                // glyph sinks further when it would otherwise run into the texts.
+                readonly property real naturalTop: parent.height + 35 - height + baselineOffset + glyph.tightBoundingRect.y
+                readonly property real textsBottom: root.padding + texts.y + texts.height + 4
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 anchors.rightMargin: -15
-                anchors.bottomMargin: -35
+                anchors.bottomMargin: -35 - Math.max(0, textsBottom - naturalTop)
                 text: root.decorationText
                 textFormat: Text.PlainText
                 font.pixelSize: 120
                 font.weight: Font.Bold
                 color: face.chosenFace ? "white" : root.color
                 opacity: 0.3
+                TextMetrics { id: glyph; font: decoration.font; text: decoration.text }
             }
         }
     }
