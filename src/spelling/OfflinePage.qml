@@ -33,7 +33,8 @@ Item {
             font.pixelSize: 22
             font.bold: true
             // the choice's colour, darkened where needed to read on its panel
-            color: BeeColors.readableOn(choice.tint, "#ffffff")
+            color: BeeColors.readableOn(choice.tint, BeeColors.hex(Qt.rgba(0.8 + 0.2 * choice.tint.r, 0.8 + 0.2 * choice.tint.g,
+                                                                           0.8 + 0.2 * choice.tint.b, 1)))
         }
         Flickable {
             id: rowFlick

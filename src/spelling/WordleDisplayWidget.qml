@@ -45,7 +45,8 @@ Item {
         onClicked: boardState.speak()
         background: Rectangle {
             radius: 22
-            color: speakButton.down ? "#1e7f77" : "#26a69a"
+            // teal 700 (teal 800 pressed): white reads on it at 4.5:1
+            color: speakButton.down ? "#00695c" : "#00796b"
         }
         contentItem: Row {
             spacing: 8
