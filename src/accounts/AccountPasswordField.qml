@@ -11,6 +11,8 @@ TextField {
 
     echoMode: GetQuestionProvider.obscured ? TextInput.Password : TextInput.Normal
     passwordCharacter: "•"
+    // The hint in a grey that still reads on the white panels.
+    placeholderTextColor: "#6B6B6B"
     inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
                       | (GetQuestionProvider.obscured ? Qt.ImhHiddenText : Qt.ImhNone)
     rightPadding: eye.width + 8

@@ -78,6 +78,10 @@ Page {
                 fillMode: Image.PreserveAspectCrop
                 clip: true
 
+                // The picture's dot pattern would show behind the fields and texts; a white wash
+                // over it keeps the panel plain white.
+                Rectangle { objectName: "panelWash"; anchors.fill: parent; color: "white"; opacity: 0.92 }
+
                 Column {
                     id: form
                     anchors.centerIn: parent
@@ -89,6 +93,15 @@ Page {
                         width: parent.width - 80
                         spacing: 0
 
+                        // The field's label stays above it once the hint gives way to the text.
+                        Text {
+                            objectName: "passwordFieldLabel"
+                            text: "Password"
+                            textFormat: Text.PlainText
+                            color: "#0F5A56"
+                            font.pixelSize: 13
+                            bottomPadding: 4
+                        }
                         AccountPasswordField {
                             id: passwordField
                             objectName: "newPasswordField"
@@ -98,6 +111,15 @@ Page {
                             onAccepted: confirmField.forceActiveFocus()
                         }
                         Item { width: 1; height: page.windowHeight * 0.08 }
+                        // The field's label stays above it once the hint gives way to the text.
+                        Text {
+                            objectName: "confirmFieldLabel"
+                            text: "Confirm Password"
+                            textFormat: Text.PlainText
+                            color: "#0F5A56"
+                            font.pixelSize: 13
+                            bottomPadding: 4
+                        }
                         AccountPasswordField {
                             id: confirmField
                             objectName: "confirmPasswordField"

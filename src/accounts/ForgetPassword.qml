@@ -105,6 +105,10 @@ Page {
                     fillMode: Image.PreserveAspectCrop
                     clip: true
 
+                    // The picture's dot pattern would show behind the fields and texts; a white wash
+                    // over it keeps the panel plain white.
+                    Rectangle { objectName: "panelWash"; anchors.fill: parent; color: "white"; opacity: 0.92 }
+
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width

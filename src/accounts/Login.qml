@@ -84,14 +84,21 @@ Page {
                     objectName: "loginPanel"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: page.windowsLayout ? page.windowWidth / 3 : page.windowWidth
-                    height: parent.height
+                    // On phones the panel spans the whole width, so it also runs on over the
+                    // empty part to the bottom; its contents stay centred in their own part.
+                    height: page.windowsLayout ? parent.height : parent.height * 8 / 7
                     source: "qrc:/assets/images/login_bg_white.png"
                     fillMode: Image.PreserveAspectCrop
                     clip: true
 
+                    // The picture's dot pattern would show behind the fields and texts; a white wash
+                    // over it keeps the panel plain white.
+                    Rectangle { objectName: "panelWash"; anchors.fill: parent; color: "white"; opacity: 0.92 }
+
                     Column {
                         id: content
                         anchors.verticalCenter: parent.verticalCenter
+                        anchors.verticalCenterOffset: page.windowsLayout ? 0 : -panelPart.height / 14
                         width: parent.width
                         spacing: page.windowHeight * 0.01
 
@@ -105,6 +112,7 @@ Page {
                                 objectName: "userNameField"
                                 width: parent.width
                                 placeholderText: "Username"
+                                placeholderTextColor: "#6B6B6B"
                                 inputMethodHints: Qt.ImhNoPredictiveText
                                 Accessible.name: "Username"
                                 onAccepted: passwordField.forceActiveFocus()
@@ -157,7 +165,7 @@ Page {
                             Text {
                                 text: "  Login with  "
                                 textFormat: Text.PlainText
-                                color: "grey"
+                                color: "#666666"
                                 font.pixelSize: 14
                             }
                             Rectangle { width: 70; height: 1; color: "grey"; anchors.verticalCenter: parent.verticalCenter }
@@ -170,7 +178,7 @@ Page {
                             Text {
                                 text: "Don't have an account? "
                                 textFormat: Text.PlainText
-                                color: "#999999"
+                                color: "#666666"
                             }
                             Text {
                                 objectName: "signUpLink"

@@ -182,7 +182,8 @@ Page {
                         width: parent.width - 16
                         model: formState.classLevels
                         textRole: "name"
-                        currentIndex: formState.selectedClassIndex
+                        // The stored class until another is picked.
+                        currentIndex: formState.shownClassIndex
                         displayText: currentIndex < 0 ? "Select Class/Level" : currentText
                         font.family: "Inter"
                         popup.width: Math.min(page.width / (page.windowsLayout ? 4 : 1.5), page.width - 20)

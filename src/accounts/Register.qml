@@ -97,6 +97,10 @@ Page {
                 source: "qrc:/assets/images/login_bg_white.png"
                 fillMode: Image.Stretch
 
+                // The picture's dot pattern would show behind the fields and texts; a white
+                // wash over it keeps the panel plain white.
+                Rectangle { objectName: "panelWash"; anchors.fill: parent; color: "white"; opacity: 0.92 }
+
                 Text {
                     id: loadingText
                     objectName: "registerLoading"

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Window
 import Quillmere.Core
 import Quillmere.Platform
+import Quillmere.Widgets
 import Quillmere.Accounts
 
 // The subject choice: the subjects of the student's class as chips, the chosen entries
@@ -25,6 +26,8 @@ Page {
     background: Image {
         source: "qrc:/assets/images/login_bg_white.png"
         fillMode: Image.PreserveAspectCrop
+        // A white wash keeps the picture's dot pattern from showing behind the texts.
+        Rectangle { anchors.fill: parent; color: "white"; opacity: 0.92 }
     }
 
     Flickable {
@@ -41,12 +44,34 @@ Page {
 
             Item { width: 1; height: page.height * 0.03 }
 
-            Text {
+            // The heading, with a way back to the screen that opened this one when it was
+            // pushed (the contest subject choice); opened in place of the splash or the
+            // sign-in there is nothing to go back to.
+            Row {
                 width: parent.width
-                text: "Select your Subjects below"
-                textFormat: Text.PlainText
-                color: "black"
-                horizontalAlignment: Text.AlignLeft
+                spacing: 8
+                IconButton {
+                    id: subjectsBack
+                    objectName: "subjectsBack"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: page.StackView.view ? page.StackView.index > 0 : false
+                    iconName: "arrow_back"
+                    iconColor: "#0F5A56"
+                    iconSize: 28
+                    text: "Back"
+                    onClicked: Navigator.pop()
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - (subjectsBack.visible ? subjectsBack.width + parent.spacing : 0)
+                    text: "Select your Subjects below"
+                    textFormat: Text.PlainText
+                    color: "black"
+                    font.bold: true
+                    font.pixelSize: 18
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignLeft
+                }
             }
 
             Item { width: 1; height: 20 }
@@ -88,14 +113,15 @@ Page {
                                 radius: 18
                                 color: "white"
                                 border.width: 2
-                                border.color: marked ? "red" : "grey"
+                                // Darker than plain red and grey, which do not read on white (as on the profile update).
+                                border.color: marked ? "#D32F2F" : "#6B6B6B"
                                 Text {
                                     id: chipText
                                     anchors.centerIn: parent
                                     text: chip.modelData.name
                                     textFormat: Text.PlainText
                                     font.pixelSize: 14
-                                    color: chip.marked ? "red" : "grey"
+                                    color: chip.marked ? "#D32F2F" : "#5A5A5A"
                                 }
                                 MouseArea {
                                     anchors.fill: parent
@@ -143,10 +169,15 @@ Page {
                     textFormat: Text.PlainText
                     color: "black"
                     horizontalAlignment: Text.AlignHCenter
+                    font.pixelSize: 14
+                    topPadding: 2
+                    bottomPadding: 2
                 }
             }
 
+            Item { width: 1; height: 12 }
             Rectangle { width: parent.width; height: 0.5; color: "#33000000" }
+            Item { width: 1; height: 12 }
 
             Item {
                 width: parent.width

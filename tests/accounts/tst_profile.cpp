@@ -288,6 +288,33 @@ private slots:
         QVERIFY(!form->isChosen("10: PHYSICS"));
     }
 
+    // The class picker shows the stored class until another is picked.
+    void pickerShowsTheStoredClass_data()
+    {
+        QTest::addColumn<QVariant>("level");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("10") << QVariant(10) << "SSS 1";
+        QTest::newRow("13 as text") << QVariant("13") << "NECO";
+        QTest::newRow("absent") << QVariant() << "";
+        QTest::newRow("unknown id") << QVariant(99) << "";
+        QTest::newRow("other text") << QVariant("SSS") << "";
+    }
+    void pickerShowsTheStoredClass()
+    {
+        QFETCH(QVariant, level);
+        QFETCH(QString, shown);
+        if (level.isValid())
+            box()->put("level_id", level);
+        else
+            box()->remove("level_id");
+        auto form = startedForm();
+        const int index = form->shownClassIndex();
+        QCOMPARE(index < 0 ? QString() : form->classLevels().at(index).toMap().value("name").toString(), shown);
+        QCOMPARE(form->selectedClassIndex(), -1);
+        form->pickClass(0);
+        QCOMPARE(form->shownClassIndex(), 0);
+    }
+
     void classPickBeforeTheRowsKeepsOnlyTheTwo()
     {
         storeSubjects(101, five);

@@ -91,8 +91,8 @@ Item {
             if (data.hasNot > 0)
                 compare(child("chip_" + data.hasNot), null)
             compare(chosenTexts(), ["3: MATHEMATICS", "4: ENGLISH LANGUAGE"])
-            compare(child("chip_3").border.color, Qt.color("red"))
-            compare(child("chip_10") ? child("chip_10").border.color : Qt.color("grey"), Qt.color("grey"))
+            compare(child("chip_3").border.color, Qt.color("#D32F2F"))
+            compare(child("chip_10") ? child("chip_10").border.color : Qt.color("#6B6B6B"), Qt.color("#6B6B6B"))
         }
 
         function test_fewerThanFiveShowsTheError() {
@@ -124,7 +124,7 @@ Item {
                 mouseClick(child("chip_" + taps[i]))
             compare(chosenTexts(), ["4: ENGLISH LANGUAGE", "10: PHYSICS", "13: CHEMISTRY", "25: BIOLOGY",
                                     "3: MATHEMATICS"])
-            compare(child("chip_17").border.color, Qt.color("grey"))
+            compare(child("chip_17").border.color, Qt.color("#6B6B6B"))
             mouseClick(child("registerSubjectsButton"))
             tryCompare(Navigator, "currentName", data.hub, 5000)
             compare(Navigator.depth, 1)
@@ -134,5 +134,22 @@ Item {
             compare(SubjectCatalogue.rowsToEntries(rows),
                     ["4: ENGLISH LANGUAGE", "10: PHYSICS", "13: CHEMISTRY", "25: BIOLOGY", "3: MATHEMATICS"])
         }
+
+        // Opened in place of another screen there is no way back; pushed over one (the
+        // contest subject choice) its back arrow returns there.
+        function test_backOnlyWhenPushed() {
+            open(true, 10)
+            verify(!child("subjectsBack").visible)
+            stack.clear(StackView.Immediate)
+            stack.push(blank, {}, StackView.Immediate)
+            stack.push(Navigator.urlOf("SelectSubjects").toString(), {}, StackView.Immediate)
+            var back = child("subjectsBack")
+            tryVerify(function() { return back.visible && back.width > 0 })
+            mouseClick(back)
+            compare(stack.depth, 1)
+            compare(stack.currentItem.objectName, "blankPage")
+        }
     }
+
+    Component { id: blank; Item { objectName: "blankPage" } }
 }

@@ -103,6 +103,21 @@ QVariant ProfileUpdateState::classId() const
     return box ? box->get(QStringLiteral("level_id")) : QVariant();
 }
 
+int ProfileUpdateState::shownClassIndex() const
+{
+    if (m_selectedClass >= 0 && m_selectedClass < m_classLevels.size())
+        return m_selectedClass;
+    const Box *box = Box::score();
+    const QString stored = levelText(box ? box->get(QStringLiteral("level_id")) : QVariant());
+    if (stored.isEmpty())
+        return -1;
+    for (int i = 0; i < m_classLevels.size(); ++i) {
+        if (levelText(m_classLevels.at(i).toMap().value(QStringLiteral("id"))) == stored)
+            return i;
+    }
+    return -1;
+}
+
 void ProfileUpdateState::start()
 {
     Box *box = Box::score();

@@ -30,6 +30,9 @@ class ProfileUpdateState : public QObject
     Q_PROPERTY(QVariantList classLevels READ classLevels NOTIFY classLevelsChanged)
     // The position of the picked class in classLevels, -1 before a pick.
     Q_PROPERTY(int selectedClassIndex READ selectedClassIndex NOTIFY classChanged)
+    // The class the picker shows: the picked one, else the stored class (the box's
+    // "level_id") found in classLevels; -1 when neither is there.
+    Q_PROPERTY(int shownClassIndex READ shownClassIndex NOTIFY classChanged)
     // One map per chip of the class shown ({id, name, entry}), in list order.
     Q_PROPERTY(QVariantList chips READ chips NOTIFY classChanged)
     Q_PROPERTY(QString subjectsError READ subjectsError NOTIFY classChanged)
@@ -53,6 +56,7 @@ public:
     QString email() const { return m_email; }
     QVariantList classLevels() const { return m_classLevels; }
     int selectedClassIndex() const { return m_selectedClass; }
+    int shownClassIndex() const;
     QVariantList chips() const { return m_chips; }
     QString subjectsError() const { return m_subjectsError; }
     QStringList chosenSubjects() const { return m_chosen; }
