@@ -44,10 +44,10 @@ Item {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 height: 100
-                Image {
+                ContestRoundedPicture {
                     anchors.fill: parent
                     source: "qrc:/assets/images/login_bg.png"
-                    fillMode: Image.PreserveAspectCrop
+                    radius: panel.radius
                 }
                 ContestIconButton {
                     objectName: "contestBack"

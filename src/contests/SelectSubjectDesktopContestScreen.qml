@@ -65,16 +65,10 @@ Page {
             id: header
             width: parent.width
             height: 100
-            Rectangle {
+            ContestRoundedPicture {
                 anchors.fill: parent
                 radius: 40
-                clip: true
-                color: "#0F5A56"
-                Image {
-                    anchors.fill: parent
-                    source: "qrc:/assets/images/login_bg.png"
-                    fillMode: Image.PreserveAspectCrop
-                }
+                source: "qrc:/assets/images/login_bg.png"
             }
             RowLayout {
                 anchors.fill: parent

@@ -94,16 +94,10 @@ Page {
             id: header
             width: parent.width
             height: 100
-            Rectangle {
+            ContestRoundedPicture {
                 anchors.fill: parent
                 radius: 40
-                clip: true
-                color: "#1A237E"
-                Image {
-                    anchors.fill: parent
-                    source: "qrc:/assets/images/login_bg.png"
-                    fillMode: Image.PreserveAspectCrop
-                }
+                source: "qrc:/assets/images/login_bg.png"
             }
             RowLayout {
                 anchors.fill: parent
