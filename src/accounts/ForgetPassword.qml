@@ -100,7 +100,9 @@ Page {
                     objectName: "forgetPanel"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: page.windowsLayout ? page.windowWidth / 3 : page.windowWidth
-                    height: parent.height
+                    // On phones the panel spans the whole width, so it also runs on over the
+                    // empty part to the bottom; its contents stay centred in their own part.
+                    height: page.windowsLayout ? parent.height : parent.height * 8 / 7
                     source: "qrc:/assets/images/login_bg_white.png"
                     fillMode: Image.PreserveAspectCrop
                     clip: true
@@ -111,6 +113,7 @@ Page {
 
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
+                        anchors.verticalCenterOffset: page.windowsLayout ? 0 : -panelPart.height / 14
                         width: parent.width
                         spacing: page.windowHeight * 0.01
 
@@ -124,6 +127,7 @@ Page {
                                 objectName: "emailField"
                                 width: parent.width
                                 placeholderText: "Email Address"
+                                placeholderTextColor: "#6B6B6B"
                                 inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoPredictiveText
                                 Accessible.name: "Email Address"
                                 onAccepted: page.send()

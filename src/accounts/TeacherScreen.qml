@@ -269,6 +269,7 @@ Page {
                 objectName: "teacherUserName"
                 width: parent.width
                 placeholderText: "UserName"
+                placeholderTextColor: "#6B6B6B"
                 inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                 Accessible.name: "UserName"
                 focus: true
@@ -282,6 +283,7 @@ Page {
                 objectName: "teacherPassword"
                 width: parent.width
                 placeholderText: "Password"
+                placeholderTextColor: "#6B6B6B"
                 echoMode: TextInput.Password
                 passwordCharacter: "\u2022"
                 inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
