@@ -143,6 +143,25 @@ Item {
             tryVerify(function() { return !sheet.visible })
         }
 
+        // A window resized while a later tab shows keeps that tab's page in the view at
+        // once, not sliding back from the offset of the old width.
+        function test_hubPageStaysInPlaceOnResize_data() {
+            return [{ tag: "narrower", width: 1000 }, { tag: "wider", width: 1600 }]
+        }
+        function test_hubPageStaysInPlaceOnResize(data) {
+            var hub = openHub(true)
+            var tabs = hub.tabs
+            showTab(tabs, 2)
+            var pages = child(tabs, "tabPages")
+            var ended = child(tabs, "endedTab")
+            compare(Math.round(ended.mapToItem(pages, 0, 0).x), 0)
+            root.width = data.width
+            wait(60)
+            compare(ended.width, pages.width)
+            compare(Math.round(ended.mapToItem(pages, 0, 0).x), 0)
+            verify(!pages.contentItem.moving)
+        }
+
         function test_hubFailuresAndEmptyLists() {
             TestServer.setFault("getContest", "HttpStatus", 500)
             Platform.setWindowsLayout(false)
