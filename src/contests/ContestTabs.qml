@@ -82,8 +82,8 @@ Item {
         clip: true
 
         // A resized view (the window made larger or smaller) keeps the current page
-        // in place; left alone it stays at its old offset and shows part of the
-        // page beside it.
+        // in place at once; left alone it slides back from the offset of the old
+        // width, showing part of the page beside it meanwhile.
         function realign() { contentItem.positionViewAtIndex(currentIndex, ListView.Beginning) }
         onWidthChanged: Qt.callLater(realign)
 
