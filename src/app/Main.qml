@@ -25,8 +25,11 @@ ApplicationWindow {
 
     Component.onCompleted: {
         if (Screen.width > 0 && !Platform.isAndroid && !Platform.isIos) {
+            // A phone-size window on a screen lower than it keeps its top on screen.
+            if (!Platform.isWindows && Screen.desktopAvailableHeight > 0 && height > Screen.desktopAvailableHeight)
+                height = Screen.desktopAvailableHeight
             x = (Screen.width - width) / 2
-            y = (Screen.height - height) / 2
+            y = Math.max(0, (Screen.height - height) / 2)
         }
     }
     Component.onDestruction: MyAppState.stop()

@@ -1,6 +1,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QtTest>
 
 #include "MyAppState.h"
@@ -122,7 +123,12 @@ private slots:
         QFETCH(QSize, size);
         Platform::instance()->setWindowsLayout(windows);
         QVERIFY(startRoot());
+        // A phone-size window on a screen lower than it keeps its top on screen.
+        const int available = window->screen()->availableVirtualGeometry().height();
+        if (!windows && available > 0 && size.height() > available)
+            size.setHeight(available);
         QCOMPARE(window->size(), size);
+        QVERIFY(window->y() >= 0);
         // The host of snack bars and toasts comes right after the first frame.
         QTRY_VERIFY(window->findChild<QQuickItem *>(QStringLiteral("uiHost")));
         QTRY_COMPARE(stackNames(), QStringList({"Login"}));
