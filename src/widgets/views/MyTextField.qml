@@ -26,7 +26,25 @@ TextField {
     echoMode: hideText ? TextInput.Password : TextInput.Normal
     // The text and the placeholder start after the leading icon or picture.
     leftPadding: icon.length > 0 ? 44 : 12
+    // Once the field holds text its label stays, small, above the text.
+    readonly property bool labelRaised: text.length > 0 && label.length > 0
+    topPadding: labelRaised ? 20 : 6
+    bottomPadding: labelRaised ? 4 : 6
     font.family: "Inter"
+
+    Text {
+        objectName: "raisedLabel"
+        visible: field.labelRaised
+        x: field.leftPadding
+        y: 5
+        width: field.width - field.leftPadding - field.rightPadding
+        text: field.label
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        color: "#673AB7"
+        font.family: "Inter"
+        font.pixelSize: 11
+    }
 
     AppIcon {
         id: iconItem
