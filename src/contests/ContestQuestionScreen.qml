@@ -115,6 +115,7 @@ Page {
                     // Inside the clock's ring: "01:01" is drawn smaller than the plain seconds.
                     Text {
                         objectName: "countdown"
+                        font.family: "Inter"
                         anchors.centerIn: parent
                         width: 62; height: 44
                         text: page.game.countdownText
@@ -147,6 +148,7 @@ Page {
                     y: 4
                     Text {
                         objectName: "scoreLine"
+                        font.family: "Inter"
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: page.game.scoreLine
                         textFormat: Text.PlainText
@@ -156,6 +158,7 @@ Page {
                     }
                     Text {
                         objectName: "subjectLine"
+                        font.family: "Inter"
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: page.game.subjectName.trim()
                         textFormat: Text.PlainText
@@ -171,6 +174,7 @@ Page {
                     clip: true
                     HtmlText {
                         objectName: "questionText"
+                        font.family: "Inter"
                         width: parent.width
                         html: page.game.questionText
                         imageWidth: 90
@@ -209,6 +213,7 @@ Page {
                             Text {
                                 id: label
                                 objectName: "optionLabel"
+                                font.family: "Inter"
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: (option.place.label || "") + "  "
                                 textFormat: Text.PlainText
@@ -224,6 +229,7 @@ Page {
                                 HtmlText {
                                     id: optionHtml
                                     objectName: "optionText"
+                                    font.family: "Inter"
                                     visible: !option.place.hidden
                                     width: parent.width
                                     anchors.verticalCenter: parent.verticalCenter
@@ -249,6 +255,7 @@ Page {
                 Button {
                     id: next
                     objectName: "nextSubjectButton"
+                    font.family: "Inter"
                     visible: page.game.nextSubjectShown
                     x: 20; y: 5
                     width: page.width / 3

@@ -15,6 +15,7 @@ Rectangle {
         spacing: 12
         BusyIndicator { anchors.horizontalCenter: parent.horizontalCenter; running: overlay.shown }
         Text {
+            font.family: "Inter"
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Saving your score..."
             textFormat: Text.PlainText

@@ -15,6 +15,7 @@ Item {
     Button {
         id: start
         objectName: "startContestButton"
+        font.family: "Inter"
         visible: area.backend && !area.backend.loading && area.backend.errorText.length === 0
         anchors.centerIn: parent
         width: Math.min(area.width, 320)
@@ -50,6 +51,7 @@ Item {
             Text {
                 id: errorText
                 objectName: "startErrorText"
+                font.family: "Inter"
                 x: 12; y: 10
                 width: parent.width - 24
                 text: area.backend ? area.backend.errorText : ""
@@ -65,6 +67,7 @@ Item {
             Button {
                 id: retry
                 objectName: "retryButton"
+                font.family: "Inter"
                 width: 130; height: 44
                 background: Rectangle { color: retry.down ? "#0B4441" : "#0F5A56"; radius: 22 }
                 contentItem: Text {
@@ -76,6 +79,7 @@ Item {
             Button {
                 id: back
                 objectName: "backToContestsButton"
+                font.family: "Inter"
                 width: 130; height: 44
                 background: Rectangle { color: back.down ? "#E0E0E0" : "white"; radius: 22; border.color: "#0F5A56"; border.width: 2 }
                 contentItem: Text {

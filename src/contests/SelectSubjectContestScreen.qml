@@ -66,6 +66,7 @@ Page {
 
             Text {
                 objectName: "noSubjectText"
+                font.family: "Inter"
                 visible: !page.backend.subjectsLoaded
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "No Subject Selected"
@@ -110,6 +111,7 @@ Page {
                                 }
                                 Text {
                                     objectName: "subjectName"
+                                    font.family: "Inter"
                                     width: parent.width
                                     text: page.backend.subjectText(index)
                                     textFormat: Text.PlainText

@@ -83,6 +83,7 @@ Page {
                     onClicked: Navigator.pop()
                 }
                 Text {
+                    font.family: "Inter"
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     text: "Educational Contest"
@@ -119,6 +120,7 @@ Page {
 
                 Text {
                     objectName: "noSubjectText"
+                    font.family: "Inter"
                     visible: !page.backend.subjectsLoaded
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "No Subject Selected"
@@ -169,6 +171,7 @@ Page {
                                     }
                                     Text {
                                         objectName: "subjectName"
+                                        font.family: "Inter"
                                         width: parent.width
                                         text: page.backend.subjectText(tile.index)
                                         textFormat: Text.PlainText

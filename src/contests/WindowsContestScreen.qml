@@ -112,6 +112,7 @@ Page {
                     onClicked: page.game.requestExit()
                 }
                 Text {
+                    font.family: "Inter"
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     text: "Educational Contest"
@@ -158,6 +159,7 @@ Page {
                         // Inside the clock's ring: "01:01" is drawn smaller than the plain seconds.
                         Text {
                             objectName: "countdown"
+                            font.family: "Inter"
                             anchors.centerIn: parent
                             width: 62; height: 44
                             text: page.game.countdownText
@@ -187,6 +189,7 @@ Page {
                     Text {
                         id: scoreLine
                         objectName: "scoreLine"
+                        font.family: "Inter"
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: 6
                         text: page.game.scoreLine
@@ -205,6 +208,7 @@ Page {
                         clip: true
                         HtmlText {
                             objectName: "questionText"
+                            font.family: "Inter"
                             width: parent.width
                             html: page.game.questionText
                             // 20 wide would leave a diagram unreadable in this panel.
@@ -257,6 +261,7 @@ Page {
                                         height: parent.height
                                         Text {
                                             objectName: "optionLabel"
+                                            font.family: "Inter"
                                             width: parent.width / 4
                                             anchors.verticalCenter: parent.verticalCenter
                                             text: (cell.place.label || "") + " "
@@ -272,6 +277,7 @@ Page {
                                             clip: true
                                             HtmlText {
                                                 objectName: "optionText"
+                                                font.family: "Inter"
                                                 width: parent.width
                                                 anchors.verticalCenter: parent.verticalCenter
                                                 html: cell.place.text || ""
@@ -302,6 +308,7 @@ Page {
                     Button {
                         id: next
                         objectName: "nextSubjectButton"
+                        font.family: "Inter"
                         visible: page.game.nextSubjectShown
                         x: 20; y: 5
                         width: page.width / 3
