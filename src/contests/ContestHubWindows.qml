@@ -49,7 +49,7 @@ Item {
                     source: "qrc:/assets/images/login_bg.png"
                     radius: panel.radius
                 }
-                ContestIconButton {
+                IconButton {
                     objectName: "contestBack"
                     anchors.left: parent.left
                     anchors.leftMargin: 20
@@ -68,7 +68,7 @@ Item {
                     font.pixelSize: 24
                     font.bold: true
                 }
-                ContestIconButton {
+                IconButton {
                     objectName: "contestHome"
                     anchors.right: parent.right
                     anchors.rightMargin: 20

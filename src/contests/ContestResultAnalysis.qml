@@ -29,7 +29,7 @@ Page {
         RowLayout {
             anchors.fill: parent
             spacing: 4
-            ContestIconButton {
+            IconButton {
                 objectName: "analysisBack"
                 Layout.leftMargin: 6
                 iconName: "arrow_back"

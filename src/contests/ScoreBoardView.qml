@@ -42,7 +42,7 @@ Page {
         anchors.right: parent.right
         height: 60
         spacing: 4
-        ContestIconButton {
+        IconButton {
             objectName: "boardBack"
             Layout.leftMargin: 6
             iconName: "arrow_back"

@@ -109,7 +109,7 @@ FocusScope {
         color: page.dark ? "#303030" : "white"
         z: 1
 
-        BeeIconButton {
+        IconButton {
             id: back
             objectName: "gameBack"
             anchors.left: parent.left
@@ -180,7 +180,7 @@ FocusScope {
                     NumberAnimation { target: page.dark ? lightIcon : darkIcon; property: "opacity"; from: 1; to: 0; duration: 750; easing.type: Easing.InBounce }
                 }
             }
-            BeeIconButton {
+            IconButton {
                 objectName: "gameHelp"
                 iconName: "help_outline"
                 iconColor: page.dark ? "#f5f5f5" : "#212121"
@@ -188,7 +188,7 @@ FocusScope {
                 focusPolicy: Qt.NoFocus
                 onClicked: page.showInstructionDialog()
             }
-            BeeIconButton {
+            IconButton {
                 objectName: "newGameButton"
                 iconName: "refresh"
                 iconColor: page.dark ? "#f5f5f5" : "#212121"

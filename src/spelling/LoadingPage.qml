@@ -63,7 +63,8 @@ Page {
         objectName: "loadFailedView"
         anchors.fill: parent
         visible: loadingState.status === LoadingState.Failed || loadingState.status === LoadingState.NoWords
-        BeeIconButton {
+        IconButton {
+            focusPolicy: Qt.NoFocus
             objectName: "loadingBack"
             anchors.left: parent.left
             anchors.top: parent.top

@@ -33,7 +33,8 @@ Page {
     header: Item {
         height: 60
         Rectangle { anchors.fill: parent; color: "#59000000" }
-        BeeIconButton {
+        IconButton {
+            focusPolicy: Qt.NoFocus
             objectName: "homeBack"
             anchors.left: parent.left
             anchors.leftMargin: 4
@@ -54,7 +55,8 @@ Page {
             font.pixelSize: 20
             font.weight: Font.Medium
         }
-        BeeIconButton {
+        IconButton {
+            focusPolicy: Qt.NoFocus
             objectName: "homeHelp"
             anchors.right: parent.right
             anchors.rightMargin: 8
