@@ -6,15 +6,17 @@ BUILD ?= $(if $(filter auto,$(LAYOUT)),build,build-$(LAYOUT))
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG"
 
-.PHONY: all deps configure build run test bench screens clean
+.PHONY: all deps configure build run test bench bench-build screens clean
 
 all: build
 
 deps:
 	@bash scripts/install-deps
 
+# The benchmarks are built with everything else (so that a change that breaks them
+# fails the build); only `make bench` runs them.
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DQUILLMERE_LAYOUT=$(LAYOUT) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DQUILLMERE_LAYOUT=$(LAYOUT) -DQUILLMERE_BENCH=ON >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -32,6 +34,10 @@ test: build
 screens: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target quillmere_screens
 	@$(BUILD)/tools/screens/quillmere_screens --out $(BUILD)/screens
+
+# Builds the benchmarks without running them (CI does this after the tests).
+bench-build: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target quillmere_bench
 
 bench: deps
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLMERE_BENCH=ON >/dev/null
