@@ -14,13 +14,6 @@ QVariant idOf(const QVariantMap &row)
     return row.value(QStringLiteral("_id"));
 }
 
-// A reply whose own "status" is present and not 200 is a refusal, whatever the
-// transport said.
-bool statusRefused(const std::optional<qint64> &status)
-{
-    return status.has_value() && *status != 200;
-}
-
 } // namespace
 
 ContestStartState::ContestStartState(QObject *parent) : QObject(parent) {}
@@ -119,9 +112,13 @@ void ContestStartState::requestGate()
                                                   [this, gen](const ApiResult<ContestSavedReport> &r) {
         if (m_cancelled || gen != m_generation)
             return;
-        if (!r.ok() || statusRefused(r.value->status)) {
+        // Only a request that failed (transport, time-out, HTTP error, a body that does
+        // not decode) leaves the question open. The body's own "status" does not: a
+        // service may answer "no report yet" with one other than 200, and an empty or
+        // absent list means just that.
+        if (!r.ok()) {
             m_gate = GateFailed;
-            const QString why = !r.ok() ? r.error : r.value->message.value_or(QString());
+            const QString why = r.error;
             m_failed = Failed::Gate;
             m_gateFailedOnPress = m_pressPending;
             if (m_pressPending) {
@@ -224,9 +221,11 @@ void ContestStartState::loadNext()
                                               [this, gen, row](const ApiResult<ContestQuestionModel> &r) {
         if (m_cancelled || gen != m_generation)
             return;
-        if (!r.ok() || statusRefused(r.value->status)) {
+        // As for the report: an empty or absent list is a subject without questions
+        // (the game says so), whatever the body's "status".
+        if (!r.ok()) {
             m_failed = Failed::Questions;
-            const QString why = !r.ok() ? r.error : r.value->message.value_or(QString());
+            const QString why = r.error;
             fail(QStringLiteral("The questions of ") + row.value(QStringLiteral("subject")).toString().trimmed()
                  + QStringLiteral(" could not be loaded. ") + why);
             return;

@@ -188,26 +188,26 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<int>("fault");
         QTest::addColumn<int>("layout");
-        QTest::newRow("gate HTTP 500") << "get_contest_question_report" << int(TestService::Fault::HttpStatus)
-                                       << int(ContestStartState::Phone);
-        QTest::newRow("gate status 400") << "get_contest_question_report" << int(TestService::Fault::StatusNotOk)
-                                         << int(ContestStartState::Phone);
-        QTest::newRow("questions HTTP 500") << "question_by_contest" << int(TestService::Fault::HttpStatus)
-                                            << int(ContestStartState::Phone);
-        QTest::newRow("questions status 400") << "question_by_contest" << int(TestService::Fault::StatusNotOk)
-                                              << int(ContestStartState::Windows);
+        QTest::addColumn<int>("httpStatus");
+        const int http = int(TestService::Fault::HttpStatus);
+        const int phone = int(ContestStartState::Phone), windows = int(ContestStartState::Windows);
+        QTest::newRow("gate HTTP 500") << "get_contest_question_report" << http << phone << 500;
+        QTest::newRow("gate not JSON") << "get_contest_question_report" << int(TestService::Fault::NotJson) << windows
+                                       << 500;
+        QTest::newRow("questions HTTP 500") << "question_by_contest" << http << phone << 500;
+        QTest::newRow("questions HTTP 404") << "question_by_contest" << http << windows << 404;
         QTest::newRow("placeholder status 400") << "save_contest_question_report"
-                                                << int(TestService::Fault::StatusNotOk)
-                                                << int(ContestStartState::Windows);
+                                                << int(TestService::Fault::StatusNotOk) << windows << 500;
     }
     void failuresRetry()
     {
         QFETCH(QString, operation);
         QFETCH(int, fault);
         QFETCH(int, layout);
+        QFETCH(int, httpStatus);
         ServiceFixture svc;
         subjects(5);
-        svc->setFault(operation, TestService::Fault(fault));
+        svc->setFault(operation, TestService::Fault(fault), httpStatus);
         auto r = open(ContestStartState::Layout(layout), "12");
         QSignalSpy ready(&r->state, &ContestStartState::gameReady);
         QSignalSpy failed(&r->state, &ContestStartState::failed);
@@ -245,6 +245,58 @@ private slots:
         QTRY_COMPARE(ready.size(), 1);
         QVERIFY(r->state.errorText().isEmpty());
         QCOMPARE(svc->requestCount("question_by_contest"), operation == "question_by_contest" ? 6 : 5);
+    }
+
+    // The body's own "status" is no failure for the report check or the questions: an
+    // empty or absent list means no report yet, or a subject without questions.
+    void bodyStatusIsNoFailure_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("gate");
+        QTest::addColumn<int>("emptyLists");
+        const int open = int(ContestStartState::GateOpen);
+        QTest::newRow("report: status 400, empty list")
+                << "get_contest_question_report" << QByteArray(R"({"status":400,"message":"Request refused","results":[]})")
+                << open << 0;
+        QTest::newRow("report: status 404, no list")
+                << "get_contest_question_report" << QByteArray(R"({"status":404,"message":"No report yet"})") << open
+                << 0;
+        QTest::newRow("report: status 404 with a row")
+                << "get_contest_question_report"
+                << QByteArray(R"({"status":404,"message":"x","results":[{"id":1,"user_id":"101","contest_id":"12"}]})")
+                << int(ContestStartState::GatePlayed) << 0;
+        QTest::newRow("questions: status 400, empty list")
+                << "question_by_contest" << QByteArray(R"({"status":400,"message":"Request refused","questionresult":[]})")
+                << open << 5;
+        QTest::newRow("questions: status 404, no list")
+                << "question_by_contest" << QByteArray(R"({"status":404,"message":"No Question"})") << open << 5;
+    }
+    void bodyStatusIsNoFailure()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QByteArray, body);
+        QFETCH(int, gate);
+        QFETCH(int, emptyLists);
+        ServiceFixture svc;
+        subjects(5);
+        svc->setReply(operation, 200, body);
+        auto r = open(ContestStartState::Phone, "12");
+        QCOMPARE(int(r->state.gate()), gate);
+        QVERIFY(r->state.errorText().isEmpty());
+        if (gate != int(ContestStartState::GateOpen))
+            return;
+        QSignalSpy ready(&r->state, &ContestStartState::gameReady);
+        QSignalSpy failed(&r->state, &ContestStartState::failed);
+        r->state.startPressed();
+        QTRY_COMPARE(ready.size(), 1);
+        QCOMPARE(failed.size(), 0);
+        const QVariantMap props = ready.at(0).at(1).toMap();
+        int empty = 0;
+        for (int k = 1; k <= 5; ++k)
+            empty += props.value(QStringLiteral("questionList%1").arg(k)).toList().isEmpty() ? 1 : 0;
+        QCOMPARE(empty, emptyLists);
+        QCOMPARE(props.value("subjectName5").toString(), allSubjects()[4].second);
     }
 
     // Leaving during the load: nothing more is asked, no report is written, no game opens.
