@@ -31,7 +31,7 @@ QtObject {
     }
 
     // The start dialog follows the game: "wait..." while the placeholder is saved,
-    // gone once the game runs.
+    // "Back to the hub" beside "Start" once a save has failed, gone once the game runs.
     function update() {
         if (!introRoute)
             return
@@ -40,8 +40,17 @@ QtObject {
             introRoute = null
             return
         }
-        if (introRoute.card)
-            introRoute.card.buttonText = game.placeholderSaving ? "wait..." : "Start"
+        var card = introRoute.card
+        if (!card)
+            return
+        var start = { text: game.placeholderSaving ? "wait..." : "Start",
+                      action: function() { card.pressedCallback() } }
+        var wanted = game.startFailed
+                ? [{ text: "Back to the hub", action: function() { game.leaveBeforeStart() } }, start]
+                : [start]
+        var texts = function(list) { return list.map(function(b) { return b.text }).join("|") }
+        if (texts(wanted) !== texts(card.buttons))
+            card.buttons = wanted
     }
 
     function showNoQuestion(text) {

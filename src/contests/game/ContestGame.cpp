@@ -421,6 +421,7 @@ void ContestGame::beginPlay()
             return;
         if (!ok) {
             self->m_phase = Starting;
+            self->m_startFailed = true;
             self->notify();
             Q_EMIT self->placeholderFailed(message);
             return;
@@ -428,6 +429,13 @@ void ContestGame::beginPlay()
         self->m_placeholderSaved = true;
         self->startPlaying();
     });
+}
+
+void ContestGame::leaveBeforeStart()
+{
+    if (!startFailed())
+        return;
+    leave();
 }
 
 void ContestGame::startPlaying()
@@ -751,13 +759,24 @@ void ContestGame::resume()
         return;
     m_appPaused = false;
     // The game does not go on after the student has left the app: the hub follows,
-    // and nothing more is sent.
+    // and nothing more is sent. A report that is still owed stays on offer instead:
+    // a final report in flight or failed (its reply or Retry decides), or an exit
+    // report being saved or failed (Retry or "Leave" decides).
     cancel(m_leaveTimer);
+    if (reportOwed()) {
+        Q_EMIT changed();
+        return;
+    }
     m_leaveTimer = m_time->after(kResumeLeaveMs, [this] {
         m_leaveTimer = 0;
         leave();
     });
     Q_EMIT changed();
+}
+
+bool ContestGame::reportOwed() const
+{
+    return (m_phase == ContestEnded && m_final != FinalSaved) || m_phase == Leaving;
 }
 
 void ContestGame::hoverPlace(int place)

@@ -68,6 +68,7 @@ class ContestGame : public QObject
     Q_PROPERTY(QString countdownText READ countdownText NOTIFY changed)
     Q_PROPERTY(bool countdownRunning READ countdownRunning NOTIFY changed)
     Q_PROPERTY(bool placeholderSaving READ placeholderSaving NOTIFY changed)
+    Q_PROPERTY(bool startFailed READ startFailed NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
     Q_PROPERTY(FinalState finalState READ finalState NOTIFY changed)
     Q_PROPERTY(int usedTime READ usedTime NOTIFY changed)
@@ -156,6 +157,9 @@ public:
     QString countdownText() const;
     bool countdownRunning() const { return m_tickTimer != 0; }
     bool placeholderSaving() const { return m_phase == SavingPlaceholder; }
+    // Phone: a placeholder save has failed and the start dialog is up again; it offers
+    // the way back to the hub beside "Start".
+    bool startFailed() const { return m_startFailed && m_phase == Starting; }
     bool saving() const { return m_savingExit; }
     FinalState finalState() const { return m_final; }
     int usedTime() const { return m_used; }
@@ -176,6 +180,9 @@ public:
     Q_INVOKABLE void showIntro();
     // "Start" of the start dialog (phone: saves the placeholder report first).
     Q_INVOKABLE void beginPlay();
+    // "Back to the hub" of the start dialog after a failed placeholder save: nothing
+    // has been saved, so nothing is sent; the contest can be started another time.
+    Q_INVOKABLE void leaveBeforeStart();
     // A tap or click on a place, 0 = A ... 3 = D.
     Q_INVOKABLE void answer(int place);
     // The pointer entered or left a place (Windows).
@@ -251,6 +258,8 @@ private:
     void leave();
     void cancel(int &timer);
     void evaluateLifecycle();
+    // The final or the exit report is in flight or has failed and waits for Retry.
+    bool reportOwed() const;
     QString hub() const;
     void notify();
 
@@ -273,6 +282,7 @@ private:
     Phase m_phase = Starting;
     bool m_started = false;
     bool m_placeholderSaved = false;
+    bool m_startFailed = false;
     bool m_appPaused = false;
     bool m_savingExit = false;
     bool m_leaving = false;

@@ -61,8 +61,9 @@ Item {
             ScoreBox.put("user_id", 101)
             ScoreBox.put("level_id", 10)
             GameDialogs.closeAll()
-            for (var i = 0; i < Utility.openToasts.length; ++i)
-                Utility.closeToast(Utility.openToasts[i].id)
+            // Closing one shortens the list (which is read afresh each time).
+            while (Utility.openToasts.length > 0)
+                Utility.closeToast(Utility.openToasts[0].id)
             stack.clear(StackView.Immediate)
         }
         function cleanup() {
@@ -131,6 +132,45 @@ Item {
             GameDialogs.openRoutes[0].card.yesCallback()
             tryVerify(function() { return stack.currentItem && stack.currentItem.objectName !== data.game }, 5000)
             compare(TestServer.lastRequest("update_contest_question_report").json.correct_answers !== undefined, true)
+        }
+
+        // The phone start dialog after a failed placeholder save: "Start" tries again and
+        // "Back to the hub" beside it leads out, sending nothing.
+        function test_failedStartOffersTheHub() {
+            Platform.setWindowsLayout(false)
+            host.width = 412
+            host.height = 892
+            subjects(5)
+            stack.push(Navigator.urlOf("SelectSubjectContestScreen").toString(), { contestId: "12" }, StackView.Immediate)
+            var start = child("startContestButton")
+            tryVerify(function() { return start.visible })
+            mouseClick(start)
+            tryVerify(function() { return stack.currentItem.objectName === "ContestQuestionScreen" }, 5000)
+            var page = stack.currentItem
+            tryVerify(function() { return GameDialogs.count === 1 && GameDialogs.openRoutes[0].card !== null })
+            var route = GameDialogs.openRoutes[0]
+            compare(findChild(route, "Back to the hub"), null)
+
+            TestServer.setFault("save_contest_question_report", "HttpStatus", 500)
+            mouseClick(findChild(route, "Start"))
+            tryVerify(function() { return page.game.startFailed }, 5000)
+            tryVerify(function() { return Utility.openToasts.length === 1 })
+            var texts = function() { return route.card.buttons.map(function(b) { return b.text }).join("|") }
+            compare(texts(), "Back to the hub|Start")
+            tryVerify(function() { return findChild(route, "Back to the hub") !== null })
+            compare(GameDialogs.count, 1)
+
+            // "Start" again: "wait..." and no way out while it saves, then both again.
+            mouseClick(findChild(route, "Start"))
+            compare(texts(), "wait...")
+            tryVerify(function() { return page.game.startFailed }, 5000)
+            compare(TestServer.requestCount("save_contest_question_report"), 2)
+            var back = null
+            tryVerify(function() { back = findChild(route, "Back to the hub"); return back !== null })
+            mouseClick(back)
+            tryVerify(function() { return stack.currentItem && stack.currentItem.objectName === "Home" }, 5000)
+            compare(TestServer.requestCount("update_contest_question_report"), 0)
+            tryCompare(GameDialogs, "count", 0)
         }
 
         // A failed question load says so and can be retried; Back leads to the hub.

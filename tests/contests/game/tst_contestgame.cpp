@@ -422,6 +422,85 @@ private slots:
         }
     }
 
+    // Back from the background while a report is owed: no way to the hub behind the
+    // student's back; the report stays on offer until it is saved or the student
+    // leaves without it.
+    void resumeKeepsAnOwedReport_data()
+    {
+        QTest::addColumn<bool>("exitReport");
+        QTest::addColumn<bool>("failBeforePause");
+        QTest::newRow("final failed") << false << true;
+        QTest::newRow("final in flight, then fails") << false << false;
+        QTest::newRow("exit report failed") << true << true;
+        QTest::newRow("exit report in flight, then fails") << true << false;
+    }
+    void resumeKeepsAnOwedReport()
+    {
+        QFETCH(bool, exitReport);
+        QFETCH(bool, failBeforePause);
+        auto r = make(ContestGame::Phone, {1, 1, 1, 1, 1});
+        r->sink.autoAnswer = false;
+        r->sink.answer(0, true); // the placeholder
+        QSignalSpy leave(&r->game, &ContestGame::leaveRequested);
+        QSignalSpy failed(&r->game, exitReport ? &ContestGame::exitFailed : &ContestGame::finalFailed);
+        if (exitReport) {
+            answerAndWait(*r, true);
+            r->game.confirmExit();
+            QCOMPARE(r->game.phase(), ContestGame::Leaving);
+        } else {
+            for (int s = 0; s < 5; ++s) {
+                answerAndWait(*r, true);
+                r->game.nextSubject();
+            }
+            for (int i = 1; i < 5; ++i)
+                r->sink.answer(i, true);
+            QCOMPARE(r->game.finalState(), ContestGame::FinalSending);
+        }
+        const int owed = int(r->sink.calls.size()) - 1;
+        const ContestReport::Update values = r->sink.last();
+        if (failBeforePause)
+            r->sink.answer(owed, false, "Failed to load album");
+        r->game.pause();
+        r->game.resume();
+        r->time.advance(10 * ContestGame::kResumeLeaveMs);
+        if (!failBeforePause)
+            r->sink.answer(owed, false, "Failed to load album");
+        r->time.advance(10 * ContestGame::kResumeLeaveMs);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(leave.size(), 0);
+        QVERIFY(r->game.phase() != ContestGame::Gone);
+
+        // Retry sends the same values; once saved the game goes to the hub.
+        if (exitReport)
+            r->game.retryExit();
+        else
+            r->game.retryFinal();
+        QCOMPARE(int(r->sink.calls.size()), owed + 2);
+        QCOMPARE(r->sink.last().analysisJson, values.analysisJson);
+        QCOMPARE(r->sink.last().questionJson, values.questionJson);
+        r->sink.answer(owed + 1, true);
+        r->time.advance(ContestGame::kWindowsDoneLeaveMs);
+        QCOMPARE(leave.size(), 1);
+    }
+
+    // Once the final is saved, a return from the background still leads to the hub.
+    void resumeAfterTheSavedFinal()
+    {
+        auto r = make(ContestGame::Phone, {1, 1, 1, 1, 1});
+        for (int s = 0; s < 5; ++s) {
+            answerAndWait(*r, true);
+            r->game.nextSubject();
+        }
+        QCOMPARE(r->game.finalState(), ContestGame::FinalSaved);
+        QSignalSpy leave(&r->game, &ContestGame::leaveRequested);
+        r->game.pause();
+        r->time.advance(10 * ContestGame::kPhoneDoneLeaveMs);
+        QCOMPARE(leave.size(), 0);
+        r->game.resume();
+        r->time.advance(ContestGame::kResumeLeaveMs);
+        QCOMPARE(leave.size(), 1);
+    }
+
     // A step pending when time runs out, and timers after the screen has gone, do
     // nothing.
     void staleTimers()
@@ -530,27 +609,50 @@ private slots:
         QCOMPARE(r->game.questionNumber(), 2);
     }
 
-    // The phone start waits for the placeholder report; a failure lets "Start" try again.
+    // The phone start waits for the placeholder report; a failure lets "Start" try again
+    // and offers the way back to the hub, which only a failure opens.
     void phonePlaceholder()
     {
         auto r = make(ContestGame::Phone, {3, 3, 3, 3, 3}, {0}, false);
         r->sink.autoAnswer = false;
         QSignalSpy failed(&r->game, &ContestGame::placeholderFailed);
+        QSignalSpy leave(&r->game, &ContestGame::leaveRequested);
+        r->game.leaveBeforeStart();
+        QCOMPARE(leave.size(), 0);
         r->game.beginPlay();
         QVERIFY(r->game.placeholderSaving());
         QVERIFY(!r->game.countdownRunning());
         r->game.beginPlay(); // "wait..." ignores taps
         QCOMPARE(r->sink.calls.size(), 1);
+        QVERIFY(!r->game.startFailed());
         r->sink.answer(0, false, "Failed to load album");
         QCOMPARE(failed.size(), 1);
         QCOMPARE(r->game.phase(), ContestGame::Starting);
+        QVERIFY(r->game.startFailed());
         r->game.beginPlay();
         QCOMPARE(r->sink.calls.size(), 2);
+        // No way out while a save is in flight: its reply could still mark the contest played.
+        QVERIFY(!r->game.startFailed());
+        r->game.leaveBeforeStart();
+        QCOMPARE(leave.size(), 0);
         r->sink.answer(1, true);
         QCOMPARE(r->game.phase(), ContestGame::Playing);
         QVERIFY(r->game.countdownRunning());
         QVERIFY(r->sounds.of(SoundRole::Theme).log.contains("stop"));
         QVERIFY(r->sounds.of(SoundRole::Ticking).playing);
+        QVERIFY(!r->game.startFailed());
+
+        // Leaving after a failure sends nothing: no report exists to bring up to date.
+        auto g = make(ContestGame::Phone, {3, 3, 3, 3, 3}, {0}, false);
+        g->sink.autoOk = false;
+        QSignalSpy gone(&g->game, &ContestGame::leaveRequested);
+        g->game.beginPlay();
+        QVERIFY(g->game.startFailed());
+        g->game.leaveBeforeStart();
+        QCOMPARE(gone.size(), 1);
+        QCOMPARE(gone.at(0).at(0).toString(), QStringLiteral("Home"));
+        QCOMPARE(g->sink.calls.size(), 1);
+        QCOMPARE(g->game.phase(), ContestGame::Gone);
     }
 
     void leavesApplication_data()
