@@ -87,7 +87,8 @@ Item {
             tryVerify(function() { return child("subjectTile_4") !== null })
             compare(child("noSubjectText").visible, false)
             var start = child("startContestButton")
-            tryVerify(function() { return start.visible })
+            // A press before the subjects have been read does nothing.
+            tryVerify(function() { return start.visible && child("subjectTile_4") !== null })
             mouseClick(start)
             tryCompare(stack, "depth", 1)
             tryVerify(function() { return stack.currentItem.objectName === data.game }, 5000)
@@ -143,7 +144,8 @@ Item {
             subjects(5)
             stack.push(Navigator.urlOf("SelectSubjectContestScreen").toString(), { contestId: "12" }, StackView.Immediate)
             var start = child("startContestButton")
-            tryVerify(function() { return start.visible })
+            // A press before the subjects have been read does nothing.
+            tryVerify(function() { return start.visible && child("subjectTile_4") !== null })
             mouseClick(start)
             tryVerify(function() { return stack.currentItem.objectName === "ContestQuestionScreen" }, 5000)
             var page = stack.currentItem
@@ -182,7 +184,8 @@ Item {
             TestServer.setFault("question_by_contest", "HttpStatus", 500)
             stack.push(Navigator.urlOf("SelectSubjectContestScreen").toString(), { contestId: "12" }, StackView.Immediate)
             var start = child("startContestButton")
-            tryVerify(function() { return start.visible })
+            // A press before the subjects have been read does nothing.
+            tryVerify(function() { return start.visible && child("subjectTile_4") !== null })
             mouseClick(start)
             tryVerify(function() { return child("startError").visible }, 5000)
             verify(child("startErrorText").text.length > 0)
