@@ -98,7 +98,7 @@ Page {
                         text: "Profile"
                         textFormat: Text.PlainText
                         color: "white"
-                        font.family: "Poppins"
+                        font.family: AppTheme.displayFontFamily
                         font.pixelSize: 20
                         font.weight: Font.Medium
                     }
@@ -146,7 +146,7 @@ Page {
                         text: profileState.nameLine
                         textFormat: Text.PlainText
                         color: "white"
-                        font.family: "Poppins"
+                        font.family: AppTheme.displayFontFamily
                         font.pixelSize: 22
                         font.weight: Font.DemiBold
                         horizontalAlignment: Text.AlignHCenter
@@ -167,7 +167,7 @@ Page {
                             text: "Gold"
                             textFormat: Text.PlainText
                             color: "white"
-                            font.family: "Inter"
+                            font.family: AppTheme.fontFamily
                             font.pixelSize: 16
                             font.bold: true
                         }
@@ -219,7 +219,7 @@ Page {
                                 text: row.modelData.caption
                                 textFormat: Text.PlainText
                                 color: "#5F6B6B"
-                                font.family: "Inter"
+                                font.family: AppTheme.fontFamily
                                 font.pixelSize: 13
                             }
                             Text {
@@ -228,7 +228,7 @@ Page {
                                 text: row.value
                                 textFormat: Text.PlainText
                                 color: "black"
-                                font.family: "Inter"
+                                font.family: AppTheme.fontFamily
                                 font.pixelSize: 16
                                 elide: Text.ElideRight
                             }
@@ -258,7 +258,7 @@ Page {
                     text: "No Subject Selected"
                     textFormat: Text.PlainText
                     color: "#5F6B6B"
-                    font.family: "Inter"
+                    font.family: AppTheme.fontFamily
                     font.pixelSize: 16
                 }
 
@@ -302,7 +302,7 @@ Page {
                                 text: card.label
                                 textFormat: Text.PlainText
                                 color: "black"
-                                font.family: "Inter"
+                                font.family: AppTheme.fontFamily
                                 font.pixelSize: 14
                                 elide: Text.ElideRight
                                 horizontalAlignment: Text.AlignHCenter

@@ -170,7 +170,7 @@ Page {
                         text: "Select Class/Level"
                         textFormat: Text.PlainText
                         color: "#3D4A4A"
-                        font.family: "Inter"
+                        font.family: AppTheme.fontFamily
                         font.pixelSize: 12
                     }
                     ComboBox {
@@ -185,7 +185,7 @@ Page {
                         // The stored class until another is picked.
                         currentIndex: formState.shownClassIndex
                         displayText: currentIndex < 0 ? "Select Class/Level" : currentText
-                        font.family: "Inter"
+                        font.family: AppTheme.fontFamily
                         popup.width: Math.min(page.width / (page.windowsLayout ? 4 : 1.5), page.width - 20)
                         onActivated: function(index) { formState.pickClass(index) }
                     }
@@ -198,7 +198,7 @@ Page {
                     text: "Select your Subjects below"
                     textFormat: Text.PlainText
                     color: "black"
-                    font.family: "Inter"
+                    font.family: AppTheme.fontFamily
                     font.pixelSize: 15
                 }
 
@@ -246,7 +246,7 @@ Page {
                                         text: chip.modelData.name
                                         textFormat: Text.PlainText
                                         elide: Text.ElideRight
-                                        font.family: "Inter"
+                                        font.family: AppTheme.fontFamily
                                         font.pixelSize: 14
                                         color: chip.marked ? "#D32F2F" : "#5A5A5A"
                                     }
@@ -286,7 +286,7 @@ Page {
                             text: modelData
                             textFormat: Text.PlainText
                             color: "black"
-                            font.family: "Inter"
+                            font.family: AppTheme.fontFamily
                             font.pixelSize: 14
                             horizontalAlignment: Text.AlignHCenter
                         }
@@ -312,7 +312,7 @@ Page {
                             color: "white"
                             font.bold: true
                             font.pixelSize: 14
-                            font.family: "Inter"
+                            font.family: AppTheme.fontFamily
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                         }
@@ -374,7 +374,7 @@ Page {
                             text: entry.modelData.label
                             textFormat: Text.PlainText
                             color: "black"
-                            font.family: "Inter"
+                            font.family: AppTheme.fontFamily
                             font.pixelSize: 16
                         }
                     }

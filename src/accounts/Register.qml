@@ -204,7 +204,7 @@ Page {
                         placeholderText: "Password"
                         placeholderTextColor: "#673AB7"
                         color: "black"
-                        font.family: "Inter"
+                        font.family: AppTheme.fontFamily
                         Accessible.name: "Password"
                         echoMode: registerState.obscurePassword ? TextInput.Password : TextInput.Normal
                         passwordCharacter: "•"

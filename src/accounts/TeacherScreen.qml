@@ -64,7 +64,7 @@ Page {
             text: "Analysis"
             textFormat: Text.PlainText
             color: "white"
-            font.family: "Poppins"
+            font.family: AppTheme.displayFontFamily
             font.pixelSize: 20
             font.weight: Font.Medium
         }
@@ -93,7 +93,7 @@ Page {
                 text: "Score Analysis"
                 textFormat: Text.PlainText
                 color: "black"
-                font.family: "Inter"
+                font.family: AppTheme.fontFamily
                 font.pixelSize: 25
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter
@@ -133,7 +133,7 @@ Page {
                                 text: modelData
                                 textFormat: Text.PlainText
                                 color: "black"
-                                font.family: "Inter"
+                                font.family: AppTheme.fontFamily
                                 font.pixelSize: 18
                                 font.bold: true
                                 verticalAlignment: Text.AlignVCenter
@@ -164,7 +164,7 @@ Page {
                                         text: modelData === undefined || modelData === null ? "" : String(modelData)
                                         textFormat: Text.PlainText
                                         color: "#1A1A1A"
-                                        font.family: "Inter"
+                                        font.family: AppTheme.fontFamily
                                         font.pixelSize: 15
                                         verticalAlignment: Text.AlignVCenter
                                         elide: Text.ElideRight
@@ -189,7 +189,7 @@ Page {
                     text: "Total"
                     textFormat: Text.PlainText
                     color: "black"
-                    font.family: "Inter"
+                    font.family: AppTheme.fontFamily
                     font.pixelSize: 20
                     font.bold: true
                 }
@@ -200,7 +200,7 @@ Page {
                     text: teacherState.loggedIn ? String(teacherState.totalScore) : "0"
                     textFormat: Text.PlainText
                     color: "black"
-                    font.family: "Inter"
+                    font.family: AppTheme.fontFamily
                     font.pixelSize: 20
                     font.bold: true
                 }
@@ -219,7 +219,7 @@ Page {
                     text: clearButton.text
                     textFormat: Text.PlainText
                     color: clearButton.enabled ? "#1565C0" : "#6E7C8C"
-                    font.family: "Inter"
+                    font.family: AppTheme.fontFamily
                     font.pixelSize: 16
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -254,7 +254,7 @@ Page {
             padding: 16
             bottomPadding: 4
             color: "black"
-            font.family: "Inter"
+            font.family: AppTheme.fontFamily
             font.pixelSize: 20
             font.bold: true
         }
@@ -375,7 +375,7 @@ Page {
             padding: 16
             bottomPadding: 4
             color: "black"
-            font.family: "Inter"
+            font.family: AppTheme.fontFamily
             font.pixelSize: 20
             font.bold: true
         }
@@ -385,7 +385,7 @@ Page {
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             color: "black"
-            font.family: "Inter"
+            font.family: AppTheme.fontFamily
             font.pixelSize: 15
             text: {
                 var n = teacherState.historyRows.length

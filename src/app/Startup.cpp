@@ -15,11 +15,14 @@
 #include "push/PushMessaging.h"
 #include "push/SecondPush.h"
 #include "quillmere_config.h"
+#include "theme/AppTheme.h"
 #include "util/Navigator.h"
 
 void Startup::prepareEngine(QQmlEngine &engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // Every text that names no font of its own writes in the app's text family.
+    AppTheme::applyApplicationFont();
 }
 
 void Startup::openNotificationList()

@@ -7,7 +7,8 @@ class QQmlEngine;
 class SecureStorage;
 
 namespace Startup {
-// Sets the import path that finds every room's QML module.
+// Sets the import path that finds every room's QML module, and the application's
+// font (AppTheme::applicationFont).
 void prepareEngine(QQmlEngine &engine);
 
 // The start-up sequence up to showing the root: platform set-up (push messaging,

@@ -7,7 +7,8 @@
 
 // The application's two themes. Each theme is a map of the settings screens fall
 // back to when they set no colour of their own (app bars, bottom navigation, icons,
-// medium titles, screen backgrounds). Both use the brand colour and "Manrope".
+// medium titles, screen backgrounds). Both use the brand colour and the app's text
+// family (AppTheme::textFontFamily).
 class ThemeModel : public QObject
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Quillmere.Widgets
 
 // The card buttons " Join Now ", " Play Now " and " Check Live Score ": white text on
 // the brand colour with fully rounded ends.
@@ -20,7 +21,7 @@ AbstractButton {
         text: button.text
         textFormat: Text.PlainText
         color: "white"
-        font.family: "Inter"
+        font.family: AppTheme.fontFamily
         font.pixelSize: 14
         font.weight: Font.DemiBold
         horizontalAlignment: Text.AlignHCenter

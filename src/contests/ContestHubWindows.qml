@@ -64,7 +64,7 @@ Item {
                     text: "Contest"
                     textFormat: Text.PlainText
                     color: "white"
-                    font.family: "Inter"
+                    font.family: AppTheme.fontFamily
                     font.pixelSize: 24
                     font.bold: true
                 }

@@ -42,7 +42,7 @@ Page {
                 text: "Contest Result"
                 textFormat: Text.PlainText
                 color: "white"
-                font.family: "Poppins"
+                font.family: AppTheme.displayFontFamily
                 font.pixelSize: 20
                 font.weight: Font.Medium
             }
@@ -67,7 +67,7 @@ Page {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: "#212121"
-            font.family: "Inter"
+            font.family: AppTheme.fontFamily
             font.pixelSize: line.heading ? 18 : 16
             font.bold: line.heading
         }
@@ -80,7 +80,7 @@ Page {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: "#212121"
-            font.family: "Inter"
+            font.family: AppTheme.fontFamily
             font.pixelSize: line.heading ? 18 : 16
             font.bold: line.heading
         }
@@ -93,7 +93,7 @@ Page {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: "#212121"
-            font.family: "Inter"
+            font.family: AppTheme.fontFamily
             font.pixelSize: line.heading ? 18 : 16
             font.bold: line.heading
         }
@@ -120,7 +120,7 @@ Page {
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 color: "black"
-                font.family: "Inter"
+                font.family: AppTheme.fontFamily
                 font.pixelSize: 25
                 font.bold: true
             }
@@ -174,7 +174,7 @@ Page {
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 color: "#37474F"
-                font.family: "Inter"
+                font.family: AppTheme.fontFamily
                 font.pixelSize: 16
             }
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import Quillmere.Contests
 import QtQuick.Controls
+import Quillmere.Widgets
 
 // The start area of the contest subject choice: " Start Playing Contest Now ", a
 // progress indicator in its place while the contest loads, or what went wrong with
@@ -15,7 +16,7 @@ Item {
     Button {
         id: start
         objectName: "startContestButton"
-        font.family: "Inter"
+        font.family: AppTheme.fontFamily
         visible: area.backend && !area.backend.loading && area.backend.errorText.length === 0
         anchors.centerIn: parent
         width: Math.min(area.width, 320)
@@ -51,7 +52,7 @@ Item {
             Text {
                 id: errorText
                 objectName: "startErrorText"
-                font.family: "Inter"
+                font.family: AppTheme.fontFamily
                 x: 12; y: 10
                 width: parent.width - 24
                 text: area.backend ? area.backend.errorText : ""
@@ -67,7 +68,7 @@ Item {
             Button {
                 id: retry
                 objectName: "retryButton"
-                font.family: "Inter"
+                font.family: AppTheme.fontFamily
                 width: 130; height: 44
                 background: Rectangle { color: retry.down ? "#0B4441" : "#0F5A56"; radius: 22 }
                 contentItem: Text {
@@ -79,7 +80,7 @@ Item {
             Button {
                 id: back
                 objectName: "backToContestsButton"
-                font.family: "Inter"
+                font.family: AppTheme.fontFamily
                 width: 130; height: 44
                 background: Rectangle { color: back.down ? "#E0E0E0" : "white"; radius: 22; border.color: "#0F5A56"; border.width: 2 }
                 contentItem: Text {

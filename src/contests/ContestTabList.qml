@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quillmere.Widgets
 
 // One tab of the hub: placeholders while its list loads, the cards of its list, the
 // empty-list text once an empty reply has arrived, and a message with a way to reload
@@ -41,7 +42,7 @@ Item {
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         color: tab.textColor
-        font.family: "Inter"
+        font.family: AppTheme.fontFamily
         font.pixelSize: 18
         font.bold: true
     }
@@ -63,7 +64,7 @@ Item {
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             color: tab.textColor
-            font.family: "Inter"
+            font.family: AppTheme.fontFamily
             font.pixelSize: 16
         }
         ContestButton {

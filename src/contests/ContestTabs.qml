@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Quillmere.Widgets
 
 // The tab strip "Upcoming", "Live", "Ended" and the three lists, which can also be
 // swiped between. Card and placeholder sizes follow the window's height.
@@ -57,7 +58,7 @@ Item {
                         text: modelData
                         textFormat: Text.PlainText
                         color: swipe.currentIndex === index ? ContestPalette.brand : "white"
-                        font.family: "Inter"
+                        font.family: AppTheme.fontFamily
                         font.pixelSize: 15
                         font.weight: Font.DemiBold
                     }

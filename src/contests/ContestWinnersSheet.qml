@@ -2,6 +2,7 @@ import QtQuick
 import Quillmere.Contests
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quillmere.Widgets
 
 // The winners of an ended contest in a sheet from the bottom of the window, closed by a
 // tap outside it or a downward drag. It asks for the winners when it opens and shows
@@ -39,7 +40,7 @@ Drawer {
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         maximumLineCount: 1
-        font.family: "Inter"
+        font.family: AppTheme.fontFamily
         font.pixelSize: 14
     }
 
@@ -95,7 +96,7 @@ Drawer {
                         wrapMode: Text.Wrap
                         horizontalAlignment: Text.AlignHCenter
                         color: "#212121"
-                        font.family: "Inter"
+                        font.family: AppTheme.fontFamily
                         font.pixelSize: 15
                     }
                     ContestButton {
@@ -144,7 +145,7 @@ Drawer {
                                     maximumLineCount: 3
                                     elide: Text.ElideRight
                                     color: "#212121"
-                                    font.family: "Inter"
+                                    font.family: AppTheme.fontFamily
                                     font.pixelSize: 13
                                 }
                             }

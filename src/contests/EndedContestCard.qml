@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Quillmere.Widgets
 
 // An ended contest: the winners line, a divider and the links to the scoreboard and
 // to the winners.
@@ -19,7 +20,7 @@ Rectangle {
         signal activated()
         textFormat: Text.PlainText
         color: ContestPalette.brand
-        font.family: "Inter"
+        font.family: AppTheme.fontFamily
         font.pixelSize: 15
         font.weight: Font.Bold
         font.underline: linkArea.containsMouse

@@ -56,7 +56,7 @@ Page {
             text: "Scoreboard"
             textFormat: Text.PlainText
             color: board.plainLoading ? "#212121" : "white"
-            font.family: "Poppins"
+            font.family: AppTheme.displayFontFamily
             font.pixelSize: 20
         }
     }
@@ -96,7 +96,7 @@ Page {
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 color: "white"
-                font.family: "Inter"
+                font.family: AppTheme.fontFamily
                 font.pixelSize: 16
             }
             ContestButton {
@@ -144,7 +144,7 @@ Page {
                         text: String(modelData.position)
                         textFormat: Text.PlainText
                         color: "white"
-                        font.family: "Inter"
+                        font.family: AppTheme.fontFamily
                         font.pixelSize: 16
                         font.bold: true
                     }
@@ -158,7 +158,7 @@ Page {
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: "white"
-                            font.family: "Inter"
+                            font.family: AppTheme.fontFamily
                             font.pixelSize: 16
                             font.weight: Font.DemiBold
                         }
@@ -170,7 +170,7 @@ Page {
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: "white"
-                            font.family: "Inter"
+                            font.family: AppTheme.fontFamily
                             font.pixelSize: 13
                         }
                         Text {
@@ -179,7 +179,7 @@ Page {
                             text: modelData.time
                             textFormat: Text.PlainText
                             color: "#E0F2F1"
-                            font.family: "Inter"
+                            font.family: AppTheme.fontFamily
                             font.pixelSize: 13
                         }
                     }
@@ -199,7 +199,7 @@ Page {
                             text: modelData.score
                             textFormat: Text.PlainText
                             color: "white"
-                            font.family: "Inter"
+                            font.family: AppTheme.fontFamily
                             font.pixelSize: 16
                             font.bold: true
                         }
@@ -239,7 +239,7 @@ Page {
                 text: "Me:"
                 textFormat: Text.PlainText
                 color: "white"
-                font.family: "Inter"
+                font.family: AppTheme.fontFamily
                 font.pixelSize: 16
                 font.bold: true
             }
@@ -258,7 +258,7 @@ Page {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: "white"
-                font.family: "Inter"
+                font.family: AppTheme.fontFamily
                 font.pixelSize: 16
             }
             Image {
@@ -272,7 +272,7 @@ Page {
                 text: boardState.hasMe ? boardState.me.score : ""
                 textFormat: Text.PlainText
                 color: "white"
-                font.family: "Inter"
+                font.family: AppTheme.fontFamily
                 font.pixelSize: 16
                 font.bold: true
             }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Quillmere.Widgets
 
 // An upcoming contest: join button or " Joined ", the winners line, the progress bar,
 // the days left and the start and end of the contest.
@@ -39,7 +40,7 @@ Rectangle {
                 text: " Joined "
                 textFormat: Text.PlainText
                 color: ContestPalette.brand
-                font.family: "Inter"
+                font.family: AppTheme.fontFamily
                 font.pixelSize: 14
                 font.weight: Font.Bold
             }
@@ -72,7 +73,7 @@ Rectangle {
             visible: text !== ""
             textFormat: Text.PlainText
             color: ContestPalette.daysLeft
-            font.family: "Inter"
+            font.family: AppTheme.fontFamily
             font.pixelSize: 14
             font.weight: Font.DemiBold
         }
@@ -86,7 +87,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 spacing: 2
-                Text { text: "Start :"; textFormat: Text.PlainText; color: "#424242"; font.family: "Inter"; font.pixelSize: 13 }
+                Text { text: "Start :"; textFormat: Text.PlainText; color: "#424242"; font.family: AppTheme.fontFamily; font.pixelSize: 13 }
                 Text {
                     objectName: "startLabel"
                     Layout.fillWidth: true
@@ -94,7 +95,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: "black"
-                    font.family: "Inter"
+                    font.family: AppTheme.fontFamily
                     font.pixelSize: 14
                     font.weight: Font.DemiBold
                 }
@@ -104,7 +105,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 spacing: 2
-                Text { Layout.alignment: Qt.AlignRight; text: "End :"; textFormat: Text.PlainText; color: "#424242"; font.family: "Inter"; font.pixelSize: 13 }
+                Text { Layout.alignment: Qt.AlignRight; text: "End :"; textFormat: Text.PlainText; color: "#424242"; font.family: AppTheme.fontFamily; font.pixelSize: 13 }
                 Text {
                     objectName: "endLabel"
                     Layout.fillWidth: true
@@ -113,7 +114,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: "black"
-                    font.family: "Inter"
+                    font.family: AppTheme.fontFamily
                     font.pixelSize: 14
                     font.weight: Font.DemiBold
                 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Quillmere.Widgets
 
 // The first line of every card: the trophy, "WINNERS: " with the number of winners,
 // and the contest's name at the right end.
@@ -25,7 +26,7 @@ Item {
         text: "WINNERS: " + row.prize
         textFormat: Text.PlainText
         color: ContestPalette.winners
-        font.family: "Inter"
+        font.family: AppTheme.fontFamily
         font.pixelSize: 13
         font.weight: Font.DemiBold
     }
@@ -42,7 +43,7 @@ Item {
         elide: Text.ElideRight
         maximumLineCount: 1
         color: "black"
-        font.family: "Inter"
+        font.family: AppTheme.fontFamily
         font.pixelSize: row.nameSize
         font.weight: Font.DemiBold
     }

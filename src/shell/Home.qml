@@ -130,7 +130,7 @@ Page {
                             objectName: "badgeText"
                             anchors.centerIn: parent
                             color: "white"
-                            font.pixelSize: 11
+                            font.pixelSize: AppTheme.iconCaptionSize
                             textFormat: Text.PlainText
                             text: ShellRules.badgeText(Notifications.totalNotifications)
                         }
@@ -201,7 +201,7 @@ Page {
             Text {
                 text: "Welcome Back"
                 color: "white"
-                font.family: "Poppins"
+                font.family: AppTheme.displayFontFamily
                 font.pixelSize: 16
                 font.weight: 500
                 Layout.leftMargin: 15
@@ -212,7 +212,7 @@ Page {
                 text: String(ScoreBox.get("fullname") ?? "")
                 textFormat: Text.PlainText
                 color: "white"
-                font.family: "Poppins"
+                font.family: AppTheme.displayFontFamily
                 font.pixelSize: 24
                 font.weight: 500
                 Layout.leftMargin: 15
@@ -284,7 +284,7 @@ Page {
                 Text {
                     text: "Other"
                     color: "black"
-                    font.family: "Poppins"
+                    font.family: AppTheme.displayFontFamily
                     font.pixelSize: 19
                     font.weight: 600
                     Layout.alignment: Qt.AlignHCenter
@@ -313,7 +313,7 @@ Page {
                             Text {
                                 text: modelData.label
                                 color: "black"
-                                font.family: "Poppins"
+                                font.family: AppTheme.displayFontFamily
                                 font.pixelSize: 16
                                 font.weight: 500
                                 Layout.alignment: Qt.AlignHCenter

@@ -51,7 +51,7 @@ Page {
             text: "Spelling Bee"
             textFormat: Text.PlainText
             color: "white"
-            font.family: "Poppins"
+            font.family: AppTheme.displayFontFamily
             font.pixelSize: 20
             font.weight: Font.Medium
         }

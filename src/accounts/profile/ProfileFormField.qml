@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Quillmere.Widgets
 
 // One captioned field of the profile update: the caption above a filled, outlined
 // field with rounded corners whose hint is the label and whose leading icon is the
@@ -18,7 +19,7 @@ Column {
         text: "  " + root.label
         textFormat: Text.PlainText
         color: "black"
-        font.family: "Inter"
+        font.family: AppTheme.fontFamily
         font.pixelSize: 14
     }
     TextField {
@@ -29,7 +30,7 @@ Column {
         placeholderText: root.label
         placeholderTextColor: "#6B7575"
         color: "black"
-        font.family: "Inter"
+        font.family: AppTheme.fontFamily
         font.pixelSize: 15
         leftPadding: 44
         inputMethodHints: Qt.ImhNone

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Quillmere.Core
 import Quillmere.Shell
+import Quillmere.Widgets
 
 // The column (wide windows) or row (narrow windows) of navigation buttons. Both
 // directions select the hub's page, so every page stays reachable.
@@ -57,7 +58,7 @@ Rectangle {
                 fillMode: Image.PreserveAspectFit
                 Layout.alignment: Qt.AlignHCenter
             }
-            Text { text: "Quillmere"; color: Styles.brand; font.pixelSize: 10; Layout.alignment: Qt.AlignHCenter }
+            Text { text: "Quillmere"; color: Styles.brand; font.pixelSize: AppTheme.iconCaptionSize; Layout.alignment: Qt.AlignHCenter }
         }
     }
 }

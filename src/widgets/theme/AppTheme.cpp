@@ -1,5 +1,6 @@
 #include "AppTheme.h"
 
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QPointer>
 #include <cmath>
@@ -34,7 +35,8 @@ const quint32 grey200 = 0xFFEEEEEE, grey300 = 0xFFE0E0E0, grey400 = 0xFFBDBDBD,
 } // namespace
 
 // The two themes of the application. Colours are ARGB; brand at 20 % is 0x330F5A56;
-// the greys are those of the Material grey palette.
+// the greys are those of the Material grey palette. Both write in the app's one text
+// family.
 QVariantMap AppTheme::lightTheme()
 {
     return {
@@ -48,7 +50,7 @@ QVariantMap AppTheme::lightTheme()
         {"backgroundColor", themes::argb(themes::brand)},
         {"scaffoldBackgroundColor", themes::argb(themes::brand)},
         {"iconColor", themes::argb(0xFFFF9800)},
-        {"fontFamily", "Manrope"},
+        {"fontFamily", textFontFamily()},
         {"appBarElevation", 0},
         {"appBarIconColor", themes::argb(themes::grey900)},
         {"appBarActionsIconColor", themes::argb(0xFFFFFFFF)},
@@ -78,7 +80,7 @@ QVariantMap AppTheme::darkTheme()
         {"backgroundColor", themes::argb(themes::grey900)},
         {"scaffoldBackgroundColor", themes::argb(0xFF303030)},
         {"iconColor", themes::argb(0xFFFFFFFF)},
-        {"fontFamily", "Manrope"},
+        {"fontFamily", textFontFamily()},
         {"appBarElevation", 0},
         {"appBarIconColor", themes::argb(0xFFFFFFFF)},
         {"appBarActionsIconColor", themes::argb(0xFFFFFFFF)},
@@ -147,4 +149,17 @@ QColor AppTheme::readableOn(const QColor &preferred, const QColor &background, c
                             double minimum)
 {
     return contrast(preferred, background) >= minimum ? preferred : fallback;
+}
+
+QFont AppTheme::applicationFont()
+{
+    QFont font(textFontFamily());
+    font.setPixelSize(bodySize());
+    return font;
+}
+
+void AppTheme::applyApplicationFont()
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setFont(applicationFont());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QObject>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -13,6 +14,19 @@ class QJSEngine;
 // titles and page backgrounds. The root hands it over at start and at every change.
 //   ToolBar { background: Rectangle { color: AppTheme.appBarBackgroundColor } }
 //   AppIcon { color: AppTheme.iconColor }
+//
+// It also holds the app's type: one family for all text ("Inter", the application's
+// font, so a text that names no family writes in it too), one for display titles
+// (page-top bars, the hub's greetings and tile titles: "Poppins"), and one small scale
+// that every screen takes its sizes from:
+//   caption  12  small print, chips, field labels, dates (11 only under an icon)
+//   body     14  running text, list rows, buttons
+//   subtitle 16  list headings, dialog texts that lead
+//   title    20  page-top bars, dialog titles
+//   headline 24  the one large line of a page (a greeting, a tile's name, a score)
+// No text is smaller than captionSize, but for a caption under an icon (iconCaptionSize).
+//   Text { font.pixelSize: AppTheme.bodySize }
+//   Text { font.family: AppTheme.displayFontFamily; font.pixelSize: AppTheme.titleSize }
 class AppTheme : public QObject
 {
     Q_OBJECT
@@ -34,6 +48,26 @@ class AppTheme : public QObject
     Q_PROPERTY(QColor bottomNavSelectedItemColor READ bottomNavSelectedItemColor NOTIFY changed)
     Q_PROPERTY(QColor bottomNavUnselectedItemColor READ bottomNavUnselectedItemColor NOTIFY changed)
     Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY changed)
+    Q_PROPERTY(QString displayFontFamily READ displayFontFamily CONSTANT)
+    Q_PROPERTY(int iconCaptionSize READ iconCaptionSize CONSTANT)
+    Q_PROPERTY(int captionSize READ captionSize CONSTANT)
+    Q_PROPERTY(int bodySize READ bodySize CONSTANT)
+    Q_PROPERTY(int subtitleSize READ subtitleSize CONSTANT)
+    Q_PROPERTY(int titleSize READ titleSize CONSTANT)
+    Q_PROPERTY(int headlineSize READ headlineSize CONSTANT)
+    // The app's own dialogs and buttons (AppDialog, AppButton) in the theme in force: a
+    // white card with dark text, or a dark grey one with light text; the brand colour
+    // fills the primary action, the others write in it (its light tint on dark cards).
+    Q_PROPERTY(QColor cardColor READ cardColor NOTIFY changed)
+    Q_PROPERTY(QColor cardTitleColor READ cardTitleColor NOTIFY changed)
+    Q_PROPERTY(QColor cardTextColor READ cardTextColor NOTIFY changed)
+    Q_PROPERTY(QColor actionColor READ actionColor CONSTANT)
+    Q_PROPERTY(QColor actionTextColor READ actionTextColor NOTIFY changed)
+    Q_PROPERTY(QColor disabledFillColor READ disabledFillColor NOTIFY changed)
+    Q_PROPERTY(QColor disabledTextColor READ disabledTextColor NOTIFY changed)
+    // The app's own margin around a page's content and gutter between tiles and cards.
+    Q_PROPERTY(int pageMargin READ pageMargin CONSTANT)
+    Q_PROPERTY(int gutter READ gutter CONSTANT)
 
 public:
     // No default constructor: QML takes the one instance through create().
@@ -63,6 +97,30 @@ public:
     QColor bottomNavSelectedItemColor() const { return colour("bottomNavSelectedItemColor"); }
     QColor bottomNavUnselectedItemColor() const { return colour("bottomNavUnselectedItemColor"); }
     QString fontFamily() const { return m_theme.value(QStringLiteral("fontFamily")).toString(); }
+
+    QColor cardColor() const { return QColor(dark() ? 0xFF2B2B2B : 0xFFFFFFFF); }
+    QColor cardTitleColor() const { return QColor(dark() ? 0xFFFFFFFF : 0xFF212121); }
+    QColor cardTextColor() const { return QColor(dark() ? 0xFFE0E0E0 : 0xFF424242); }
+    QColor actionColor() const { return QColor(0xFF0F5A56); }
+    QColor actionTextColor() const { return QColor(dark() ? 0xFF80CBC4 : 0xFF0F5A56); }
+    QColor disabledFillColor() const { return QColor(dark() ? 0xFF424242 : 0xFFE0E0E0); }
+    QColor disabledTextColor() const { return QColor(dark() ? 0xFF9E9E9E : 0xFF757575); }
+
+    // The type scale (logical pixels) and the two families.
+    static QString textFontFamily() { return QStringLiteral("Inter"); }
+    static QString displayFontFamily() { return QStringLiteral("Poppins"); }
+    static constexpr int iconCaptionSize() { return 11; }
+    static constexpr int captionSize() { return 12; }
+    static constexpr int bodySize() { return 14; }
+    static constexpr int subtitleSize() { return 16; }
+    static constexpr int titleSize() { return 20; }
+    static constexpr int headlineSize() { return 24; }
+    static constexpr int pageMargin() { return 16; }
+    static constexpr int gutter() { return 12; }
+    // The application's font: the text family at body size. Set once at start, it is
+    // what every Text and control that names no font of its own writes in.
+    static QFont applicationFont();
+    static void applyApplicationFont();
 
     // The contrast ratio of two colours (1 to 21), translucent ones laid over the
     // second, which counts as opaque: text needs 4.5 against what is behind it.

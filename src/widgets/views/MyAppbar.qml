@@ -3,7 +3,8 @@ import Quillmere.Core
 import Quillmere.Widgets
 
 // The page-top bar: 60 high, full width, transparent, a white back arrow (size 30)
-// that pops the current route, and title in "Poppins" white 20 weight 500.
+// that pops the current route, and title in the display family, white, title size
+// (20), weight 500.
 //   MyAppbar { title: "Notifications" }
 //   MyAppbar { title: heading; wrapTitle: true }   // a long title on several lines
 Item {
@@ -45,8 +46,8 @@ Item {
         elide: bar.wrapTitle ? Text.ElideNone : Text.ElideRight
         wrapMode: bar.wrapTitle ? Text.Wrap : Text.NoWrap
         color: "white"
-        font.family: "Poppins"
-        font.pixelSize: 20
+        font.family: AppTheme.displayFontFamily
+        font.pixelSize: AppTheme.titleSize
         font.weight: Font.Medium
     }
 }

@@ -1,9 +1,11 @@
 import QtQuick
 import Quillmere.Widgets
 
-// A text in the app's body font "Inter". Parameters in order: text (any value: shown
-// as its text form, a missing value as nothing), size, maxLines, fontWeight, textAlign,
-// color, overflow. Unset parameters leave the inherited look. Always plain text:
+// A text in the app's text family (AppTheme.fontFamily). Parameters in order: text
+// (any value: shown as its text form, a missing value as nothing), size, maxLines,
+// fontWeight, textAlign, color, overflow. Unset parameters leave the inherited look
+// (body size). A size under the type scale's caption is raised to it, so no text is
+// too small to read; a caption under an icon may be iconCaption. Always plain text:
 // service text is never interpreted as rich text.
 //   MyText { text: score; size: 14; fontWeight: Font.Medium; color: "white" }
 Item {
@@ -15,6 +17,8 @@ Item {
     property int textAlign: -1
     property var color
     property int overflow: -1
+    // A caption under an icon may be one pixel smaller than any other text.
+    property bool iconCaption: false
     property alias font: label.font
     property alias wrapMode: label.wrapMode
     // The usual Text names work too.
@@ -39,12 +43,12 @@ Item {
         height: root.height
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font.family: "Inter"
+        font.family: AppTheme.fontFamily
         // A missing value shows as nothing, never as the word "null" or "undefined".
         text: (root.text === undefined || root.text === null) ? "" : String(root.text)
         verticalAlignment: Text.AlignVCenter
     }
-    Binding { target: label; property: "font.pixelSize"; value: root.size; when: root.size > 0; restoreMode: Binding.RestoreBindingOrValue }
+    Binding { target: label; property: "font.pixelSize"; value: Math.max(root.size, root.iconCaption ? AppTheme.iconCaptionSize : AppTheme.captionSize); when: root.size > 0; restoreMode: Binding.RestoreBindingOrValue }
     Binding { target: label; property: "maximumLineCount"; value: root.maxLines; when: root.maxLines > 0; restoreMode: Binding.RestoreBindingOrValue }
     Binding { target: label; property: "font.weight"; value: root.fontWeight; when: root.fontWeight >= 0; restoreMode: Binding.RestoreBindingOrValue }
     Binding { target: label; property: "horizontalAlignment"; value: root.textAlign; when: root.textAlign >= 0; restoreMode: Binding.RestoreBindingOrValue }

@@ -30,7 +30,7 @@ TextField {
     readonly property bool labelRaised: text.length > 0 && label.length > 0
     topPadding: labelRaised ? 20 : 6
     bottomPadding: labelRaised ? 4 : 6
-    font.family: "Inter"
+    font.family: AppTheme.fontFamily
 
     Text {
         objectName: "raisedLabel"
@@ -42,8 +42,8 @@ TextField {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         color: "#673AB7"
-        font.family: "Inter"
-        font.pixelSize: 11
+        font.family: AppTheme.fontFamily
+        font.pixelSize: AppTheme.captionSize
     }
 
     AppIcon {
