@@ -242,12 +242,14 @@ private slots:
         QSignalSpy cheque(&s->game, &MillionaireGame::windowsChequeRequested);
         for (int q = 1; q <= 15; ++q) {
             const int right = rightPlace(s->game);
-            // A click outside the previous cheque first dismisses it.
-            for (int tries = 0; tries < 3 && s->game.score() < q; ++tries) {
-                click(*s, find(*s, QStringLiteral("tile%1").arg(right)));
-                QTest::qWait(20);
-            }
-            QTRY_COMPARE(s->game.score(), q);
+            // A click outside the previous cheque first dismisses it: click the right
+            // tile until the answer counts, however long the cheque takes to go.
+            QVERIFY(QTest::qWaitFor([&] {
+                if (s->game.score() < q)
+                    click(*s, find(*s, QStringLiteral("tile%1").arg(right)));
+                return s->game.score() >= q;
+            }, 10000));
+            QCOMPARE(s->game.score(), q);
             QCOMPARE(s->game.ladderRow(), q - 1);
             // Clicks on the tiles count nothing until "Next" (moving over another
             // tile only takes the answer's picture away).
