@@ -297,6 +297,8 @@ private Q_SLOTS:
                 QVERIFY2(QFile::exists(QLatin1String(":/") + *s.image), qPrintable(*s.image));
     }
 
+    // Every shipped word list: one lower-case word of letters a-z a line, every word a
+    // valid guess (in the dictionary), no American-only spelling, every game length.
     void wordLists_data()
     {
         QTest::addColumn<QString>("stem");
@@ -319,6 +321,8 @@ private Q_SLOTS:
         const QRegularExpression vowel(QStringLiteral("[aeiouy]"));
         const QRegularExpression roman(QStringLiteral("^m{0,4}(cm|cd|d?c{0,3})(xc|xl|l?x{0,3})(ix|iv|v?i{0,3})$"));
         const QSet<QString> numeralWords {"mix", "dim", "mid", "civic", "mild", "lid", "did", "dill", "mill", "ill", "vim"};
+        // a spoken hidden word has one spelling: the British one, never the American
+        const QSet<QString> americanOnly {"color", "honor", "favor", "center", "theater", "labor"};
         QSet<QString> lengths;
         for (const QByteArray &raw : text.split('\n')) {
             if (raw.isEmpty())
@@ -327,6 +331,7 @@ private Q_SLOTS:
             QVERIFY2(word.match(w).hasMatch(), qPrintable(stem + ": " + w));
             QVERIFY2(w.size() >= 2 && vowel.match(w).hasMatch(), qPrintable(stem + ": " + w));
             QVERIFY2(!roman.match(w).hasMatch() || numeralWords.contains(w), qPrintable(stem + ": " + w));
+            QVERIFY2(!americanOnly.contains(w), qPrintable(stem + ": American spelling " + w));
             QVERIFY2(dictionary.contains(w.toUpper()), qPrintable(stem + ": not in the dictionary: " + w));
             lengths.insert(QString::number(w.size()));
         }

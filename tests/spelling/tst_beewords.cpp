@@ -119,7 +119,7 @@ private slots:
         QString error;
         QVERIFY2(BeeDictionary::generateDictionary(&words, &error), qPrintable(error));
         QVERIFY(words.size() > 50000);
-        for (const char *w : {"APPLE", "HOUSE", "COLOUR", "COLOR", "SCIENCE"})
+        for (const char *w : {"APPLE", "HOUSE", "COLOUR", "CENTRE", "SCIENCE"})
             QVERIFY2(words.contains(QLatin1String(w)), w);
         QVERIFY(!words.contains("apple"));
         // unknown stems name no file
@@ -149,17 +149,59 @@ private slots:
     void noListHoldsAnOffensiveWord()
     {
         QFETCH(QString, stem);
-        static const QSet<QString> bad = readWordFile(QStringLiteral(BEE_TOOLS_DIR "/naughty-words-en.txt"))
+        // Written here, not read from the generator's inputs: a filter list that loses
+        // one of these in a new version, or a hand-edited list, is caught.
+        static const QStringList probes {"arse", "bugger", "buggers", "slag", "sodding", "knockers", "prick",
+                                         "pricks", "raped", "molest", "pervert", "sexing", "sexed", "junkie",
+                                         "mulatto", "molester", "smutty", "boink", "boinking", "strumpet",
+                                         "trollop", "sodomite"};
+        // The generator's own filter: the fetched lists and the project's additions. A word
+        // of not-offensive.txt only looks like a form of a filtered word ("assess").
+        static const QSet<QString> bad = readWordFile(QStringLiteral(BEE_TOOLS_DIR "/cuss-en.txt"))
+                                         | readWordFile(QStringLiteral(BEE_TOOLS_DIR "/profane-words.txt"))
+                                         | readWordFile(QStringLiteral(BEE_TOOLS_DIR "/naughty-words-en.txt"))
                                          | readWordFile(QStringLiteral(BEE_TOOLS_DIR "/offensive-extra.txt"));
-        QVERIFY(bad.contains("squaw") && bad.size() > 300);
+        static const QSet<QString> lookAlikes = readWordFile(QStringLiteral(BEE_TOOLS_DIR "/not-offensive.txt"));
+        QVERIFY(bad.contains("squaw") && bad.contains("arse") && bad.size() > 2000);
         QByteArray text;
         QVERIFY(WordLists::readList(stem, &text, nullptr));
-        for (const QByteArray &raw : WordLists::splitLines(text)) {
-            const QString w = QString::fromUtf8(raw).trimmed().toLower();
+        QSet<QString> words;
+        for (const QByteArray &raw : WordLists::splitLines(text))
+            words.insert(QString::fromUtf8(raw).trimmed().toLower());
+        for (const QString &p : probes)
+            QVERIFY2(!words.contains(p), qPrintable(stem + ": " + p));
+        for (const QString &w : std::as_const(words)) {
             QVERIFY2(!bad.contains(w), qPrintable(stem + ": " + w));
-            if (w.endsWith(QLatin1Char('s')))
+            if (w.endsWith(QLatin1Char('s')) && !lookAlikes.contains(w))
                 QVERIFY2(!bad.contains(w.chopped(1)), qPrintable(stem + ": " + w));
         }
+    }
+
+    void fullListHoldsCommonWords()
+    {
+        // "All" is the default list's hidden words as well as the dictionary: of its words
+        // of 4 to 8 letters at most 2 % may be rarer than scowl's tier 50.
+        QFile f(QStringLiteral(BEE_TOOLS_DIR "/tier50-words.txt"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY2(f.readLine().contains("tiers up to 50 "), "tier50-words.txt is of another tier");
+        f.close();
+        const QSet<QString> common = readWordFile(f.fileName());
+        QVERIFY(common.size() > 20000);
+        QByteArray text;
+        QVERIFY(WordLists::readList("All", &text, nullptr));
+        int total = 0;
+        QStringList rare;
+        for (const QByteArray &raw : WordLists::splitLines(text)) {
+            if (raw.size() < 4 || raw.size() > 8)
+                continue;
+            ++total;
+            if (!common.contains(QString::fromUtf8(raw)))
+                rare.append(QString::fromUtf8(raw));
+        }
+        QVERIFY(total > 20000);
+        QVERIFY2(rare.size() * 50 <= total,
+                 qPrintable(QStringLiteral("%1 of %2 rarer, such as %3")
+                                .arg(rare.size()).arg(total).arg(rare.mid(0, 10).join(QLatin1Char(' ')))));
     }
 
     void levelListsHoldCommonWords()
