@@ -4,15 +4,14 @@ import Quillmere.Core
 import Quillmere.Widgets
 
 // A password field masked by the one visibility flag of the run
-// (GetQuestionProvider.obscured); its eye button flips that flag.
-TextField {
+// (GetQuestionProvider.obscured); its eye button flips that flag. Its name stays above
+// the text once it is typed into.
+AccountTextField {
     id: field
     objectName: "passwordField"
 
     echoMode: GetQuestionProvider.obscured ? TextInput.Password : TextInput.Normal
     passwordCharacter: "•"
-    // The hint in a grey that still reads on the white panels.
-    placeholderTextColor: "#6B6B6B"
     inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
                       | (GetQuestionProvider.obscured ? Qt.ImhHiddenText : Qt.ImhNone)
     rightPadding: eye.width + 8

@@ -93,15 +93,7 @@ Page {
                         width: parent.width - 80
                         spacing: 0
 
-                        // The field's label stays above it once the hint gives way to the text.
-                        Text {
-                            objectName: "passwordFieldLabel"
-                            text: "Password"
-                            textFormat: Text.PlainText
-                            color: "#0F5A56"
-                            font.pixelSize: 13
-                            bottomPadding: 4
-                        }
+                        // Each field keeps its name above the text once typed into.
                         AccountPasswordField {
                             id: passwordField
                             objectName: "newPasswordField"
@@ -111,15 +103,6 @@ Page {
                             onAccepted: confirmField.forceActiveFocus()
                         }
                         Item { width: 1; height: page.windowHeight * 0.08 }
-                        // The field's label stays above it once the hint gives way to the text.
-                        Text {
-                            objectName: "confirmFieldLabel"
-                            text: "Confirm Password"
-                            textFormat: Text.PlainText
-                            color: "#0F5A56"
-                            font.pixelSize: 13
-                            bottomPadding: 4
-                        }
                         AccountPasswordField {
                             id: confirmField
                             objectName: "confirmPasswordField"

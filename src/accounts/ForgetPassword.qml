@@ -102,7 +102,8 @@ Page {
                     width: page.windowsLayout ? page.windowWidth / 3 : page.windowWidth
                     // On phones the panel spans the whole width, so it also runs on over the
                     // empty part to the bottom; its contents stay centred in their own part.
-                    height: page.windowsLayout ? parent.height : parent.height * 8 / 7
+                    // On Windows it is a card as high as its contents, under the logo.
+                    height: page.windowsLayout ? Math.min(parent.height, content.height + 80) : parent.height * 8 / 7
                     source: "qrc:/assets/images/login_bg_white.png"
                     fillMode: Image.PreserveAspectCrop
                     clip: true
@@ -112,6 +113,7 @@ Page {
                     Rectangle { objectName: "panelWash"; anchors.fill: parent; color: "white"; opacity: 0.92 }
 
                     Column {
+                        id: content
                         anchors.verticalCenter: parent.verticalCenter
                         anchors.verticalCenterOffset: page.windowsLayout ? 0 : -panelPart.height / 14
                         width: parent.width
@@ -122,12 +124,32 @@ Page {
                             width: parent.width - 80
                             spacing: page.windowHeight * 0.01
 
-                            TextField {
+                            Text {
+                                objectName: "resetHeading"
+                                width: parent.width
+                                text: "Reset your password"
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                                color: "#212121"
+                                font.pixelSize: AppTheme.titleSize
+                                font.weight: Font.DemiBold
+                            }
+                            Text {
+                                objectName: "resetInstruction"
+                                width: parent.width
+                                bottomPadding: 8
+                                text: "Enter the e-mail address of your account. We will send you a link to set a new password."
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                                color: "#424242"
+                                font.pixelSize: AppTheme.bodySize
+                                lineHeight: 1.15
+                            }
+                            AccountTextField {
                                 id: emailField
                                 objectName: "emailField"
                                 width: parent.width
                                 placeholderText: "Email Address"
-                                placeholderTextColor: "#6B6B6B"
                                 inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoPredictiveText
                                 Accessible.name: "Email Address"
                                 onAccepted: page.send()

@@ -86,7 +86,8 @@ Page {
                     width: page.windowsLayout ? page.windowWidth / 3 : page.windowWidth
                     // On phones the panel spans the whole width, so it also runs on over the
                     // empty part to the bottom; its contents stay centred in their own part.
-                    height: page.windowsLayout ? parent.height : parent.height * 8 / 7
+                    // On Windows it is a card as high as its contents, under the logo.
+                    height: page.windowsLayout ? Math.min(parent.height, content.height + 80) : parent.height * 8 / 7
                     source: "qrc:/assets/images/login_bg_white.png"
                     fillMode: Image.PreserveAspectCrop
                     clip: true
@@ -107,12 +108,11 @@ Page {
                             width: parent.width - 80
                             spacing: page.windowHeight * 0.01
 
-                            TextField {
+                            AccountTextField {
                                 id: userField
                                 objectName: "userNameField"
                                 width: parent.width
                                 placeholderText: "Username"
-                                placeholderTextColor: "#6B6B6B"
                                 inputMethodHints: Qt.ImhNoPredictiveText
                                 Accessible.name: "Username"
                                 onAccepted: passwordField.forceActiveFocus()

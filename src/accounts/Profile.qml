@@ -2,11 +2,14 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Shapes
 import Quillmere.Core
+import Quillmere.Platform
 import Quillmere.Widgets
 import Quillmere.Accounts
 
 // The signed-in student's profile, read only: picture, name, the "Gold" badge, the
-// contact rows, the class and the chosen subjects. The edit icon opens the update.
+// contact rows, the class and the chosen subjects. The edit icon opens the update; on
+// the Windows layout, whose hub has no drawer, a key icon beside it opens the password
+// change.
 Page {
     id: page
     objectName: "Profile"
@@ -93,7 +96,7 @@ Page {
                     }
                     Text {
                         anchors.left: back.right
-                        anchors.right: edit.left
+                        anchors.right: password.visible ? password.left : edit.left
                         anchors.verticalCenter: parent.verticalCenter
                         text: "Profile"
                         textFormat: Text.PlainText
@@ -101,6 +104,25 @@ Page {
                         font.family: AppTheme.displayFontFamily
                         font.pixelSize: 20
                         font.weight: Font.Medium
+                    }
+                    Item {
+                        id: password
+                        objectName: "profilePassword"
+                        visible: Platform.isWindows
+                        anchors.right: edit.left
+                        width: 56
+                        height: 60
+                        Accessible.name: "Change Password"
+                        AppIcon { anchors.centerIn: parent; name: "key"; color: "white"; size: 24 }
+                        ToolTip.visible: passwordMouse.containsMouse
+                        ToolTip.text: "Change Password"
+                        MouseArea {
+                            id: passwordMouse
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: Navigator.push("ChangePasswordScreen")
+                        }
                     }
                     Item {
                         id: edit

@@ -238,38 +238,33 @@ Page {
 
     // The teacher sign-in. Nothing but CANCEL or a refused sign-in closes it; CANCEL
     // leaves the screen.
-    Dialog {
+    AppDialog {
         id: loginDialog
         objectName: "teacherLoginDialog"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(parent ? parent.width - 40 : 360, 380)
-        modal: true
+        preferredWidth: 380
         closePolicy: Popup.NoAutoClose
         title: "Login"
         focus: true
-        header: Text {
-            text: loginDialog.title
-            textFormat: Text.PlainText
-            padding: 16
-            bottomPadding: 4
-            color: "black"
-            font.family: AppTheme.fontFamily
-            font.pixelSize: 20
-            font.bold: true
-        }
+        primaryText: "OKAY"
+        primaryName: "teacherOkay"
+        secondaryText: "CANCEL"
+        secondaryName: "teacherCancel"
+        // leaving goes through secondaryClicked: the dialog closes and the screen with it
+        busy: teacherState.isLoggingIn
+        onPrimaryClicked: page.submitLogin()
+        onSecondaryClicked: Navigator.pop()
 
         contentItem: Column {
             spacing: 0
             // Escape and the back key do not uncover the screen behind the dialog.
             Keys.onEscapePressed: function(event) { event.accepted = true }
             Keys.onBackPressed: function(event) { event.accepted = true }
-            TextField {
+            Item { width: 1; height: 8 }
+            MyTextField {
                 id: userField
                 objectName: "teacherUserName"
                 width: parent.width
-                placeholderText: "UserName"
-                placeholderTextColor: "#6B6B6B"
+                label: "UserName"
                 inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                 Accessible.name: "UserName"
                 focus: true
@@ -277,13 +272,12 @@ Page {
                 Keys.onEscapePressed: function(event) { event.accepted = true }
                 Keys.onBackPressed: function(event) { event.accepted = true }
             }
-            Item { width: 1; height: 20 }
-            TextField {
+            Item { width: 1; height: 16 }
+            MyTextField {
                 id: passwordField
                 objectName: "teacherPassword"
                 width: parent.width
-                placeholderText: "Password"
-                placeholderTextColor: "#6B6B6B"
+                label: "Password"
                 echoMode: TextInput.Password
                 passwordCharacter: "\u2022"
                 inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
@@ -291,56 +285,6 @@ Page {
                 onAccepted: page.submitLogin()
                 Keys.onEscapePressed: function(event) { event.accepted = true }
                 Keys.onBackPressed: function(event) { event.accepted = true }
-            }
-        }
-
-        // Plain buttons: a button box would close the dialog on its own.
-        footer: Item {
-            implicitHeight: loginButtons.implicitHeight + 16
-            Row {
-                id: loginButtons
-                anchors.right: parent.right
-                anchors.rightMargin: 12
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 8
-                Button {
-                    objectName: "teacherCancel"
-                    text: "CANCEL"
-                    flat: true
-                    enabled: !teacherState.isLoggingIn
-                    onClicked: {
-                        loginDialog.close()
-                        Navigator.pop()
-                    }
-                }
-                Button {
-                    id: okayButton
-                    objectName: "teacherOkay"
-                    text: "OKAY"
-                    flat: true
-                    contentItem: Item {
-                        implicitWidth: Math.max(okayText.implicitWidth, 28)
-                        implicitHeight: Math.max(okayText.implicitHeight, 28)
-                        Text {
-                            id: okayText
-                            anchors.centerIn: parent
-                            visible: !teacherState.isLoggingIn
-                            text: okayButton.text
-                            textFormat: Text.PlainText
-                            color: "#0F5A56"
-                            font.bold: true
-                        }
-                        BusyIndicator {
-                            objectName: "teacherLoginBusy"
-                            anchors.centerIn: parent
-                            width: 28
-                            height: 28
-                            visible: teacherState.isLoggingIn
-                            running: visible
-                        }
-                    }
-                    onClicked: page.submitLogin()
-                }
             }
         }
     }
@@ -360,72 +304,25 @@ Page {
     }
 
     // What "Clear score" deletes, said before it goes.
-    Dialog {
+    AppDialog {
         id: confirmDialog
         objectName: "clearConfirmDialog"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(parent ? parent.width - 40 : 360, 420)
-        modal: true
         closePolicy: Popup.CloseOnEscape
         title: "Clear score"
-        header: Text {
-            text: confirmDialog.title
-            textFormat: Text.PlainText
-            padding: 16
-            bottomPadding: 4
-            color: "black"
-            font.family: AppTheme.fontFamily
-            font.pixelSize: 20
-            font.bold: true
+        textName: "clearConfirmText"
+        text: {
+            var n = teacherState.historyRows.length
+            var who = teacherState.studentName !== "" ? teacherState.studentName : "this student"
+            return "This deletes the " + n + (n === 1 ? " practice game" : " practice games")
+                   + " of " + who + " kept on this device. Other students' games stay. This cannot be undone."
         }
-        contentItem: Text {
-            objectName: "clearConfirmText"
-            width: confirmDialog.availableWidth
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            color: "black"
-            font.family: AppTheme.fontFamily
-            font.pixelSize: 15
-            text: {
-                var n = teacherState.historyRows.length
-                var who = teacherState.studentName !== "" ? teacherState.studentName : "this student"
-                return "This deletes the " + n + (n === 1 ? " practice game" : " practice games")
-                       + " of " + who + " kept on this device. Other students' games stay. This cannot be undone."
-            }
-        }
-        footer: Item {
-            implicitHeight: clearButtons.implicitHeight + 16
-            Row {
-                id: clearButtons
-                anchors.right: parent.right
-                anchors.rightMargin: 12
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 8
-                Button {
-                    objectName: "clearCancel"
-                    text: "CANCEL"
-                    flat: true
-                    onClicked: confirmDialog.close()
-                }
-                Button {
-                    id: clearConfirm
-                    objectName: "clearConfirm"
-                    text: "CLEAR"
-                    flat: true
-                    enabled: !teacherState.isClearing
-                    contentItem: Text {
-                        text: clearConfirm.text
-                        textFormat: Text.PlainText
-                        color: "#B71C1C"
-                        font.bold: true
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                    onClicked: teacherState.clearScore()
-                }
-            }
-        }
+        secondaryText: "CANCEL"
+        secondaryName: "clearCancel"
+        primaryText: "CLEAR"
+        primaryName: "clearConfirm"
+        destructive: true
+        primaryEnabled: !teacherState.isClearing
+        onPrimaryClicked: teacherState.clearScore()
     }
 
     // The sign-in shows after the first frame.

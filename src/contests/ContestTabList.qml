@@ -5,7 +5,8 @@ import Quillmere.Widgets
 
 // One tab of the hub: placeholders while its list loads, the cards of its list, the
 // empty-list text once an empty reply has arrived, and a message with a way to reload
-// when the request failed.
+// when the request failed (the cards of an older reply are not shown under it: they
+// may be out of date).
 Item {
     id: tab
     // The ContestList shown.
@@ -50,10 +51,10 @@ Item {
     ColumnLayout {
         id: failure
         objectName: "failure"
-        anchors.top: parent.top
+        anchors.verticalCenter: parent.verticalCenter
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: 16
+        anchors.margins: AppTheme.pageMargin
         visible: tab.failed
         spacing: 8
         Text {
@@ -65,7 +66,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             color: tab.textColor
             font.family: AppTheme.fontFamily
-            font.pixelSize: 16
+            font.pixelSize: AppTheme.subtitleSize
         }
         ContestButton {
             objectName: "reloadButton"
@@ -79,8 +80,7 @@ Item {
         id: cards
         objectName: "cards"
         anchors.fill: parent
-        anchors.topMargin: tab.failed ? failure.height + 32 : 0
-        visible: !tab.showPlaceholders && !!tab.list && tab.list.count > 0
+        visible: !tab.showPlaceholders && !tab.failed && !!tab.list && tab.list.count > 0
         clip: true
         spacing: 12
         topMargin: 12

@@ -47,9 +47,32 @@ Drawer {
     contentItem: Item {
         ColumnLayout {
             anchors.fill: parent
-            anchors.topMargin: sheet.windowsLayout ? 100 : 12
-            anchors.bottomMargin: sheet.windowsLayout ? 100 : 12
+            anchors.topMargin: 8
+            anchors.bottomMargin: AppTheme.pageMargin
             spacing: 0
+
+            // The drag handle and the sheet's title.
+            Rectangle {
+                Layout.alignment: Qt.AlignHCenter
+                implicitWidth: 40
+                implicitHeight: 4
+                radius: 2
+                color: "#BDBDBD"
+            }
+            Text {
+                objectName: "winnersTitle"
+                Layout.fillWidth: true
+                Layout.leftMargin: AppTheme.pageMargin
+                Layout.rightMargin: AppTheme.pageMargin
+                Layout.topMargin: 8
+                Layout.bottomMargin: 12
+                text: "Winners"
+                textFormat: Text.PlainText
+                color: "#212121"
+                font.family: AppTheme.fontFamily
+                font.pixelSize: AppTheme.titleSize
+                font.weight: Font.DemiBold
+            }
 
             Rectangle {
                 objectName: "winnersHeader"
@@ -130,11 +153,40 @@ Drawer {
                                 Layout.fillWidth: true
                                 Layout.preferredWidth: 1
                                 spacing: 4
-                                Image {
+                                // Places 1 to 3 wear gold, silver and bronze medals;
+                                // the others the contest's badge.
+                                Item {
+                                    readonly property int place: parseInt(modelData.rank)
+                                    readonly property var medal: ({ 1: ["#F2C230", "#B8860B"],
+                                                                     2: ["#CFD4DA", "#8A939C"],
+                                                                     3: ["#D9955B", "#8D5524"] })[place]
+                                    objectName: "winnerMedal"
                                     Layout.preferredWidth: 30
                                     Layout.preferredHeight: 30
-                                    source: "qrc:/assets/images/ic_icons.png"
-                                    fillMode: Image.PreserveAspectFit
+                                    Image {
+                                        anchors.fill: parent
+                                        visible: !parent.medal
+                                        source: "qrc:/assets/images/ic_icons.png"
+                                        fillMode: Image.PreserveAspectFit
+                                    }
+                                    Rectangle {
+                                        objectName: "medal_" + parent.place
+                                        anchors.centerIn: parent
+                                        visible: !!parent.medal
+                                        width: 26; height: 26; radius: 13
+                                        color: parent.medal ? parent.medal[0] : "transparent"
+                                        border.width: 2
+                                        border.color: parent.medal ? parent.medal[1] : "transparent"
+                                        Text {
+                                            anchors.centerIn: parent
+                                            text: parent.parent.place
+                                            textFormat: Text.PlainText
+                                            color: "#212121"
+                                            font.family: AppTheme.fontFamily
+                                            font.pixelSize: AppTheme.captionSize
+                                            font.weight: Font.Bold
+                                        }
+                                    }
                                 }
                                 Text {
                                     objectName: "winnerName"
@@ -146,7 +198,7 @@ Drawer {
                                     elide: Text.ElideRight
                                     color: "#212121"
                                     font.family: AppTheme.fontFamily
-                                    font.pixelSize: 13
+                                    font.pixelSize: AppTheme.bodySize
                                 }
                             }
                             Cell { objectName: "winnerScore"; text: modelData.score; color: "#212121" }

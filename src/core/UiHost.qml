@@ -73,103 +73,54 @@ Item {
         snack.visible = false
     }
 
-    Component {
-        id: toastComponent
-        Dialog {
-            id: toast
-            property int toastId: -1
-            property alias message: toastText.text
-            objectName: "toastDialog"
-            parent: Overlay.overlay
-            anchors.centerIn: parent
-            width: Math.min(parent ? parent.width - 48 : 320, 400)
-            modal: true
-            // A tap outside closes it too.
-            closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-            // Plain text: a title never renders markup.
-            header: Label {
-                text: toast.title
-                visible: text.length > 0
-                textFormat: Text.PlainText
-                font.bold: true
-                font.pixelSize: 18
-                wrapMode: Text.Wrap
-                padding: 20
-                bottomPadding: 0
-            }
-            contentItem: Text {
-                id: toastText
-                objectName: "toastMessage"
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-            }
-            footer: DialogButtonBox {
-                Button {
-                    objectName: "toastOk"
-                    text: "Ok"
-                    onClicked: toast.close()
-                }
-            }
-            onClosed: {
-                host.toastDialogs = host.forget(host.toastDialogs, toast)
-                Utility.closeToast(toastId)
-                destroy()
-            }
+    // The toasts and the alert take the app's one dialog look (a rounded card, a
+    // title, a text and the app's button); the dialog comes from the shared views by
+    // its address, as this core module does not import them.
+    readonly property Component dialogComponent: Qt.createComponent("qrc:/qt/qml/Quillmere/Widgets/AppDialog.qml")
+
+    function makeDialog(properties) {
+        if (dialogComponent.status !== Component.Ready) {
+            console.warn("UiHost: the app dialog is not available:", dialogComponent.errorString())
+            return null
         }
+        var dialog = dialogComponent.createObject(host, properties)
+        dialog.primaryClicked.connect(dialog.close)
+        return dialog
     }
 
-    Component {
-        id: alertComponent
-        Dialog {
-            id: alert
-            objectName: "networkAlert"
-            parent: Overlay.overlay
-            anchors.centerIn: parent
-            width: Math.min(parent ? parent.width - 48 : 320, 400)
-            modal: true
-            title: "Quillmere"
-            // Plain text: a title never renders markup.
-            header: Label {
-                text: alert.title
-                visible: text.length > 0
-                textFormat: Text.PlainText
-                font.bold: true
-                font.pixelSize: 18
-                wrapMode: Text.Wrap
-                padding: 20
-                bottomPadding: 0
-            }
-            contentItem: Text {
-                text: "Check your Network"
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-            }
-            footer: DialogButtonBox {
-                Button {
-                    objectName: "alertOk"
-                    text: "OK"
-                    onClicked: alert.close()
-                }
-            }
-            onClosed: {
-                host.alertDialogs = host.forget(host.alertDialogs, alert)
-                destroy()
-            }
-        }
+    function openToast(id, title, message) {
+        // A tap outside closes it too.
+        var toast = makeDialog({ objectName: "toastDialog", title: title, text: message, textName: "toastMessage",
+                                 primaryText: "Ok", primaryName: "toastOk", preferredWidth: 400,
+                                 closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside })
+        if (!toast)
+            return
+        toast.closed.connect(function() {
+            host.toastDialogs = host.forget(host.toastDialogs, toast)
+            Utility.closeToast(id)
+            toast.destroy()
+        })
+        host.toastDialogs = host.toastDialogs.concat([toast])
+        toast.open()
+    }
+
+    function openAlert() {
+        var alert = makeDialog({ objectName: "networkAlert", title: "Quillmere", text: "Check your Network",
+                                 primaryText: "OK", primaryName: "alertOk", preferredWidth: 400 })
+        if (!alert)
+            return
+        alert.closed.connect(function() {
+            host.alertDialogs = host.forget(host.alertDialogs, alert)
+            alert.destroy()
+        })
+        host.alertDialogs = host.alertDialogs.concat([alert])
+        alert.open()
     }
 
     Connections {
         target: Utility
         function onSnackBarRequested(message, durationMs) { host.showSnackBar(message, durationMs) }
-        function onToastRequested(id, title, message) {
-            var dialog = toastComponent.createObject(host, { toastId: id, title: title, message: message })
-            host.toastDialogs = host.toastDialogs.concat([dialog])
-            dialog.open()
-        }
-        function onAlertRequested() {
-            var dialog = alertComponent.createObject(host)
-            host.alertDialogs = host.alertDialogs.concat([dialog])
-            dialog.open()
-        }
+        function onToastRequested(id, title, message) { host.openToast(id, title, message) }
+        function onAlertRequested() { host.openAlert() }
     }
 }

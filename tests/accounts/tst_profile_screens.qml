@@ -323,9 +323,8 @@ Item {
             // The confirmation says what goes; CANCEL keeps everything.
             mouseClick(child("clearScoreButton"))
             tryCompare(page.confirmDialog, "opened", true)
-            verify(findChild(page.confirmDialog.contentItem, "clearConfirmText") !== null
-                   || page.confirmDialog.contentItem.text.indexOf("3 practice games") >= 0)
-            verify(page.confirmDialog.contentItem.text.indexOf("3 practice games of Box Name") >= 0)
+            verify(findChild(page.confirmDialog.contentItem, "clearConfirmText").text
+                   .indexOf("3 practice games of Box Name") >= 0)
             mouseClick(findChild(page.confirmDialog.footer, "clearCancel"))
             tryCompare(page.confirmDialog, "visible", false)
             compare(historyOf(101).length, 3)

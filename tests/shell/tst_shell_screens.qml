@@ -217,13 +217,59 @@ Item {
             tryCompare(Navigator, "currentName", "DesktopDasboardApp")
             var bar = findNamed(stack.currentItem, "topAppBar")
             verify(bar)
-            bar.choose(0) // does nothing
-            compare(Navigator.currentName, "DesktopDasboardApp")
             bar.choose(2)
             tryCompare(Navigator, "currentName", "Login")
             compare(stack.depth, 1)
             compare(ScoreBox.contains("level_id"), false)
             compare(ScoreBox.get("username"), "ada")
+        }
+
+        // The account menu of the Windows hub opens the profile (and from it the update
+        // and the password change) and the teacher view; every back arrow leads home.
+        function chooseFromMenu(item) {
+            var bar = findNamed(stack.currentItem, "topAppBar")
+            mouseClick(findNamed(bar, "accountMenuButton"))
+            var menu = findChild(bar, "accountMenu")
+            tryCompare(menu, "opened", true)
+            var entry = null
+            for (var i = 0; i < menu.count; ++i)
+                if (menu.itemAt(i).objectName === item)
+                    entry = menu.itemAt(i)
+            verify(entry, item)
+            mouseClick(entry)
+        }
+        function press(name) {
+            var target = findNamed(stack.currentItem, name)
+            verify(target && target.visible, name)
+            mouseClick(target)
+        }
+        function test_accountMenuReachesProfileAndTeacher() {
+            Platform.setWindowsLayout(true)
+            signIn()
+            Navigator.replaceAll("DesktopDasboardApp")
+            tryCompare(Navigator, "currentName", "DesktopDasboardApp")
+
+            chooseFromMenu("menuProfile")
+            tryCompare(Navigator, "currentName", "Profile")
+            press("profileEdit")
+            tryCompare(Navigator, "currentName", "ProfileUpdate")
+            press("appbarBack")
+            tryCompare(Navigator, "currentName", "Profile")
+            press("profilePassword")
+            tryCompare(Navigator, "currentName", "ChangePasswordScreen")
+            press("appbarBack")
+            tryCompare(Navigator, "currentName", "Profile")
+            press("profileBack")
+            tryCompare(Navigator, "currentName", "DesktopDasboardApp")
+
+            chooseFromMenu("menuTeacher")
+            tryCompare(Navigator, "currentName", "TeacherScreen")
+            var login = stack.currentItem.loginDialog
+            tryCompare(login, "opened", true)
+            mouseClick(findNamed(login.footer, "teacherCancel"))
+            tryCompare(Navigator, "currentName", "DesktopDasboardApp")
+            tryCompare(login, "visible", false)
+            compare(stack.depth, 1)
         }
 
         function test_tabIndexChoosesThePage_data() {

@@ -66,6 +66,23 @@ QString logText(const Json &body, const QByteArray &raw, bool isJson)
     return QString::fromUtf8(raw.left(2000));
 }
 
+// What a student reads when a request fails: plain words and what to do next; the
+// technical detail goes to the log.
+QString unreadableReply()
+{
+    return QStringLiteral("The service sent a reply the app cannot read. Try again later.");
+}
+
+QString statusError(int status)
+{
+    return QStringLiteral("The service could not answer (error %1). Try again later.").arg(status);
+}
+
+QString unreachable()
+{
+    return QStringLiteral("The service could not be reached. Check your internet connection and try again.");
+}
+
 template <typename T>
 ApiResult<T> decode(const Json &body)
 {
@@ -74,7 +91,7 @@ ApiResult<T> decode(const Json &body)
     if (auto rec = T::fromJson(body, &error))
         r.value = std::move(*rec);
     else
-        r.error = error.isEmpty() ? QStringLiteral("The reply could not be read") : error;
+        r.error = error.isEmpty() ? unreadableReply() : error;
     return r;
 }
 
@@ -133,15 +150,17 @@ void ApiService::finish(QNetworkReply *reply, const QString &notOkError, RawCall
         if (RequestTimeout::timedOut(reply)) {
             raw.error = RequestTimeout::message();
         } else if (!statusAttr.isValid()) {
-            raw.error = reply->errorString();
+            qDebug().noquote() << "no reply:" << reply->errorString();
+            raw.error = unreachable();
         } else if (status < 200 || status > 299) {
-            raw.error = QStringLiteral("The service answered with HTTP status %1").arg(status);
+            qDebug().noquote() << "HTTP status" << status;
+            raw.error = statusError(status);
         } else {
             qDebug().noquote() << logText(raw.body, raw.text, isJson);
             if (status != 200)
                 raw.error = notOkError;
             else if (!isJson)
-                raw.error = QStringLiteral("The reply is not JSON");
+                raw.error = unreadableReply();
             else
                 raw.ok = true;
         }

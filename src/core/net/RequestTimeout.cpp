@@ -40,8 +40,10 @@ QString message()
 {
     const int ms = ServiceConfig::requestTimeoutMs();
     if (ms % 1000 == 0)
-        return QStringLiteral("The service did not answer within %1 s").arg(ms / 1000);
-    return QStringLiteral("The service did not answer within %1 ms").arg(ms);
+        return QStringLiteral("The service did not answer within %1 s. Check your internet connection and try again.")
+            .arg(ms / 1000);
+    return QStringLiteral("The service did not answer within %1 ms. Check your internet connection and try again.")
+        .arg(ms);
 }
 
 } // namespace RequestTimeout

@@ -14,9 +14,15 @@ Item {
     objectName: "topAppBar"
     implicitHeight: 100
 
-    // The account menu's values: 0 "My Account/Profile", 1 "Teacher", 2 "Logout".
+    // The account menu's values: 0 "My Account/Profile", 1 "Teacher", 2 "Logout". The
+    // profile and the teacher view open above the hub as they do from the phone's
+    // drawer; their back arrows come back here.
     function choose(value) {
-        if (value === 2)
+        if (value === 0)
+            Navigator.push("Profile")
+        else if (value === 1)
+            Navigator.push("TeacherScreen")
+        else if (value === 2)
             ShellRules.signOutToLogin()
     }
 
@@ -46,9 +52,9 @@ Item {
             Menu {
                 id: accountMenu
                 objectName: "accountMenu"
-                MenuItem { text: "My Account/Profile"; onTriggered: bar.choose(0) }
-                MenuItem { text: "Teacher"; onTriggered: bar.choose(1) }
-                MenuItem { text: "Logout"; onTriggered: bar.choose(2) }
+                MenuItem { objectName: "menuProfile"; text: "My Account/Profile"; onTriggered: bar.choose(0) }
+                MenuItem { objectName: "menuTeacher"; text: "Teacher"; onTriggered: bar.choose(1) }
+                MenuItem { objectName: "menuLogout"; text: "Logout"; onTriggered: bar.choose(2) }
             }
         }
         Rectangle {

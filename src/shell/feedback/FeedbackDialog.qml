@@ -3,18 +3,15 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmere.Core
 import Quillmere.Shell
+import Quillmere.Widgets
 
 // The phone hub's feedback dialog. A tap outside does not close it. A failed send
 // closes it too, but the typed comment comes back at the next opening.
-Dialog {
+AppDialog {
     id: dialog
     objectName: "feedbackDialog"
-    modal: true
     closePolicy: Popup.NoAutoClose
-    anchors.centerIn: Overlay.overlay
-    width: Math.min(parent ? parent.width - 40 : 360, 420)
     title: "Feedback"
-    font.bold: true
 
     // The hub keeps the chosen type from one opening to the next.
     property int typeIndex: -1
@@ -41,40 +38,27 @@ Dialog {
     }
 
     contentItem: Flickable {
-        implicitHeight: fields.implicitHeight
-        contentHeight: fields.implicitHeight
-        clip: true
+        implicitHeight: fields.implicitHeight + 8
+        contentHeight: fields.implicitHeight + 8
+        clip: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
         FeedbackFields {
             id: fields
+            y: 8
             width: parent.width
             form: form
             maxLines: 5
         }
     }
 
-    footer: DialogButtonBox {
-        Button {
-            objectName: "feedbackCancel"
-            text: "Cancel"
-            enabled: !form.busy
-            onClicked: {
-                dialog.keptComment = ""
-                dialog.handedBack = form.comment
-                dialog.close()
-            }
-        }
-        Button {
-            objectName: "feedbackSend"
-            text: "Send"
-            visible: !form.busy
-            onClicked: form.send()
-        }
-        BusyIndicator {
-            objectName: "feedbackBusy"
-            visible: form.busy
-            running: form.busy
-            implicitWidth: 32
-            implicitHeight: 32
-        }
+    secondaryText: "Cancel"
+    secondaryName: "feedbackCancel"
+    primaryText: "Send"
+    primaryName: "feedbackSend"
+    busy: form.busy
+    onSecondaryClicked: {
+        dialog.keptComment = ""
+        dialog.handedBack = form.comment
     }
+    onPrimaryClicked: form.send()
 }

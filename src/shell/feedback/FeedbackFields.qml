@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmere.Shell
+import Quillmere.Widgets
 
 // The type drop-down and the comment field of both feedback screens.
 ColumnLayout {
@@ -14,7 +15,8 @@ ColumnLayout {
         text: "Feedback Type"
         // A dark grey: readable on the white of the dialog and of the page's card.
         color: "#5F6368"
-        font.pixelSize: 14
+        Layout.bottomMargin: -14
+        font.pixelSize: AppTheme.bodySize
         font.weight: Font.Medium
     }
     ComboBox {
@@ -24,8 +26,9 @@ ColumnLayout {
         model: fields.form ? fields.form.types : []
         textRole: "name"
         currentIndex: fields.form ? fields.form.typeIndex : -1
-        displayText: currentIndex < 0 ? "Feedback Type" : currentText
-        font.pixelSize: 13
+        // the label above names the field; the empty box asks for a choice
+        displayText: currentIndex < 0 ? "Choose a type" : currentText
+        font.pixelSize: AppTheme.bodySize
         font.weight: Font.Medium
         background: Rectangle { radius: 20; border.color: "grey"; color: "white" }
         onActivated: function(index) { if (fields.form) fields.form.typeIndex = index }

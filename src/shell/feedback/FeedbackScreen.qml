@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmere.Core
 import Quillmere.Shell
+import Quillmere.Widgets
 
 // The Windows hub's feedback page. A successful send starts a new hub; a failed one
 // keeps the type and comment.
@@ -44,18 +45,19 @@ Item {
                 form: form
                 maxLines: 10
             }
-            Button {
+            AppButton {
                 objectName: "feedbackSend"
                 text: "Send"
+                primary: true
                 visible: !form.busy
-                Layout.alignment: Qt.AlignHCenter
+                Layout.alignment: Qt.AlignRight
                 onClicked: form.send()
             }
             BusyIndicator {
                 objectName: "feedbackBusy"
                 visible: form.busy
                 running: form.busy
-                Layout.alignment: Qt.AlignHCenter
+                Layout.alignment: Qt.AlignRight
             }
         }
     }

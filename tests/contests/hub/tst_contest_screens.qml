@@ -139,6 +139,12 @@ Item {
             tryVerify(function() { return sheet.winners.loaded })
             compare(sheet.winners.rows.length, 3)
             compare(sheet.winners.rows[0].fullname, "Bola Ade")
+            // titled, and the three places told apart by their medals
+            compare(child(sheet.contentItem, "winnersTitle").text, "Winners")
+            var rowsView = child(sheet.contentItem, "winnerRows")
+            tryVerify(function() { return child(rowsView, "medal_3") !== null })
+            var colours = [1, 2, 3].map(function(p) { return String(child(rowsView, "medal_" + p).color) })
+            verify(colours[0] !== colours[1] && colours[1] !== colours[2] && colours[0] !== colours[2], colours)
             sheet.close()
             tryVerify(function() { return !sheet.visible })
         }
@@ -177,6 +183,17 @@ Item {
             tryVerify(function() { return child(upcoming, "emptyText").visible }, 5000)
             compare(child(upcoming, "emptyText").text, "No Contest yet.. check again later or contact admin")
             verify(!child(upcoming, "failure").visible)
+            // A failed refresh after a list had come says so in plain words and hides
+            // the older cards.
+            TestServer.setFault("getContest", "None")
+            hub.hub.reload()
+            tryVerify(function() { return child(upcoming, "cards").visible }, 5000)
+            TestServer.setFault("getContest", "HttpStatus", 500)
+            hub.hub.reload()
+            tryVerify(function() { return child(upcoming, "failure").visible }, 5000)
+            verify(!child(upcoming, "cards").visible)
+            compare(child(upcoming, "failureText").text,
+                    "The contests could not be loaded. The service could not answer (error 500). Try again later.")
         }
 
         function test_hubOfflineAndUnknown() {

@@ -164,11 +164,14 @@ private slots:
         for (const char *op : {"getContest", "get_notification", "read_notification", "getContestLeaderBoard",
                                "joinContest", "get_contest_question_report"}) {
             const bool read = QByteArrayLiteral("read_notification") == op;
-            QTest::addRow("%s http 500", op) << op << int(Fault::HttpStatus) << 500 << "";
-            QTest::addRow("%s http 404", op) << op << int(Fault::HttpStatus) << 404 << "";
+            QTest::addRow("%s http 500", op) << op << int(Fault::HttpStatus) << 500
+                                             << "The service could not answer (error 500). Try again later.";
+            QTest::addRow("%s http 404", op) << op << int(Fault::HttpStatus) << 404
+                                             << "The service could not answer (error 404). Try again later.";
             QTest::addRow("%s http 201", op) << op << -1 << 201
                                              << (read ? "Failed to load data" : "Failed to load album");
-            QTest::addRow("%s not json", op) << op << int(Fault::NotJson) << 200 << "";
+            QTest::addRow("%s not json", op) << op << int(Fault::NotJson) << 200
+                                             << "The service sent a reply the app cannot read. Try again later.";
             QTest::addRow("%s wrong kind", op) << op << int(Fault::WrongKind) << 200 << "";
         }
         QTest::newRow("getContest empty list") << "getContest" << int(Fault::EmptyList) << 200 << "-";
@@ -330,7 +333,7 @@ private slots:
             QCOMPARE(error, QString());
             return;
         }
-        QCOMPARE(error, QStringLiteral("The service did not answer within 250 ms"));
+        QCOMPARE(error, QStringLiteral("The service did not answer within 250 ms. Check your internet connection and try again."));
         QCOMPARE(svc->heldCount(), 1);
         QVERIFY(clock.elapsed() >= 200);
     }

@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Controls
+import Quillmere.Widgets
+
+// A field of the sign-in panels: its hint names it while it is empty, and once it
+// holds text the same name stays, small, above the text, so a filled field still says
+// what it holds.
+TextField {
+    id: field
+    // The hint in a grey that still reads on the white panels.
+    placeholderTextColor: "#6B6B6B"
+    readonly property bool labelRaised: text.length > 0 && placeholderText.length > 0
+    topPadding: labelRaised ? 20 : 8
+    bottomPadding: labelRaised ? 4 : 8
+    font.family: AppTheme.fontFamily
+    font.pixelSize: AppTheme.bodySize
+
+    Text {
+        objectName: "raisedLabel"
+        visible: field.labelRaised
+        x: field.leftPadding
+        y: 4
+        width: field.width - field.leftPadding - field.rightPadding
+        text: field.placeholderText
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        color: "#0F5A56"
+        font.family: AppTheme.fontFamily
+        font.pixelSize: AppTheme.captionSize
+    }
+}

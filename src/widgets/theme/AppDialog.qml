@@ -1,0 +1,128 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmere.Widgets
+
+// The one look of the dialogs that are not part of a game: a rounded card in the
+// theme's card colour over a dimmed page, a title, a text (or content of the
+// dialog's own), and the app's buttons at the bottom right, the primary action
+// last and filled. A busy dialog shows a spinner in place of its primary button.
+//   AppDialog {
+//       title: "Clear scores"; text: "All saved scores will be removed."
+//       primaryText: "Clear"; secondaryText: "Cancel"
+//       onPrimaryClicked: scores.clear()
+//   }
+// A dialog with fields of its own sets contentItem; one with other buttons sets
+// footer (AppButton rows keep the look).
+Dialog {
+    id: dialog
+    property string text
+    property string primaryText
+    property string secondaryText
+    // objectNames of the two buttons, for the tests and the screens' own lookups
+    property string primaryName: "dialogPrimary"
+    property string secondaryName: "dialogSecondary"
+    property string textName: "dialogText"
+    property bool primaryEnabled: true
+    property bool busy: false
+    // the primary action deletes something: its button is red
+    property bool destructive: false
+    // a secondary action closes the dialog unless told otherwise
+    property bool secondaryCloses: true
+    property int preferredWidth: 420
+    signal primaryClicked()
+    signal secondaryClicked()
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    width: Math.min(parent ? parent.width - 2 * AppTheme.pageMargin : preferredWidth, preferredWidth)
+    // a long text or form scrolls inside the card rather than leaving the window
+    height: Math.min(implicitHeight, parent ? parent.height - 2 * AppTheme.pageMargin : implicitHeight)
+    padding: 24
+    topPadding: 12
+    bottomPadding: 8
+    font.family: AppTheme.fontFamily
+    font.pixelSize: AppTheme.bodySize
+
+    Overlay.modal: Rectangle { color: "#80000000" }
+
+    background: Rectangle {
+        radius: 16
+        color: AppTheme.cardColor
+    }
+
+    header: Label {
+        objectName: "dialogTitle"
+        text: dialog.title
+        visible: text.length > 0
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: AppTheme.cardTitleColor
+        font.family: AppTheme.fontFamily
+        font.pixelSize: AppTheme.titleSize
+        font.weight: Font.DemiBold
+        padding: 24
+        bottomPadding: 4
+    }
+
+    contentItem: Flickable {
+        implicitHeight: message.implicitHeight
+        contentHeight: message.implicitHeight
+        clip: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { policy: message.implicitHeight > parent.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+        Text {
+            id: message
+            objectName: dialog.textName
+            width: parent.width
+            text: dialog.text
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: AppTheme.cardTextColor
+            font.family: AppTheme.fontFamily
+            font.pixelSize: AppTheme.bodySize
+            lineHeight: 1.2
+        }
+    }
+
+    footer: Item {
+        implicitHeight: buttons.visible ? buttons.implicitHeight + 16 + 20 : 16
+        visible: dialog.primaryText.length > 0 || dialog.secondaryText.length > 0
+        RowLayout {
+            id: buttons
+            anchors.right: parent.right
+            anchors.rightMargin: 24
+            anchors.top: parent.top
+            anchors.topMargin: 16
+            spacing: 12
+            AppButton {
+                objectName: dialog.secondaryName
+                visible: dialog.secondaryText.length > 0
+                text: dialog.secondaryText
+                enabled: !dialog.busy
+                onClicked: {
+                    dialog.secondaryClicked()
+                    if (dialog.secondaryCloses)
+                        dialog.close()
+                }
+            }
+            AppButton {
+                objectName: dialog.primaryName
+                visible: dialog.primaryText.length > 0 && !dialog.busy
+                primary: true
+                destructive: dialog.destructive
+                text: dialog.primaryText
+                enabled: dialog.primaryEnabled
+                onClicked: dialog.primaryClicked()
+            }
+            BusyIndicator {
+                objectName: "dialogBusy"
+                visible: dialog.busy
+                running: dialog.busy
+                implicitWidth: 40
+                implicitHeight: 40
+            }
+        }
+    }
+}
