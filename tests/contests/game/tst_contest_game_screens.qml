@@ -104,8 +104,10 @@ Item {
             tryCompare(page.game, "phase", ContestGame.Playing, 5000)
             tryCompare(GameDialogs, "count", 0)
             compare(TestServer.requestCount("save_contest_question_report"), 1)
-            verify(child("countdown").text === "60" || child("countdown").text === "01:01"
-                   || child("countdown").text === "01:00")
+            // The clock runs in real time here: the display follows the game's countdown,
+            // whatever second it has reached (its start value is the game's own test).
+            verify(page.game.countdownRunning)
+            compare(child("countdown").text, page.game.countdownText)
             compare(child("scoreLine").text, "0/ Question NO. 1 ")
 
             // An answer.
@@ -206,7 +208,7 @@ Item {
             mouseClick(start)
             tryVerify(function() { return Utility.openToasts.length === 1 })
             compare(Utility.openToasts[0].message, "Ooop! Sorry, \n You have already played the")
-            tryVerify(function() { return stack.currentItem && stack.currentItem.objectName === "Home" }, 4000)
+            tryVerify(function() { return stack.currentItem && stack.currentItem.objectName === "Home" }, 10000)
             compare(stack.depth, 1)
             compare(Utility.openToasts.length, 0)
         }

@@ -64,12 +64,16 @@ Item {
             }, 5000)
             return hub
         }
-        // Shows a tab and waits for the swipe to settle.
+        // Shows a tab and waits for its page to have slid into place (a swipe set from
+        // code animates without "moving").
         function showTab(tabs, index) {
             tabs.currentIndex = index
             var pages = child(tabs, "tabPages")
-            tryVerify(function() { return !pages.contentItem.moving })
-            wait(350)
+            var page = child(tabs, ["upcomingTab", "liveTab", "endedTab"][index])
+            tryVerify(function() {
+                return !pages.contentItem.moving && Math.round(page.mapToItem(pages, 0, 0).x) === 0
+                        && Math.round(pages.contentItem.contentX) === Math.round(page.x)
+            }, 5000)
         }
         function visibleCards(tab, name) {
             var list = child(tab, "cards")
@@ -162,7 +166,11 @@ Item {
             var ended = child(tabs, "endedTab")
             compare(Math.round(ended.mapToItem(pages, 0, 0).x), 0)
             root.width = data.width
-            wait(60)
+            // The view realigns on the next turn of the event loop: what is called later
+            // from here runs after it.
+            var realigned = false
+            Qt.callLater(function() { realigned = true })
+            tryVerify(function() { return realigned })
             compare(ended.width, pages.width)
             compare(Math.round(ended.mapToItem(pages, 0, 0).x), 0)
             verify(!pages.contentItem.moving)
