@@ -4,49 +4,16 @@
 #include <QPointer>
 
 #include "AppNetwork.h"
-#include "CentreModel.h"
-#include "LgaStateModel.h"
-#include "schoolStateModel.h"
+#include "PlaceRows.h"
 #include "state/GetQuestionProvider.h"
 
 namespace {
-using Json = rec::Json;
-
-// The rows of a list reply under `key` as [{id, name}], or nullopt when the request
-// failed or the reply holds no list of such rows there.
-template<class Row, class NameOf, class IdOf>
-std::optional<QVariantList> rowsOf(const QVariant &reply, const char *key, NameOf nameOf, IdOf idOf)
+// The reply as JSON, or nullopt when the request failed (false) or gave nothing.
+std::optional<rec::Json> replyJson(const QVariant &reply)
 {
     if (reply.typeId() == QMetaType::Bool || !reply.isValid())
         return std::nullopt;
-    const Json json = AppNetwork::toJson(reply);
-    if (!json.is_object())
-        return std::nullopt;
-    // The service's own refusal ("status" other than 200) is a failure too.
-    auto status = json.find("status");
-    if (status != json.end() && !(status->is_number() && status->get<double>() == 200.0))
-        return std::nullopt;
-    auto it = json.find(key);
-    if (it == json.end())
-        return std::nullopt;
-    QString error;
-    const auto rows = rec::decodeRows<Row>(*it, &error);
-    if (!rows) {
-        qDebug() << "Place list" << key << "not decoded:" << error;
-        return std::nullopt;
-    }
-    QVariantList out;
-    for (const Row &row : *rows) {
-        const std::optional<QString> name = nameOf(row);
-        out << QVariantMap{{QStringLiteral("id"), idOf(row)},
-                           {QStringLiteral("name"), name.value_or(QString())}};
-    }
-    return out;
-}
-
-QVariant intOrNull(const std::optional<qint64> &v)
-{
-    return v ? QVariant::fromValue(*v) : QVariant::fromValue(nullptr);
+    return AppNetwork::toJson(reply);
 }
 } // namespace
 
@@ -85,9 +52,8 @@ void PlacePickers::getResponse()
     GetQuestionProvider::instance()->getState([self, token](const QVariant &reply) {
         if (!self || token != self->m_stateToken)
             return;
-        const auto rows = rowsOf<SchoolState>(
-            reply, "states", [](const SchoolState &s) { return s.stateRegion; },
-            [](const SchoolState &s) { return intOrNull(s.id); });
+        const auto json = replyJson(reply);
+        const auto rows = json ? PlaceRows::states(*json) : std::nullopt;
         self->m_statesLoading = false;
         if (rows) {
             self->m_states = *rows;
@@ -108,9 +74,8 @@ void PlacePickers::getLGASchool(const QVariant &stateId)
     GetQuestionProvider::instance()->getLGA(stateId, [self, token](const QVariant &reply) {
         if (!self || token != self->m_lgaToken)
             return;
-        const auto rows = rowsOf<SchoolLgaModel>(
-            reply, "cities", [](const SchoolLgaModel &s) { return s.lgaDistrict; },
-            [](const SchoolLgaModel &s) { return AppNetwork::toVariant(s.id); });
+        const auto json = replyJson(reply);
+        const auto rows = json ? PlaceRows::lgas(*json, &AppNetwork::toVariant) : std::nullopt;
         self->m_lgasLoading = false;
         // A failed list offers nothing: the LGAs of an earlier state are not this one's.
         self->m_lgas = rows.value_or(QVariantList());
@@ -130,9 +95,8 @@ void PlacePickers::getcentreSchool(const QVariant &stateId, const QVariant &lgaI
     GetQuestionProvider::instance()->getCentre(stateId, lgaId, [self, token](const QVariant &reply) {
         if (!self || token != self->m_schoolToken)
             return;
-        const auto rows = rowsOf<SchoolCentreModel>(
-            reply, "centre", [](const SchoolCentreModel &s) { return s.centreName; },
-            [](const SchoolCentreModel &s) { return intOrNull(s.id); });
+        const auto json = replyJson(reply);
+        const auto rows = json ? PlaceRows::schools(*json) : std::nullopt;
         self->m_schoolsLoading = false;
         self->m_schools = rows.value_or(QVariantList());
         if (!rows)

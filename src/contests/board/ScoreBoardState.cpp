@@ -2,7 +2,7 @@
 
 #include <QDebug>
 
-#include "ContestRules.h"
+#include "ContestReplies.h"
 #include "RefreshTicker.h"
 #include "box/Box.h"
 #include "net/ApiService.h"
@@ -131,32 +131,15 @@ void ScoreBoardState::request()
                     Q_EMIT changed();
                     return;
                 }
-                QVariantList players;
-                if (r.value->player) {
-                    int position = 0;
-                    for (const auto &p : *r.value->player) {
-                        const QString time = ContestRules::scalarText(p.time);
-                        players.append(QVariantMap{
-                                {QStringLiteral("position"), ++position},
-                                {QStringLiteral("fullname"), p.fullname.value_or(QString())},
-                                {QStringLiteral("schoolName"), p.schoolName.value_or(QString())},
-                                {QStringLiteral("time"), time.isEmpty() ? QString() : time + QStringLiteral(" seconds")},
-                                {QStringLiteral("score"), ContestRules::scalarText(p.score)},
-                                {QStringLiteral("analysisJson"), p.analysisJson.value_or(QStringLiteral("null"))}});
-                    }
-                }
-                QVariantMap me;
+                ContestReplies::Board board = ContestReplies::board(*r.value);
                 if (r.value->user && !r.value->user->isEmpty()) {
                     QString names;
                     for (const auto &u : *r.value->user)
                         names += u.fullname.value_or(QString()) + QLatin1Char(' ');
                     qDebug().noquote() << "===>list " + names.trimmed();
-                    const auto &first = r.value->user->first();
-                    me = {{QStringLiteral("fullname"), first.fullname.value_or(QString())},
-                          {QStringLiteral("score"), first.score.value_or(QString())}};
                 }
-                m_players = players;
-                m_me = me;
+                m_players = board.players;
+                m_me = board.me;
                 m_loaded = true;
                 Q_EMIT changed();
             });

@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "ApiService.h"
+#include "ContestReplies.h"
 #include "Sound.h"
 #include "box/Box.h"
 #include "db/DatabaseHelper.h"
@@ -131,7 +132,7 @@ void ContestStartState::requestGate()
             }
             return;
         }
-        const bool played = r.value->results.has_value() && !r.value->results->isEmpty();
+        const bool played = ContestReplies::hasReport(*r.value);
         m_gate = played ? GatePlayed : GateOpen;
         Q_EMIT changed();
         gateAnswered();
@@ -230,8 +231,7 @@ void ContestStartState::loadNext()
                  + QStringLiteral(" could not be loaded. ") + why);
             return;
         }
-        const QVariantMap model = r.value->toVariant();
-        m_lists.append(model.value(QStringLiteral("questionresult")).toList());
+        m_lists.append(ContestReplies::questions(*r.value));
         m_names.append(row.value(QStringLiteral("subject")).toString());
         Q_EMIT changed();
         loadNext();

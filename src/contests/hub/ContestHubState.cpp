@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QHash>
 
+#include "ContestReplies.h"
 #include "ContestRules.h"
 #include "box/Box.h"
 #include "net/ApiService.h"
@@ -35,33 +36,7 @@ ContestList::ContestList(const QString &listType, QObject *parent) : QObject(par
 
 QVariantMap ContestList::card(const Json &row, const QDateTime &now) const
 {
-    auto field = [&row](const char *key) -> Json {
-        if (!row.is_object())
-            return Json();
-        auto it = row.find(key);
-        return it == row.end() ? Json() : *it;
-    };
-    const QString idText = ContestRules::scalarText(field("id"));
-    bool ok = false;
-    const qint64 id = idText.toLongLong(&ok);
-    QVariantMap m{{QStringLiteral("contestId"), ok ? QVariant(id) : QVariant(0)},
-                  {QStringLiteral("idText"), idText},
-                  {QStringLiteral("name"), ContestRules::scalarText(field("name"))},
-                  {QStringLiteral("prize"), ContestRules::scalarText(field("no_of_user_prize"))},
-                  {QStringLiteral("coin"), ContestRules::scalarText(field("price"))},
-                  {QStringLiteral("joined"), ContestRules::isMarked(field("is_buy"))},
-                  {QStringLiteral("played"), ContestRules::isMarked(field("is_played"))}};
-    if (m_type == QLatin1String("upcoming")) {
-        const QString start = ContestRules::scalarText(field("start_date"));
-        const ContestRules::Countdown c = ContestRules::countdown(start, now);
-        qDebug().noquote() << now.toString(Qt::ISODate) << start << "===> " + QString::number(c.days);
-        const QString end = ContestRules::shortDate(ContestRules::scalarText(field("end_date")));
-        m.insert(QStringLiteral("daysLabel"), c.daysLabel);
-        m.insert(QStringLiteral("startLabel"), c.startLabel);
-        m.insert(QStringLiteral("started"), c.started);
-        m.insert(QStringLiteral("endLabel"), end.isEmpty() ? ContestRules::unknownDateLabel() : end);
-    }
-    return m;
+    return ContestReplies::card(row, m_type, now);
 }
 
 void ContestList::setRows(const QList<Json> &raw, const QDateTime &now)
@@ -173,13 +148,8 @@ void ContestHubState::request(ContestList *l)
             l->m_error = r.error;
         } else {
             qDebug() << r.value->status.dump().c_str();
-            QList<Json> raw;
-            if (r.value->result)
-                for (const auto &row : *r.value->result)
-                    if (auto json = row.toJson())
-                        raw.append(*json);
             l->m_error.clear();
-            l->setRows(raw, m_clock());
+            l->setRows(ContestReplies::listRows(*r.value), m_clock());
             remember(l);
         }
         Q_EMIT l->changed();

@@ -1,6 +1,6 @@
 #include "ContestWinnersState.h"
 
-#include "ContestRules.h"
+#include "ContestReplies.h"
 #include "net/ApiService.h"
 
 ContestWinnersState::ContestWinnersState(QObject *parent) : QObject(parent) {}
@@ -29,19 +29,7 @@ void ContestWinnersState::reload()
             Q_EMIT changed();
             return;
         }
-        auto orDefault = [](const QString &text, const QString &fallback) {
-            return text.isEmpty() ? fallback : text;
-        };
-        QVariantList rows;
-        if (r.value->result)
-            for (const auto &w : *r.value->result)
-                rows.append(QVariantMap{
-                        {QStringLiteral("rank"), orDefault(ContestRules::scalarText(w.rank), QStringLiteral("0"))},
-                        {QStringLiteral("fullname"), w.fullname.value_or(QString())},
-                        {QStringLiteral("score"), orDefault(w.score.value_or(QString()), QStringLiteral("0"))},
-                        {QStringLiteral("time"),
-                         orDefault(ContestRules::scalarText(w.time), QStringLiteral("0")) + QStringLiteral(" seconds")}});
-        m_rows = rows;
+        m_rows = ContestReplies::winners(*r.value);
         m_loaded = true;
         Q_EMIT changed();
     });
