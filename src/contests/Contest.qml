@@ -45,10 +45,28 @@ Page {
     function openScoreboard(row) { Navigator.push("ContestLeaderBoard", { contestId: row.contestId }) }
     function openWinners(row) { winnersSheet.show(row.idText) }
 
+    // Offline after the first frame: the alert, and the hub closes. The state judged is
+    // the one of the check begun at opening, never one left from before it.
+    property bool awaitingCheck: false
     function afterFirstFrame() {
-        if (page.online === false) {
+        if (ConnectivityProvider.checking) {
+            page.awaitingCheck = true
+            return
+        }
+        // (A hub the student has already left or covered closes nothing.)
+        if (page.online === false && (!page.StackView.view || page.StackView.status === StackView.Active)) {
             Utility.showAlertDialog(page)
             Navigator.pop()
+        }
+    }
+    Connections {
+        target: ConnectivityProvider
+        enabled: page.awaitingCheck
+        function onCheckingChanged() {
+            if (ConnectivityProvider.checking)
+                return
+            page.awaitingCheck = false
+            page.afterFirstFrame()
         }
     }
 

@@ -116,6 +116,7 @@ Item {
             stack.clear(StackView.Immediate)
             closeToasts()
             TestServer.stop()
+            ConnectivityProvider.retryInterval = 5000
         }
 
         // ---- profile view -----------------------------------------------------------
@@ -261,6 +262,27 @@ Item {
             compare(Navigator.currentName, "ProfileUpdate")
             verify(child("updateRecordButton").visible)
             compare(chosenTexts().length, 5)
+        }
+
+        // The service stops and comes back while Edit Profile shows "No Internet": the form
+        // comes back by itself, with what was loaded, and an update goes through.
+        function test_offlineUpdateRecoversWhenTheServiceIsBack() {
+            storeSubjects(101, five)
+            ConnectivityProvider.retryInterval = 20
+            TestServer.goDown()
+            ConnectivityProvider.startMonitoring()
+            tryCompare(ConnectivityProvider, "isOnline", false, 5000)
+            var page = open("ProfileUpdate", true)
+            compare(page.view, "offline")
+            verify(child("NoInternetContest").visible)
+            verify(TestServer.comeBack())
+            tryCompare(page, "view", "form", 5000)
+            verify(child("profileUpdateScroll").visible)
+            compare(child("NoInternetContest").visible, false)
+            tryCompare(page.form.chosenSubjects, "length", 5, 5000)
+            tap(child("updateRecordButton"))
+            tryCompare(Navigator, "currentName", "DesktopDasboardApp", 5000)
+            compare(Utility.openToasts[0].message, "Profile updated successfully")
         }
 
         // ---- teacher view -----------------------------------------------------------

@@ -42,6 +42,7 @@ void QmlTestService::registerType()
 
 bool QmlTestService::start()
 {
+    m_downPort = 0;
     // The old fixture resets the client addresses when it goes: end it first.
     m_fixture.reset();
     m_fixture = std::make_unique<ServiceFixture>();
@@ -51,10 +52,35 @@ bool QmlTestService::start()
 void QmlTestService::stop()
 {
     m_fixture.reset();
+    if (m_downPort) {
+        m_downPort = 0;
+        ServiceConfig::reset();
+    }
     if (m_reachability) {
         Reachability::setInstance(nullptr);
         m_reachability.reset();
     }
+}
+
+void QmlTestService::goDown()
+{
+    if (!m_fixture)
+        return;
+    m_downPort = (*m_fixture)->port();
+    const QUrl api = (*m_fixture)->apiBaseUrl();
+    const QUrl advert = (*m_fixture)->advertBaseUrl();
+    m_fixture.reset(); // resets the client addresses: point them at the silent port again
+    ServiceConfig::setApiBaseUrl(api);
+    ServiceConfig::setAdvertBaseUrl(advert);
+}
+
+bool QmlTestService::comeBack()
+{
+    if (m_fixture || m_downPort == 0)
+        return false;
+    m_fixture = std::make_unique<ServiceFixture>(ServiceData::demo(), m_downPort);
+    m_downPort = 0;
+    return m_fixture->started();
 }
 
 void QmlTestService::setReachable(bool reachable)

@@ -29,6 +29,10 @@ public:
     // Starts a fresh service (demo data) on a free port and points the clients at it.
     Q_INVOKABLE bool start();
     Q_INVOKABLE void stop();
+    // The service stops answering (nothing listens on its port) while the clients keep
+    // its address; comeBack() listens on the same port again, with fresh demo data.
+    Q_INVOKABLE void goDown();
+    Q_INVOKABLE bool comeBack();
     Q_INVOKABLE int port() const;
     // fault: "None", "HttpStatus", "StatusNotOk", "NotJson", "WrongKind", "EmptyList", "NoReply".
     Q_INVOKABLE bool setFault(const QString &operation, const QString &fault, int httpStatus = 500);
@@ -44,4 +48,5 @@ public:
 private:
     std::unique_ptr<ServiceFixture> m_fixture;
     std::unique_ptr<QObject> m_reachability;
+    quint16 m_downPort = 0;
 };

@@ -14,10 +14,11 @@
 class ServiceFixture
 {
 public:
-    explicit ServiceFixture(ServiceData data = ServiceData::demo())
+    // port 0: a free port.
+    explicit ServiceFixture(ServiceData data = ServiceData::demo(), quint16 port = 0)
         : m_service(std::make_unique<TestService>(std::move(data)))
     {
-        if (m_service->start()) {
+        if (m_service->start(port)) {
             ServiceConfig::setApiBaseUrl(m_service->apiBaseUrl());
             ServiceConfig::setAdvertBaseUrl(m_service->advertBaseUrl());
         }

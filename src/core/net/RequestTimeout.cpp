@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "ServiceConfig.h"
+#include "ServiceReplies.h"
 
 namespace {
 constexpr const char *timedOutProperty = "_quillmereTimedOut";
@@ -13,6 +14,8 @@ namespace RequestTimeout {
 
 void arm(QNetworkReply *reply)
 {
+    // Every answer of the service also tells that it is reachable.
+    ServiceReplies::watch(reply);
     const int ms = ServiceConfig::requestTimeoutMs();
     if (!reply || ms <= 0)
         return;

@@ -9,7 +9,8 @@ class QNetworkReply;
 namespace RequestTimeout {
 
 // Starts the wait of `reply` (ServiceConfig::requestTimeoutMs(); no wait when it is 0
-// or less). The timer belongs to the reply and goes with it.
+// or less). The timer belongs to the reply and goes with it. The reply's answer is also
+// reported to ServiceReplies.
 void arm(QNetworkReply *reply);
 
 // True when `reply` ended because its wait was over.

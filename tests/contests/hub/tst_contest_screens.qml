@@ -12,6 +12,8 @@ Item {
     width: 1280
     height: 800
 
+    Component { id: basePage; Item { objectName: "Base" } }
+
     StackView {
         id: stack
         anchors.fill: parent
@@ -215,6 +217,35 @@ Item {
             hub.online = true
             tryVerify(function() { return hub.tabs !== null })
             verify(!child(hub, "contestOffline").visible)
+        }
+
+        // Opened while the last check said offline: the hub judges the check it begins
+        // itself. The service is back: it stays. Still down: the alert, and it closes.
+        function test_hubJudgesTheCheckItBegins_data() {
+            return [ { tag: "service back", back: true }, { tag: "still down", back: false } ]
+        }
+        function test_hubJudgesTheCheckItBegins(data) {
+            Platform.setWindowsLayout(false)
+            stack.push(basePage, {}, StackView.Immediate)
+            TestServer.goDown()
+            ConnectivityProvider.startMonitoring()
+            tryVerify(function() { return ConnectivityProvider.isOnline === false && !ConnectivityProvider.checking },
+                      5000)
+            if (data.back)
+                verify(TestServer.comeBack())
+            var alerts = Utility.alertCount
+            stack.push(Navigator.urlOf("Contest").toString(), {}, StackView.Immediate)
+            var hub = stack.currentItem
+            if (data.back) {
+                tryVerify(function() { return ConnectivityProvider.isOnline === true && !ConnectivityProvider.checking },
+                          5000)
+                tryVerify(function() { return hub.tabs !== null })
+                compare(Navigator.currentName, "Contest")
+                compare(Utility.alertCount, alerts)
+            } else {
+                tryCompare(Navigator, "currentName", "Base", 5000)
+                compare(Utility.alertCount, alerts + 1)
+            }
         }
 
         function test_scoreboards_data() {

@@ -4,6 +4,7 @@
 
 #include "ConnectivityProvider.h"
 #include "TestService.h"
+#include "net/HTTPHandler.h"
 #include "net/ServiceConfig.h"
 
 // Connectivity events and the probe under the test's control: every request waits
@@ -79,6 +80,7 @@ private slots:
         ConnectivityProvider provider(&source, &prober);
         QSignalSpy spy(&provider, &ConnectivityProvider::isOnlineChanged);
         QVERIFY(!value(provider).isValid()); // not yet known
+        QVERIFY(provider.checking());
         QCOMPARE(source.pending.size(), 1);
         QVERIFY(prober.probes.isEmpty()); // the probe waits for the first check
 
@@ -87,9 +89,77 @@ private slots:
         QCOMPARE(spy.count(), kindNotifies);
         QCOMPARE(prober.probes.size(), 1);
 
+        QVERIFY(provider.checking());
         prober.answer(probe);
         QCOMPARE(value(provider), afterProbe);
         QCOMPARE(spy.count(), kindNotifies + probeNotifies);
+        QVERIFY(!provider.checking());
+    }
+
+    // Offline, the provider probes again on its own, one probe at a time, notifying only
+    // when the answer differs; once online it stops.
+    void offlineProbesAgainUntilOnline()
+    {
+        FakeSource source;
+        FakeProbe prober;
+        ConnectivityProvider provider(&source, &prober);
+        source.answer(ConnectionKind::Ethernet);
+        prober.answer(Probe::Offline);
+        QCOMPARE(value(provider), QVariant(false));
+        QSignalSpy spy(&provider, &ConnectivityProvider::isOnlineChanged);
+        provider.setRetryInterval(0);
+
+        QTRY_COMPARE(prober.probes.size(), 1);
+        prober.answer(Probe::Offline);
+        QCOMPARE(spy.count(), 0);
+        QTRY_COMPARE(prober.probes.size(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(prober.probes.size(), 1); // never two at once
+        prober.answer(Probe::Online);
+        QCOMPARE(value(provider), QVariant(true));
+        QCOMPARE(spy.count(), 1);
+        QCoreApplication::processEvents();
+        QVERIFY(prober.probes.isEmpty());
+    }
+
+    // An answer of the configured service counts as online at once, and a probe that
+    // failed while it came is out of date. An answer of another host does not count.
+    void serviceAnswerCountsAsOnline()
+    {
+        TestService service;
+        TestService elsewhere;
+        QVERIFY(service.start());
+        QVERIFY(elsewhere.start());
+        ServiceConfig::setApiBaseUrl(service.apiBaseUrl());
+        FakeSource source;
+        FakeProbe prober;
+        ConnectivityProvider provider(&source, &prober);
+        source.answer(ConnectionKind::WiFi);
+        prober.answer(Probe::Offline);
+        provider.startMonitoring(); // a probe that will fail late
+        source.answer(ConnectionKind::WiFi);
+        QCOMPARE(prober.probes.size(), 1);
+        provider.setRetryInterval(0);
+
+        const auto get = [](const QUrl &base) {
+            bool done = false;
+            HTTPHandler::request(RequestType::GET, base.toString() + QStringLiteral("fetch-states/4"),
+                                 [&](const HTTPHandler::Json &) { done = true; });
+            [&] { QTRY_VERIFY(done); }();
+        };
+        get(elsewhere.apiBaseUrl());
+        QCOMPARE(value(provider), QVariant(true)); // the kind check said so
+        prober.answer(Probe::Offline);
+        QCOMPARE(value(provider), QVariant(false));
+        get(elsewhere.apiBaseUrl());
+        QCOMPARE(value(provider), QVariant(false));
+
+        QTRY_COMPARE(prober.probes.size(), 1); // the retry, still running
+        get(service.apiBaseUrl());
+        QCOMPARE(value(provider), QVariant(true));
+        prober.answer(Probe::Offline);
+        QCOMPARE(value(provider), QVariant(true));
+        ServiceConfig::reset();
     }
 
     // After start-up: each connection change. "none" needs no probe; any other kind
@@ -216,9 +286,10 @@ private slots:
         provider.startMonitoring();
         QTRY_COMPARE(value(provider), QVariant(false));
 
+        // Back on the same port: the provider notices with nobody asking it to.
+        provider.setRetryInterval(20);
         service = std::make_unique<TestService>();
         QVERIFY(service->start(port));
-        provider.startMonitoring();
         QTRY_COMPARE(value(provider), QVariant(true));
         ServiceConfig::reset();
     }
