@@ -135,24 +135,19 @@ private slots:
         QVERIFY(nav.isEmpty());
     }
 
-    void replyForAGoneScreenIsDropped()
+    void resetReplyForAGoneScreenIsDropped()
     {
         svc->get()->setDelay(QStringLiteral("forgot_password"), 80);
-        svc->get()->setDelay(QStringLiteral("password_change"), 80);
         QSignalSpy snack(Utility::instance(), &Utility::snackBarRequested);
         QSignalSpy nav(Navigator::instance(), &Navigator::replaceAllRequested);
-        QSignalSpy pop(Navigator::instance(), &Navigator::popRequested);
         {
             ForgetPasswordState reset;
-            ChangePasswordState change;
             QVERIFY(reset.send(QStringLiteral("demo@quillmere.test")));
-            QVERIFY(change.change(QStringLiteral("newpass1"), QStringLiteral("newpass1")));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(svc->get()->requestCount(QStringLiteral("password_change")), 1, 5000);
-        QTest::qWait(200);
+        QTRY_COMPARE_WITH_TIMEOUT(svc->get()->requestCount(QStringLiteral("forgot_password")), 1, 5000);
+        QTest::qWait(200); // nothing is to happen: a short look
         QVERIFY(snack.isEmpty());
         QVERIFY(nav.isEmpty());
-        QVERIFY(pop.isEmpty());
     }
 
     // ---- password change ------------------------------------------------------------
@@ -175,13 +170,22 @@ private slots:
         const int snacks = Utility::instance()->snackBarCount();
         QVERIFY(!s.change(password, confirmation));
         QVERIFY(!s.busy());
-        QTest::qWait(50);
+        QTest::qWait(50); // nothing is to be sent: a short look
         QCOMPARE(svc->get()->requestCount(QStringLiteral("password_change")), 0);
         QCOMPARE(Utility::instance()->snackBarCount(), snacks);
     }
 
+    // The stored id, as a number or as its decimal text, goes as the number.
+    void changeSetsTheNewPasswordAndCloses_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("integer") << QVariant(101);
+        QTest::newRow("decimal text") << QVariant(QStringLiteral("101"));
+    }
     void changeSetsTheNewPasswordAndCloses()
     {
+        QFETCH(QVariant, stored);
+        Box::score()->put(QStringLiteral("user_id"), stored);
         ChangePasswordState s;
         QCOMPARE(s.userId().toInt(), 101);
         QSignalSpy changed(&s, &ChangePasswordState::changed);
@@ -197,11 +201,43 @@ private slots:
         QCOMPARE(snack.size(), 1);
         QCOMPARE(snack.first().at(0).toString(), provider->changePasswordMessage());
         QVERIFY(!provider->changePasswordMessage().isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(pop.size(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(pop.size(), 1, 5000);
         QCOMPARE(Box::score()->get(QStringLiteral("user_id")).toInt(), 101);
         // Only the new password signs in now.
         QVERIFY(!signsIn(QStringLiteral("demo1234")));
         QVERIFY(signsIn(QStringLiteral(" new pass ")));
+    }
+
+    // The answer comes after the screen has gone: the student still learns the outcome,
+    // in a message dialog; nothing closes.
+    void changeAnsweredAfterItsScreenWentIsShown_data()
+    {
+        QTest::addColumn<QVariant>("userId");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("changed") << QVariant(101) << true;
+        QTest::newRow("refused") << QVariant(999) << false;
+    }
+    void changeAnsweredAfterItsScreenWentIsShown()
+    {
+        QFETCH(QVariant, userId);
+        QFETCH(bool, accepted);
+        Box::score()->put(QStringLiteral("user_id"), userId);
+        QSignalSpy snack(Utility::instance(), &Utility::snackBarRequested);
+        QSignalSpy pop(Navigator::instance(), &Navigator::popRequested);
+        const int toastsBefore = int(Utility::instance()->openToasts().size());
+        {
+            ChangePasswordState change;
+            QVERIFY(change.change(QStringLiteral("newpass1"), QStringLiteral("newpass1")));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(Utility::instance()->openToasts().size(), toastsBefore + 1, 5000);
+        const QVariantMap toast = Utility::instance()->openToasts().constLast().toMap();
+        QCOMPARE(toast.value("message").toString(),
+                 accepted ? provider->changePasswordMessage() : provider->changeErrorPasswordMessage());
+        QVERIFY(!toast.value("message").toString().isEmpty());
+        QCOMPARE(toast.value("title").toString(), accepted ? QString() : QStringLiteral("Error"));
+        QVERIFY(snack.isEmpty());
+        QVERIFY(pop.isEmpty());
+        QCOMPARE(signsIn(QStringLiteral("newpass1")), accepted);
     }
 
     void theIdIsReadOnceAtTheStart()

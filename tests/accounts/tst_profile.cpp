@@ -10,10 +10,12 @@
 #include "box/Box.h"
 #include "db/DatabaseHelper.h"
 #include "net/ServiceConfig.h"
+#include "password/ChangePasswordState.h"
 #include "profile/ProfileRules.h"
 #include "profile/ProfileState.h"
 #include "profile/ProfileUpdateState.h"
 #include "state/GeneralSettings.h"
+#include "state/GetQuestionProvider.h"
 #include "support/ServiceFixture.h"
 #include "util/Navigator.h"
 #include "util/Utility.h"
@@ -503,13 +505,16 @@ private slots:
         QFETCH(QString, message);
         storeSubjects(101, five);
         svc->get()->setFault("update_profile", Fault(fault));
+        // The page's profile request is still out when the update has failed: the page's
+        // busy sign follows its own request, not the flag that every request shares.
+        svc->get()->setDelay("profile", 60000);
         auto form = startedForm();
         QSignalSpy failed(form.get(), &ProfileUpdateState::failed);
         QVERIFY(form->submit());
         QVERIFY(failed.wait(5000));
         QCOMPARE(failed.first().first().toString(), message);
         QVERIFY(!form->isLoading());
-        QVERIFY(!settings->loading());
+        QVERIFY(settings->loading());
         QCOMPARE(form->chosenSubjects(), five);
         QCOMPARE(utility->openToasts().size(), 1);
         QCOMPARE(utility->openToasts().first().toMap().value("message").toString(), message);
@@ -546,16 +551,90 @@ private slots:
         QCOMPARE(box()->get("level_id").toLongLong(), 15);
     }
 
-    void lateReplyAfterThePageHasGone()
+    // Stored SSS 1 with sciences; JSS 1 and junior subjects picked, "Update Record", then
+    // Back before the answer: an accepted update still writes the class and the rows and
+    // says so, and the profile view below reads them again; a refused one says so and
+    // writes nothing. Neither changes the route.
+    void updateLeftWithBackFinishesAfterTheReply_data()
     {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("refused") << false;
+    }
+    void updateLeftWithBackFinishesAfterTheReply()
+    {
+        QFETCH(bool, accepted);
         storeSubjects(101, five);
-        svc->get()->setDelay("update_profile", 100);
+        if (!accepted)
+            svc->get()->setFault("update_profile", Fault::StatusNotOk);
+        ProfileState view;
+        QSignalSpy viewRows(&view, &ProfileState::subjectsChanged);
+        view.start();
+        QVERIFY(viewRows.wait(5000));
         auto form = startedForm();
+        form->pickClass(0); // JSS 1
+        QStringList junior = SubjectCatalogue::preselectedEntries();
+        for (const QVariant &chip : form->chips()) {
+            const QString entry = chip.toMap().value("entry").toString();
+            if (junior.size() < 5 && !junior.contains(entry))
+                junior << entry;
+        }
+        for (const QString &entry : junior.mid(2))
+            form->tapChip(entry);
+        QCOMPARE(form->chosenSubjects(), junior);
+        QSignalSpy nav(Navigator::instance(), &Navigator::replaceAllRequested);
         QVERIFY(form->submit());
-        form.reset();
-        QTRY_COMPARE_WITH_TIMEOUT(settings->loading(), false, 5000);
-        QTest::qWait(50);
-        QCOMPARE(utility->openToasts().size(), 0);
+        form.reset(); // Back: the page goes before the answer can come
+
+        QTRY_COMPARE_WITH_TIMEOUT(utility->openToasts().size(), 1, 5000);
+        const QVariantMap toast = utility->openToasts().first().toMap();
+        QCOMPARE(toast.value("title").toString(), QString());
+        QCOMPARE(toast.value("message").toString(),
+                 accepted ? QStringLiteral("Profile updated successfully") : QStringLiteral("Request refused"));
+        QCOMPARE(storedEntries(101), accepted ? junior : five);
+        QCOMPARE(box()->get("level_id").toLongLong(), accepted ? 7 : 10);
+        QVERIFY(nav.isEmpty());
+        if (accepted)
+            QTRY_COMPARE_WITH_TIMEOUT(SubjectCatalogue::rowsToEntries(view.subjects()), junior, 5000);
+        else
+            QCOMPARE(SubjectCatalogue::rowsToEntries(view.subjects()), five);
+    }
+
+    // The reply's record may carry the id as a number, as text, or not at all: the box
+    // keeps a usable integer id, the rows stay under it, and a password change sends it.
+    void updateReplyIdsKeepAUsableSession_data()
+    {
+        QTest::addColumn<QByteArray>("record"); // the reply's record, as JSON
+        QTest::newRow("integer id") << QByteArray(R"({"id":101,"fullname":"Ada Obi","level_id":10})");
+        QTest::newRow("text id") << QByteArray(R"({"id":"101","fullname":"Ada Obi","level_id":10})");
+        QTest::newRow("no id") << QByteArray(R"({"fullname":"Ada Obi","level_id":10})");
+        QTest::newRow("null id") << QByteArray(R"({"id":null,"fullname":"Ada Obi","level_id":10})");
+        QTest::newRow("unusable text id") << QByteArray(R"({"id":"1e2","fullname":"Ada Obi","level_id":10})");
+    }
+    void updateReplyIdsKeepAUsableSession()
+    {
+        QFETCH(QByteArray, record);
+        storeSubjects(101, five);
+        svc->get()->setReply("update_profile", Json{{"status", 200}, {"message", "Profile updated successfully"},
+                                                    {"result", Json::array({Json::parse(record.toStdString())})}});
+        auto form = startedForm();
+        QSignalSpy updated(form.get(), &ProfileUpdateState::updated);
+        QVERIFY(form->submit());
+        QVERIFY(updated.wait(5000));
+        const QVariant id = box()->get("user_id");
+        QVERIFY2(id.typeId() == QMetaType::LongLong || id.typeId() == QMetaType::Int, id.typeName());
+        QCOMPARE(id.toLongLong(), 101);
+        QCOMPARE(storedEntries(id), five);
+
+        GetQuestionProvider provider(nullptr);
+        GetQuestionProvider::setInstance(&provider);
+        ChangePasswordState change;
+        QSignalSpy changed(&change, &ChangePasswordState::changed);
+        QVERIFY(change.change("newpass1", "newpass1"));
+        const bool ok = changed.wait(5000);
+        GetQuestionProvider::setInstance(nullptr);
+        QVERIFY(ok);
+        QCOMPARE(svc->get()->requests("password_change").constLast().json().value("user_id", Json()), Json(101));
     }
 
     void noClassAnywhereIsRefused()

@@ -285,6 +285,36 @@ Item {
             compare(Utility.openToasts[0].message, "Profile updated successfully")
         }
 
+        // Back while the update runs: the answer still writes the class and the rows, the
+        // message is shown over the profile view, and the view shows the new subjects.
+        function test_backWhileTheUpdateRunsKeepsTheUpdate() {
+            storeSubjects(101, five)
+            TestServer.setDelay("update_profile", 300)
+            open("Profile", true)
+            tryVerify(function() { return child("subjectCard_4") !== null }, 5000)
+            mouseClick(child("profileEdit"))
+            var page = stack.currentItem
+            page.online = true
+            tryCompare(page.form.chosenSubjects, "length", 5, 5000)
+            page.form.pickClass(0)
+            tryVerify(function() { return child("chip_18") !== null && child("chip_6") !== null && child("chip_6").x > 0 })
+            var taps = [18, 20, 6]
+            for (var i = 0; i < taps.length; ++i)
+                tap(child("chip_" + taps[i]))
+            tap(child("updateRecordButton"))
+            verify(page.form.isLoading)
+            child("profileUpdateScroll").contentY = 0 // the bar scrolls with the form
+            mouseClick(findChild(page, "appbarBack"))
+            compare(Navigator.currentName, "Profile")
+            tryCompare(Utility.openToasts, "length", 1, 5000)
+            compare(Utility.openToasts[0].message, "Profile updated successfully")
+            compare(ScoreBox.get("level_id"), 7)
+            tryVerify(function() { var card = child("subjectCard_2")
+                                   return card !== null && card.label === "BASIC SCIENCE" }, 5000)
+            compare(child("profileValue_class").text, "JSS 1")
+            compare(Navigator.currentName, "Profile")
+        }
+
         // ---- teacher view -----------------------------------------------------------
 
         function openTeacher(windows) {

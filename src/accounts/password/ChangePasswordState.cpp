@@ -52,12 +52,22 @@ bool ChangePasswordState::change(const QString &password, const QString &confirm
     setBusy(true);
     const quint64 token = ++m_token;
     QPointer<ChangePasswordState> self(this);
-    const qint64 userId = AppNetwork::pathId(m_userId).value_or(0);
+    // The stored id may be 101 or "101".
+    const qint64 userId = AppNetwork::studentId(m_userId).value_or(0);
     GetQuestionProvider::instance()->chnageStudentPassword(
         password, userId, GetQuestionProvider::BoolDone([self, token, context](bool ok) {
-            if (!self || token != self->m_token)
-                return;
             GetQuestionProvider *provider = GetQuestionProvider::instance();
+            if (!self) {
+                // The screen has gone meanwhile: the outcome still reaches the student.
+                if (ok)
+                    Utility::instance()->toastMessage(QVariant(), QString(), provider->changePasswordMessage());
+                else
+                    Utility::instance()->toastMessage(QVariant(), QStringLiteral("Error"),
+                                                      provider->changeErrorPasswordMessage());
+                return;
+            }
+            if (token != self->m_token)
+                return;
             self->setBusy(false);
             if (!ok) {
                 Utility::instance()->snackBar(context, provider->changeErrorPasswordMessage());

@@ -10,7 +10,8 @@
 // The password change of the signed-in student (whose id is read once, when the state
 // is made): the new password, exactly as typed, to the service; its message in a snack
 // bar and, after the next frame, the screen closes. Only the screen that asked, while
-// it is the one shown, closes.
+// it is the one shown, closes. An answer that comes after the screen has gone is shown
+// in a message dialog (toast), so that the student learns whether the password changed.
 class ChangePasswordState : public QObject
 {
     Q_OBJECT

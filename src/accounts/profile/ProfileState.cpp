@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "ProfileRules.h"
+#include "ProfileUpdateState.h"
 #include "SubjectCatalogue.h"
 #include "box/Box.h"
 #include "db/DatabaseHelper.h"
@@ -13,6 +14,15 @@
 ProfileState::ProfileState(QObject *parent) : QObject(parent)
 {
     connect(GeneralSettings::instance(), &GeneralSettings::changed, this, &ProfileState::profileChanged);
+    // An update that ends after its page has gone lands here, on the view below it.
+    connect(ProfileSaves::instance(), &ProfileSaves::saved, this, [this] {
+        if (!m_started)
+            return;
+        if (!m_userId.isEmpty())
+            GeneralSettings::instance()->getProfile(m_userId, GeneralSettings::Done());
+        Q_EMIT profileChanged();
+        readSubjects();
+    });
 }
 
 QString ProfileState::value(const char *key) const
@@ -52,7 +62,14 @@ void ProfileState::start()
     if (!m_userId.isEmpty())
         GeneralSettings::instance()->getProfile(m_userId, GeneralSettings::Done());
     Q_EMIT profileChanged();
+    m_started = true;
+    readSubjects();
+}
 
+void ProfileState::readSubjects()
+{
+    Box *box = Box::score();
+    const QVariant storedId = box ? box->get(QStringLiteral("user_id")) : QVariant();
     QPointer<ProfileState> self(this);
     DatabaseHelper::instance()->querySubjectBtUser(
         QStringLiteral("subjectsTable"), storedId, [self](const DbResult &r) {

@@ -8,7 +8,8 @@
 
 // The profile page: asks for the profile, reads the student's chosen subjects, and
 // shows what the shared GeneralSettings holds, falling back to the session in the box
-// "score" while no profile is loaded. It changes nothing.
+// "score" while no profile is loaded. It changes nothing. A profile update that
+// finishes while the page is shown (its own page having gone) is read again.
 class ProfileState : public QObject
 {
     Q_OBJECT
@@ -49,7 +50,9 @@ signals:
 
 private:
     QString value(const char *key) const;
+    void readSubjects();
 
+    bool m_started = false;
     QString m_userId;
     QVariantList m_subjects;
     bool m_subjectsLoaded = false;

@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "AppNetwork.h"
 #include "PicturePicker.h"
 #include "Platform.h"
 #include "ProfileRules.h"
@@ -122,6 +123,9 @@ void ProfileUpdateState::start()
 {
     Box *box = Box::score();
     m_storedUserId = box ? box->get(QStringLiteral("user_id")) : QVariant();
+    // The id as an integer, whether the box holds 101 or "101".
+    if (const auto id = AppNetwork::studentId(m_storedUserId))
+        m_storedUserId = QVariant::fromValue(*id);
     m_userId = ProfileRules::text(m_storedUserId);
     qDebug().noquote() << "userID===>" + m_userId;
     GeneralSettings *settings = GeneralSettings::instance();
@@ -222,11 +226,28 @@ void ProfileUpdateState::pickPicture(int source, QWindow *window)
     });
 }
 
-void ProfileUpdateState::finishFailed(const QVariant &context, const QString &title, const QString &message)
+ProfileSaves *ProfileSaves::instance()
 {
-    setLoading(false);
-    Utility::instance()->toastMessage(context, title, message);
-    Q_EMIT failed(message);
+    static ProfileSaves *saves = new ProfileSaves;
+    return saves;
+}
+
+namespace {
+// The updates sent in this run, and the last one whose answer was written: an answer
+// that comes after a later update's has been written changes nothing.
+quint64 s_updatesSent = 0;
+quint64 s_lastWritten = 0;
+} // namespace
+
+void ProfileUpdateState::updateFailed(const QPointer<ProfileUpdateState> &self, const QVariant &context,
+                                      const QString &title, const QString &message)
+{
+    // A page that has gone is no longer named as the caller.
+    Utility::instance()->toastMessage(self ? context : QVariant(), title, message);
+    if (!self)
+        return;
+    self->setLoading(false);
+    Q_EMIT self->failed(message);
 }
 
 bool ProfileUpdateState::submit(const QVariant &context)
@@ -260,24 +281,33 @@ bool ProfileUpdateState::submit(const QVariant &context)
 
     setLoading(true);
     const QVariant storedUserId = m_storedUserId;
+    const quint64 sequence = ++s_updatesSent;
     QPointer<ProfileUpdateState> self(this);
+    // An answer that has been accepted is carried through to its end (the class, the
+    // rows and the message) also when the page has gone meanwhile; only the way to the
+    // hub belongs to the page.
     GeneralSettings::instance()->getUpdateProfile(
         m_userId, name, contact, level, picture,
-        [self, context, entries, level, storedUserId](bool ok, const QVariant &value) {
-            if (!self)
-                return;
+        [self, context, entries, level, storedUserId, sequence](bool ok, const QVariant &value) {
             if (!ok) {
                 qWarning().noquote() << "ProfileUpdate: the update failed:" << value.toString();
-                self->finishFailed(context, QString(), requestFailedMessage());
+                updateFailed(self, context, QString(), requestFailedMessage());
                 return;
             }
             const QVariantMap reply = value.toMap();
             const QString message = ProfileRules::text(reply.value(QStringLiteral("message")));
             if (reply.value(QStringLiteral("status")).toLongLong() != 200
                 || reply.value(QStringLiteral("status")).isNull()) {
-                self->finishFailed(context, QString(), message.isEmpty() ? requestFailedMessage() : message);
+                updateFailed(self, context, QString(), message.isEmpty() ? requestFailedMessage() : message);
                 return;
             }
+            if (sequence < s_lastWritten) {
+                qDebug() << "ProfileUpdate: an earlier update answered after a later one; it is not written";
+                if (self)
+                    self->setLoading(false);
+                return;
+            }
+            s_lastWritten = sequence;
             // The session follows the class that was sent, whatever the reply carried.
             if (Box *box = Box::score())
                 box->put(QStringLiteral("level_id"), QVariant::fromValue(level.toLongLong()));
@@ -286,15 +316,16 @@ bool ProfileUpdateState::submit(const QVariant &context)
                 qDebug().noquote() << "this are the subject " + entry;
             DatabaseHelper::instance()->replaceSubjects(
                 storedUserId, rows, [self, context, message](const DbResult &r) {
-                    if (!self)
-                        return;
                     qDebug().noquote() << "this are the result  " + QString::number(r.value);
                     if (!r.ok()) {
                         qWarning() << "ProfileUpdate: the subjects could not be saved:" << r.error;
-                        self->finishFailed(context, QStringLiteral("Error"), subjectsNotSavedMessage());
+                        updateFailed(self, context, QStringLiteral("Error"), subjectsNotSavedMessage());
                         return;
                     }
-                    Utility::instance()->toastMessage(context, QString(), message);
+                    Utility::instance()->toastMessage(self ? context : QVariant(), QString(), message);
+                    Q_EMIT ProfileSaves::instance()->saved();
+                    if (!self)
+                        return;
                     const QString hub = AccountRules::hubScreen(Platform::instance()->isWindows());
                     Q_EMIT self->updated(hub);
                     if (self && self->m_navigate)

@@ -16,8 +16,26 @@ class QWindow;
 // chosen entries in one transaction and clears the stack down to the hub.
 //
 // The press takes a snapshot of the form; while it runs the form is locked and a
-// second press does nothing. A reply, a picked picture or a subject list that arrives
-// after the page has gone changes nothing.
+// second press does nothing. An update the service has accepted is written (the class,
+// the subject rows) and its message shown also when the page has gone before the
+// answer came; a failure is shown then too. A picked picture or a subject list that
+// arrives after the page has gone changes nothing.
+// Raised after every update whose class and subjects have been written, whichever page
+// sent it: views of the profile read them again.
+class ProfileSaves : public QObject
+{
+    Q_OBJECT
+
+public:
+    static ProfileSaves *instance();
+
+signals:
+    void saved();
+
+private:
+    using QObject::QObject;
+};
+
 class ProfileUpdateState : public QObject
 {
     Q_OBJECT
@@ -110,7 +128,10 @@ private:
     void setChosen(const QStringList &chosen);
     void refreshChips();
     void storedRowsArrived(const QVariantList &rows);
-    void finishFailed(const QVariant &context, const QString &title, const QString &message);
+    // The end of an update that did not go through: the message, also after the page
+    // has gone; the page (when still there) unlocks and raises failed().
+    static void updateFailed(const QPointer<ProfileUpdateState> &self, const QVariant &context,
+                             const QString &title, const QString &message);
 
     QString m_userId;
     QVariant m_storedUserId;

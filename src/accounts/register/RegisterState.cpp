@@ -188,7 +188,7 @@ bool RegisterState::signUp(const QVariant &context)
             }
             Box *box = Box::score();
             const QVariant userId = box ? box->get(QStringLiteral("user_id")) : QVariant();
-            if (AppNetwork::pathId(userId).value_or(0) <= 0) {
+            if (!AppNetwork::studentId(userId)) {
                 // Accepted, but nobody is signed in: nothing is written, no hub.
                 if (!current)
                     return;

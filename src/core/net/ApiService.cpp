@@ -413,7 +413,13 @@ void ApiService::updateProfile(const QVariant &userId, const QString &fullName,
             };
             put("username", "username");
             put("fullname", "fullname");
-            put("user_id", "id");
+            // The session's id changes only to a usable one, stored as an integer: an
+            // absent or unusable "id" keeps the id the student is signed in with.
+            auto id = record->find("id");
+            if (const auto usable = id == record->end() ? std::nullopt : AppNetwork::studentId(*id))
+                box->put(QStringLiteral("user_id"), QVariant::fromValue(*usable));
+            else
+                qDebug() << "update_profile: the reply's record has no usable id; the stored id stays";
             put("level_id", "level_id");
             put("email", "email");
             put("mobile_number", "mobile_number");

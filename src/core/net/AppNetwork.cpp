@@ -268,6 +268,41 @@ std::optional<qint64> AppNetwork::pathId(const QVariant &id)
     }
 }
 
+namespace {
+std::optional<qint64> decimalId(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 18)
+        return std::nullopt;
+    for (const QChar c : t)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    return t.toLongLong();
+}
+} // namespace
+
+std::optional<qint64> AppNetwork::studentId(const QVariant &id)
+{
+    std::optional<qint64> value;
+    if (id.metaType().id() == QMetaType::QString)
+        value = decimalId(id.toString());
+    else if (id.metaType() == QMetaType::fromType<Json>())
+        return studentId(id.value<Json>());
+    else
+        value = pathId(id);
+    return value && *value > 0 ? value : std::nullopt;
+}
+
+std::optional<qint64> AppNetwork::studentId(const Json &id)
+{
+    std::optional<qint64> value;
+    if (id.is_string())
+        value = decimalId(QString::fromStdString(id.get<std::string>()));
+    else
+        value = pathId(id);
+    return value && *value > 0 ? value : std::nullopt;
+}
+
 std::optional<qint64> AppNetwork::pathId(const Json &id)
 {
     if (id.is_number_integer()) {

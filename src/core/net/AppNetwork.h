@@ -63,6 +63,11 @@ public:
     static std::optional<qint64> pathId(const QVariant &id);
     static std::optional<qint64> pathId(const Json &id);
 
+    // A student's id as the box or a reply holds it: a positive integer, a whole number,
+    // or its decimal text ("101"); none for anything else (absent, null, 0, "1e2", "10a").
+    static std::optional<qint64> studentId(const QVariant &id);
+    static std::optional<qint64> studentId(const Json &id);
+
     // JSON <-> QVariant as the box stores values (null -> QVariant::fromValue(nullptr)).
     static QVariant toVariant(const Json &value);
     static Json toJson(const QVariant &value);
