@@ -74,6 +74,8 @@ struct ServiceData
     static void addContests(ServiceData &d);
     static void addContestGame(ServiceData &d);
 
+    // The id of the next registration: one that no record of the data uses yet.
+    qint64 newStudentId() const;
     Account *findByUsername(const std::string &username);
     Account *findById(qint64 id);
     Account *findByEmail(const std::string &email);

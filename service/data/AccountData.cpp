@@ -1,5 +1,7 @@
 #include "ServiceData.h"
 
+#include <algorithm>
+
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -11,7 +13,49 @@ Json student(qint64 id, const char *username, const char *fullname, const char *
                 {"type", 1},          {"status", "1"},          {"created_at", "2024-01-05 10:00:00"}};
 }
 
+// A student id as a record holds it: an integer or its decimal text; 0 for anything else.
+qint64 idIn(const Json &v)
+{
+    if (v.is_number_integer())
+        return v.get<qint64>();
+    if (v.is_string()) {
+        bool ok = false;
+        const qint64 id = QString::fromStdString(v.get<std::string>()).toLongLong(&ok);
+        return ok ? id : 0;
+    }
+    return 0;
+}
+
+qint64 idIn(const std::string &text)
+{
+    return idIn(Json(text));
+}
+
 } // namespace
+
+qint64 ServiceData::newStudentId() const
+{
+    // Above every id that any record names: the accounts, the contest players, the
+    // scoreboard lines, the winners and the saved reports.
+    qint64 highest = demoUserId;
+    const auto see = [&](qint64 id) { highest = std::max(highest, id); };
+    for (const auto &a : students)
+        see(idIn(a.record.value("id", Json(nullptr))));
+    for (const auto *players : {&contestJoined, &contestPlayed})
+        for (const auto &[contest, ids] : *players)
+            for (const std::string &id : ids)
+                see(idIn(id));
+    for (const auto *lists : {&scoreboards, &contestWinners})
+        for (const auto &[contest, rows] : *lists)
+            if (rows.is_array())
+                for (const Json &row : rows)
+                    if (row.is_object())
+                        see(idIn(row.value("user_id", Json(nullptr))));
+    for (const Json &report : reports)
+        if (report.is_object())
+            see(idIn(report.value("user_id", Json(nullptr))));
+    return highest + 1;
+}
 
 // The students who can sign in and the teacher.
 void ServiceData::addAccounts(ServiceData &d)

@@ -48,9 +48,8 @@ std::optional<Reply> accounts(Request &r)
             return Reply::json(envelope(409, "The username is already taken"));
         if (emailTaken(d, str(body, "email")))
             return Reply::json(envelope(409, "This e-mail address is already registered"));
-        qint64 id = 101;
-        for (const auto &a : d.students)
-            id = std::max(id, a.record.value("id", qint64(0)) + 1);
+        // Never an id of the demo records (their contest players, scoreboards, winners).
+        const qint64 id = d.newStudentId();
         ServiceData::Account a;
         a.record = Json{{"id", id},
                         {"fullname", str(body, "fullname")},

@@ -13,6 +13,7 @@
 #include "state/GetQuestionProvider.h"
 #include "subjects/SelectSubjectsState.h"
 #include "support/FakeDeviceInfo.h"
+#include "net/HTTPHandler.h"
 #include "support/ServiceFixture.h"
 #include "util/Navigator.h"
 #include "util/Utility.h"
@@ -486,6 +487,38 @@ private slots:
                                GetQuestionProvider::BoolDone([&](bool ok) { signedIn = ok; }));
         QTRY_VERIFY_WITH_TIMEOUT(signedIn.has_value(), 5000);
         QVERIFY(*signedIn);
+    }
+
+    // The local service's demo players (contest lists, scoreboards, winners) have ids of
+    // their own: a new student gets none of them, and the live contest is still theirs
+    // to play ("Play Now", not another player's "Check Live Score").
+    void aNewStudentIsNoneOfTheDemoPlayers()
+    {
+        RegisterState s;
+        s.start();
+        fillValid(s);
+        QSignalSpy registered(&s, &RegisterState::registered);
+        QVERIFY(s.signUp());
+        QVERIFY(registered.wait(5000));
+        const qint64 id = Box::score()->get(QStringLiteral("user_id")).toLongLong();
+        for (qint64 demo : {101, 102, 103, 104, 105, 106})
+            QVERIFY2(id != demo, qPrintable(QString::number(id)));
+        QVERIFY(id > 0);
+
+        std::optional<HTTPHandler::Json> live;
+        HTTPHandler::request(RequestType::POST, ServiceConfig::apiBaseUrl().toString() + QStringLiteral("getContest"),
+                             [&](const HTTPHandler::Json &reply) { live = reply; },
+                             HTTPHandler::Json{{"list_type", "live"}, {"user_id", std::to_string(id)}});
+        QTRY_VERIFY_WITH_TIMEOUT(live.has_value(), 5000);
+        const auto rows = live->value("result", HTTPHandler::Json::array());
+        bool seen = false;
+        for (const auto &row : rows) {
+            if (row.value("id", qint64(0)) != ServiceData::liveContestId)
+                continue;
+            seen = true;
+            QCOMPARE(row.value("is_played", -1), 0);
+        }
+        QVERIFY(seen);
     }
 
     void noSubjectChosenWritesNoRowAndStillShowsTheHub()

@@ -272,6 +272,9 @@ private slots:
         QFETCH(QByteArray, reply);
         QFETCH(bool, written);
         ServiceFixture svc;
+        // Above every id of the demo data (its contest players, scoreboards, winners).
+        const qint64 newId = svc->data().newStudentId();
+        QVERIFY(newId > 106);
         if (!reply.isEmpty())
             svc->setReply("registration", 200, reply);
         const Json answer = invoke("registration");
@@ -281,7 +284,7 @@ private slots:
         QCOMPARE(box()->keys().size(), written ? 6 : 0);
         if (written) {
             QCOMPARE(box()->get("username").toString(), QStringLiteral("NGOZI"));
-            QCOMPARE(box()->get("user_id").toLongLong(), 103);
+            QCOMPARE(box()->get("user_id").toLongLong(), newId);
         }
     }
 
