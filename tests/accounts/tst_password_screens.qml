@@ -154,6 +154,7 @@ Item {
             mouseClick(child("actionButton"))
             tryVerify(function() { return !page.reset.busy && TestServer.requestCount("forgot_password") === 1 }, 5000)
             tryCompare(Utility, "lastSnackBar", GetQuestionProvider.forgetErrorPasswordMessage)
+            // Nothing is to follow: a short look past the moment a success would move on.
             wait(300)
             compare(Navigator.currentName, "ForgetPassword")
             compare(page.email, "nobody@school.test")

@@ -14,6 +14,7 @@
 #include "subjects/SelectSubjectsState.h"
 #include "support/FakeDeviceInfo.h"
 #include "net/HTTPHandler.h"
+#include "net/ServiceReplies.h"
 #include "support/ServiceFixture.h"
 #include "util/Navigator.h"
 #include "util/Utility.h"
@@ -327,11 +328,12 @@ private slots:
         QStringList offered;
         connect(&p, &PlacePickers::lgasChanged, this, [&] { offered << names(p.lgaList()); });
         svc->get()->setDelay(QStringLiteral("fetch-cities"), 150);
+        QSignalSpy answers(ServiceReplies::instance(), &ServiceReplies::answered);
         p.chooseState(indexOfName(p.stateList(), QStringLiteral("Lagos")));
         p.chooseState(indexOfName(p.stateList(), QStringLiteral("Oyo")));
         QTRY_COMPARE_WITH_TIMEOUT(svc->get()->requestCount(QStringLiteral("fetch-cities")), 2, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!p.lgasLoading(), 5000);
-        QTest::qWait(200); // the Lagos reply has surely come by now
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 2, 5000); // the Lagos reply has come too
         QCOMPARE(names(p.lgaList()), QStringList{QStringLiteral("Ibadan North")});
         // Never did the Lagos LGAs show.
         QVERIFY(!offered.isEmpty());
@@ -342,12 +344,13 @@ private slots:
         // and its spinner goes with it.
         svc->get()->setDelay(QStringLiteral("fetch-cities"), 0);
         svc->get()->setDelay(QStringLiteral("fetch-centre"), 150);
+        answers.clear();
         p.chooseLga(0);
         QVERIFY(p.schoolsLoading());
         p.chooseState(indexOfName(p.stateList(), QStringLiteral("Lagos")));
         QVERIFY(!p.schoolsLoading());
         QTRY_VERIFY_WITH_TIMEOUT(!p.lgasLoading(), 5000);
-        QTest::qWait(250);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 2, 5000); // the schools and the LGAs
         QVERIFY(!names(p.schoolList()).contains(QStringLiteral("Government College Ibadan")));
         QCOMPARE(p.selectedSchool(), -1);
     }
@@ -422,11 +425,13 @@ private slots:
     void placesGoneBeforeTheReplyAreLeftAlone()
     {
         svc->get()->setDelay(QStringLiteral("fetch-states"), 100);
+        QSignalSpy answers(ServiceReplies::instance(), &ServiceReplies::answered);
         auto p = std::make_unique<PlacePickers>();
         p->getResponse();
         p.reset();
-        QTRY_COMPARE_WITH_TIMEOUT(svc->get()->requestCount(QStringLiteral("fetch-states")), 1, 5000);
-        QTest::qWait(200); // the reply comes to nobody, and nothing breaks
+        // The reply comes to nobody, and nothing breaks.
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 5000);
+        QCOMPARE(svc->get()->requestCount(QStringLiteral("fetch-states")), 1);
     }
 
     // ---- the press ------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "box/Box.h"
 #include "db/DatabaseHelper.h"
 #include "state/GetQuestionProvider.h"
+#include "net/ServiceReplies.h"
 #include "support/ServiceFixture.h"
 #include "teacher/TeacherState.h"
 
@@ -171,11 +172,13 @@ private slots:
     void lateSignInAfterTheScreenHasGone()
     {
         svc->get()->setDelay("teacherLogin", 100);
+        QSignalSpy answers(ServiceReplies::instance(), &ServiceReplies::answered);
         auto state = std::make_unique<TeacherState>();
         QVERIFY(state->login("TEACHER", "teach1234"));
         state.reset();
-        QTRY_COMPARE_WITH_TIMEOUT(svc->get()->requestCount("teacherLogin"), 1, 5000);
-        QTest::qWait(200);
+        // The answer comes to nobody, and nothing breaks.
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 5000);
+        QCOMPARE(svc->get()->requestCount("teacherLogin"), 1);
     }
 };
 
