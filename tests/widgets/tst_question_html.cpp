@@ -138,6 +138,36 @@ private slots:
             QVERIFY2(u.toString().startsWith(QLatin1String("qrc:/assets/")), qPrintable(u.toString() + " from " + out));
     }
 
+    void decodeEntities_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("plain") << "no references" << "no references";
+        QTest::newRow("named") << "&lt;b&gt; &quot;x&quot; &apos;y&apos; a&amp;b" << "<b> \"x\" 'y' a&b";
+        QTest::newRow("numeric") << "&#65;&#x42;&#X43;&#68" << "ABCD";
+        QTest::newRow("astral") << "&#x1F600;" << QString::fromUcs4(U"\U0001F600");
+        // Each reference is decoded once: what it gives is not read again.
+        QTest::newRow("once") << "&amp;lt; &#38;amp; &#38;#65;" << "&lt; &amp; &#65;";
+        QTest::newRow("no character") << "&#0;&#xD800;&#99999999999;" << QString(3, QChar::ReplacementCharacter);
+        QTest::newRow("left as written") << "& &# &#x; &nbsp; &lt &ampx" << "& &# &#x; &nbsp; &lt &ampx";
+        QTest::newRow("ends in an ampersand") << "a&" << "a&";
+    }
+    void decodeEntities()
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QCOMPARE(QuestionHtmlRules::decodeEntities(in), out);
+    }
+
+    void manyEntitiesInOneAttribute()
+    {
+        // 40,000 references in one attribute value: decoded whole, with nothing lost.
+        const QString html = QStringLiteral("<p title=\"") + QStringLiteral("&#65;").repeated(40000)
+            + QStringLiteral("\">t</p>");
+        const QString out = QuestionHtmlRules::toRichText(html, 90, &fakeAssets);
+        QCOMPARE(out, QStringLiteral("<p title=\"") + QString(40000, QLatin1Char('A')) + QStringLiteral("\">t</p>"));
+    }
+
     void lengthyInputIsLinear()
     {
         QString html;

@@ -20,28 +20,6 @@ struct Attribute
     bool hasValue = false;
 };
 
-QString decodeEntities(const QString &s)
-{
-    QString out = s;
-    static const QRegularExpression numeric(QStringLiteral("&#(x?)([0-9a-fA-F]+);?"));
-    QRegularExpressionMatch m;
-    qsizetype from = 0;
-    while ((m = numeric.match(out, from)).hasMatch()) {
-        bool ok = false;
-        const uint code = m.captured(2).toUInt(&ok, m.captured(1).isEmpty() ? 10 : 16);
-        const QString rep = ok && code > 0 && code < 0x110000 ? QString::fromUcs4(reinterpret_cast<const char32_t *>(&code), 1)
-                                                              : QString(QChar::ReplacementCharacter);
-        out.replace(m.capturedStart(), m.capturedLength(), rep);
-        from = m.capturedStart() + rep.size();
-    }
-    out.replace(QLatin1String("&quot;"), QLatin1String("\""));
-    out.replace(QLatin1String("&apos;"), QLatin1String("'"));
-    out.replace(QLatin1String("&lt;"), QLatin1String("<"));
-    out.replace(QLatin1String("&gt;"), QLatin1String(">"));
-    out.replace(QLatin1String("&amp;"), QLatin1String("&"));
-    return out;
-}
-
 // Parses the attributes of a start tag body (after the name).
 QList<Attribute> parseAttributes(const QString &s)
 {
@@ -113,6 +91,91 @@ bool isElementToDrop(const QString &name)
 }
 
 } // namespace
+
+QString decodeEntities(const QString &s)
+{
+    const qsizetype amp = s.indexOf(QLatin1Char('&'));
+    if (amp < 0)
+        return s;
+    static const struct
+    {
+        QLatin1String name; // without '&' and ';'
+        QChar ch;
+    } named[] = {
+        {QLatin1String("quot"), QLatin1Char('"')}, {QLatin1String("apos"), QLatin1Char('\'')},
+        {QLatin1String("lt"), QLatin1Char('<')},   {QLatin1String("gt"), QLatin1Char('>')},
+        {QLatin1String("amp"), QLatin1Char('&')},
+    };
+    QString out;
+    out.reserve(s.size());
+    out.append(QStringView(s).left(amp));
+    const qsizetype n = s.size();
+    qsizetype i = amp;
+    // One pass: text is copied up to each '&', the reference there is decoded once and
+    // its result is never read again (so "&#38;lt;" stays "&lt;").
+    while (i < n) {
+        const QChar c = s[i];
+        if (c != QLatin1Char('&')) {
+            out.append(c);
+            ++i;
+            continue;
+        }
+        if (i + 1 < n && s[i + 1] == QLatin1Char('#')) {
+            qsizetype j = i + 2;
+            const bool hex = j < n && (s[j] == QLatin1Char('x') || s[j] == QLatin1Char('X'));
+            if (hex)
+                ++j;
+            const qsizetype digitsStart = j;
+            char32_t code = 0;
+            bool overflow = false;
+            while (j < n) {
+                const char16_t u = s[j].unicode();
+                int d = -1;
+                if (u >= '0' && u <= '9')
+                    d = u - '0';
+                else if (hex && u >= 'a' && u <= 'f')
+                    d = u - 'a' + 10;
+                else if (hex && u >= 'A' && u <= 'F')
+                    d = u - 'A' + 10;
+                if (d < 0)
+                    break;
+                if (!overflow) {
+                    code = code * (hex ? 16 : 10) + char32_t(d);
+                    overflow = code >= 0x110000;
+                }
+                ++j;
+            }
+            if (j > digitsStart) {
+                if (j < n && s[j] == QLatin1Char(';'))
+                    ++j;
+                const bool valid = !overflow && code > 0 && !(code >= 0xD800 && code <= 0xDFFF);
+                if (valid)
+                    out.append(QString::fromUcs4(&code, 1));
+                else
+                    out.append(QChar(QChar::ReplacementCharacter));
+                i = j;
+                continue;
+            }
+        } else {
+            bool matched = false;
+            for (const auto &e : named) {
+                const QStringView rest = QStringView(s).mid(i + 1);
+                if (rest.size() > e.name.size() && rest.startsWith(e.name)
+                    && rest[e.name.size()] == QLatin1Char(';')) {
+                    out.append(e.ch);
+                    i += 1 + e.name.size() + 1;
+                    matched = true;
+                    break;
+                }
+            }
+            if (matched)
+                continue;
+        }
+        out.append(c);
+        ++i;
+    }
+    return out;
+}
 
 QString resolveSource(const QString &rawSrc, const std::function<bool(const QString &)> &exists)
 {

@@ -19,6 +19,10 @@ class QJSEngine;
 namespace QuestionHtmlRules {
 inline constexpr int kQuestionWidth = 20;
 inline constexpr int kOptionWidth = 90;
+// Character references in one pass: "&#NN;", "&#xNN;" (the ";" may be missing) and
+// &quot; &apos; &lt; &gt; &amp;. A number that is no character gives U+FFFD; anything
+// else stays as written. Linear in the text's length.
+QString decodeEntities(const QString &s);
 // The resource path (":/assets/...") that src names, or an empty text.
 // exists decides whether such a resource is there (default: QFile::exists).
 QString resolveSource(const QString &src, const std::function<bool(const QString &)> &exists = {});
