@@ -91,6 +91,36 @@ bool isAscii(const char *p, qsizetype n)
 }
 
 constexpr QIODevice::OpenMode boxMode = QIODevice::ReadWrite | QIODevice::Unbuffered;
+
+// The box's files are the student's own: readable and writable by their owner alone.
+constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions ownerOnlyFolder = ownerOnly | QFileDevice::ExeOwner;
+
+// Opens (creating owner-only when missing) and takes away what others could read of a
+// file left by an earlier version.
+bool openOwnerOnly(QFile &f, QIODevice::OpenMode mode)
+{
+    if (!f.open(mode, ownerOnly))
+        return false;
+#ifndef Q_OS_WIN
+    constexpr QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (f.permissions() & others)
+        f.setPermissions(ownerOnly);
+#endif
+    return true;
+}
+
+// The box folder; a folder made here is the owner's alone.
+bool makeFolder(const QString &folder)
+{
+    if (QFileInfo(folder).isDir())
+        return true;
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (!QDir().mkpath(parent))
+        return false;
+    return QDir().mkdir(folder, ownerOnlyFolder) || QFileInfo(folder).isDir();
+}
 } // namespace
 
 QString BoxFile::boxPath(const QString &folder, const QString &name)
@@ -145,7 +175,7 @@ std::unique_ptr<BoxFile> BoxFile::open(const QString &folder, const QString &nam
         return nullptr;
     }
     std::unique_ptr<BoxFile> box(new BoxFile(folder, name, key));
-    if (!QDir().mkpath(box->m_folder)) {
+    if (!makeFolder(box->m_folder)) {
         setError(error, QStringLiteral("Could not create the box folder %1.").arg(box->m_folder));
         return nullptr;
     }
@@ -153,7 +183,7 @@ std::unique_ptr<BoxFile> BoxFile::open(const QString &folder, const QString &nam
     // The lock comes first: a second opener must not touch the files of a box in use
     // (it could remove the compaction file that the holder is writing).
     box->m_lock.setFileName(lockPath(folder, name));
-    if (!box->m_lock.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!openOwnerOnly(box->m_lock, QIODevice::WriteOnly | QIODevice::Truncate)) {
         setError(error, QStringLiteral("Could not open the lock file %1: %2").arg(box->m_lock.fileName(),
                                                                                  box->m_lock.errorString()));
         return nullptr;
@@ -178,7 +208,7 @@ std::unique_ptr<BoxFile> BoxFile::open(const QString &folder, const QString &nam
     }
 
     box->m_file.setFileName(boxFile);
-    if (!box->m_file.open(boxMode)) {
+    if (!openOwnerOnly(box->m_file, boxMode)) {
         setError(error, QStringLiteral("Could not open the box file %1: %2").arg(boxFile, box->m_file.errorString()));
         return nullptr;
     }
@@ -435,7 +465,7 @@ bool BoxFile::compact(QString *error)
 
     const QString target = compactionPath(m_folder, m_name);
     QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!openOwnerOnly(out, QIODevice::WriteOnly | QIODevice::Truncate)) {
         setError(error, QStringLiteral("Could not compact box: %1").arg(out.errorString()));
         return false;
     }

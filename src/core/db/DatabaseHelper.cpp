@@ -112,6 +112,19 @@ public:
             QFile::setPermissions(dir.absolutePath(),
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         }
+        // The file is the student's own: made owner-only before SQLite opens it (its
+        // journal takes the same mode), and tightened when an earlier version left it open.
+        const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        QFile file(m_path);
+        if (!file.exists()) {
+            if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly) && !file.exists()) {
+                *error = QStringLiteral("cannot create the database: %1").arg(file.errorString());
+                return false;
+            }
+            file.close();
+        } else if (file.permissions() & ~(ownerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser)) {
+            file.setPermissions(ownerOnly);
+        }
         if (!m_db.open(m_path)) {
             *error = QStringLiteral("cannot open the database: %1").arg(m_db.errorMessage());
             return false;

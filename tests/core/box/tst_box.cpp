@@ -8,6 +8,9 @@
 #include <openssl/sha.h>
 #include <zlib.h>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <csignal>
 #include <sys/resource.h>
@@ -667,6 +670,40 @@ private slots:
         QVERIFY(box->put("user_id", 7));
         box = reopen();
         QCOMPARE(box->get("user_id"), QVariant(7));
+    }
+#endif
+
+#ifdef Q_OS_UNIX
+    // The key names are in the clear: the folder, the box, its lock and a compacted box
+    // are the owner's alone, whatever the umask, and files an earlier version left open
+    // to others are closed to them on the next open.
+    void filesAreOwnerOnly()
+    {
+        const mode_t oldMask = ::umask(022);
+        const auto restore = qScopeGuard([oldMask] { ::umask(oldMask); });
+        const auto mode = [](const QString &path) { return QFileInfo(path).permissions(); };
+        const QFile::Permissions file = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+        const QFile::Permissions dir = file | QFile::ExeOwner | QFile::ExeUser;
+        const QString lock = BoxFile::lockPath(folder(), "score");
+
+        Box *box = openBox();
+        QVERIFY(box && box->put("user_id", 1));
+        QCOMPARE(mode(folder()), dir);
+        QCOMPARE(mode(boxFile()), file);
+        QCOMPARE(mode(lock), file);
+        for (int i = 0; i < 80; ++i) // compacts, and the compacted file takes the box's place
+            QVERIFY(box->put("user_id", i));
+        QCOMPARE(mode(boxFile()), file);
+
+        Box::closeAll();
+        const QFile::Permissions open = file | QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(boxFile(), open));
+        QVERIFY(QFile::setPermissions(lock, open));
+        box = openBox();
+        QVERIFY(box);
+        QCOMPARE(box->get("user_id"), QVariant(79));
+        QCOMPARE(mode(boxFile()), file);
+        QCOMPARE(mode(lock), file);
     }
 #endif
 

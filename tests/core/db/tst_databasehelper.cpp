@@ -97,6 +97,9 @@ private slots:
         const QString folder = m_dir.path() + "/QuillmereGame";
         QCOMPARE(db().databasePath(), folder + "/studentsdb281.db");
         QVERIFY(QFile::exists(db().databasePath()));
+        QCOMPARE(QFileInfo(db().databasePath()).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
+                                                                 | QFile::WriteOther),
+                 QFile::Permissions());
         QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
                                                     | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
                  QFile::Permissions());
