@@ -22,7 +22,7 @@ struct ServiceData
         Json record;          // the "loginResult"/"userResult" record
         std::string password; // kept in the clear: demo data only
         Json deviceToken;     // last token sent by "updateDeviceToken"
-        Json profile;         // extra profile fields
+        Json profile = Json::object(); // extra profile fields
     };
 
     std::vector<Account> students;

@@ -61,7 +61,7 @@ bool RecordedRequest::hasHeader(const QByteArray &name) const
 
 RecordedRequest::Json RecordedRequest::json() const
 {
-    return Json::parse(body.toStdString(), nullptr, false);
+    return ops::parseJson(body);
 }
 
 QStringList RecordedRequest::jsonKeys() const
@@ -125,6 +125,96 @@ QList<RecordedRequest::Part> RecordedRequest::multipart() const
     return parts;
 }
 
+// Writes one streamed reply on its connection, as fast as the peer reads or a piece
+// per interval, and counts the connection open until the peer closes it.
+class TestService::Stream : public QObject
+{
+public:
+    Stream(TestService *service, const QString &operation, QTcpSocket *socket, const Script &script)
+        : QObject(socket), m_service(service), m_operation(operation), m_socket(socket),
+          m_total(script.streamBytes), m_chunked(script.streamChunked || script.streamBytes < 0),
+          m_piece(qMax(1, script.streamChunk))
+    {
+        ++m_service->m_openStreams;
+        QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n";
+        head += m_chunked ? QByteArray("Transfer-Encoding: chunked\r\n")
+                          : "Content-Length: " + QByteArray::number(m_total) + "\r\n";
+        socket->write(head + "\r\n");
+        connect(socket, &QTcpSocket::disconnected, this, &Stream::closed);
+        connect(socket, &QAbstractSocket::errorOccurred, this, &Stream::closed);
+        if (script.streamIntervalMs > 0) {
+            auto *timer = new QTimer(this);
+            connect(timer, &QTimer::timeout, this, [this] { writePiece(); });
+            timer->start(script.streamIntervalMs);
+        } else {
+            connect(socket, &QTcpSocket::bytesWritten, this, &Stream::fill);
+        }
+        writePiece();
+    }
+    ~Stream() override { closed(); }
+    // The service is going: nothing more is counted.
+    void detach()
+    {
+        m_open = false;
+        m_service = nullptr;
+    }
+
+private:
+    static constexpr const char *prefix = R"({"status":200,"message":")";
+    static constexpr const char *suffix = R"("})";
+
+    void fill()
+    {
+        // Keeps about a megabyte on its way: what the peer does not read waits in the kernel.
+        while (m_open && !finished() && m_socket->bytesToWrite() < 1024 * 1024)
+            writePiece();
+    }
+    bool finished() const { return m_total >= 0 && m_sent >= m_total; }
+    void writePiece()
+    {
+        if (!m_open || finished() || m_socket->state() != QAbstractSocket::ConnectedState)
+            return;
+        QByteArray data;
+        const qsizetype suffixSize = qsizetype(qstrlen(suffix));
+        if (m_sent == 0)
+            data = prefix;
+        qint64 room = m_piece - data.size();
+        if (m_total >= 0)
+            room = qMin(room, m_total - m_sent - data.size() - suffixSize);
+        if (room > 0)
+            data.append(QByteArray(room, 'x'));
+        if (m_total >= 0 && m_sent + data.size() + suffixSize >= m_total)
+            data.append(suffix);
+        m_sent += data.size();
+        if (m_chunked) {
+            m_socket->write(QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n");
+            if (finished())
+                m_socket->write("0\r\n\r\n");
+        } else {
+            m_socket->write(data);
+        }
+    }
+    void closed()
+    {
+        if (!m_open)
+            return;
+        m_open = false;
+        if (m_service) {
+            --m_service->m_openStreams;
+            Q_EMIT m_service->streamClosed(m_operation);
+        }
+    }
+
+    QPointer<TestService> m_service;
+    QString m_operation;
+    QTcpSocket *m_socket;
+    qint64 m_total;
+    bool m_chunked;
+    qint64 m_piece;
+    qint64 m_sent = 0;
+    bool m_open = true;
+};
+
 // ---- TestService ------------------------------------------------------------------
 
 TestService::TestService(ServiceData data, QObject *parent)
@@ -134,6 +224,9 @@ TestService::TestService(ServiceData data, QObject *parent)
 
 TestService::~TestService()
 {
+    for (auto &stream : m_streams)
+        if (stream)
+            stream->detach();
     for (auto &socket : m_held)
         if (socket)
             socket->abort();
@@ -161,6 +254,7 @@ void TestService::setFault(const QString &operation, Fault fault, int httpStatus
     s.fault = fault;
     s.httpStatus = httpStatus;
     s.fixed = false;
+    s.streamed = false;
 }
 
 void TestService::setReply(const QString &operation, int httpStatus, const QByteArray &body,
@@ -169,6 +263,7 @@ void TestService::setReply(const QString &operation, int httpStatus, const QByte
     Script &s = m_scripts[operation];
     s.fault = Fault::None;
     s.fixed = true;
+    s.streamed = false;
     s.reply = Reply{httpStatus, body, contentType};
 }
 
@@ -248,7 +343,7 @@ bool TestService::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
         r.operation = QStringLiteral("profile_images");
         args = QStringList{r.path.mid(16)};
     }
-    m_requests.append(r);
+    record(r);
     if (m_verbose)
         std::fprintf(stderr, "%s %s\n", qPrintable(r.method), qPrintable(r.path));
 
@@ -259,7 +354,11 @@ bool TestService::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
         m_held.emplace_back(socket);
         return true;
     }
-    Reply reply = script.fixed ? script.reply : applyFault(r.operation, script, route(r, args));
+    if (script.streamed) {
+        startStream(r.operation, socket, script);
+        return true;
+    }
+    const Reply reply = answer(r, args, script);
 
     auto respond = [reply](QHttpServerResponder &responder) {
         responder.write(reply.body, reply.contentType,
@@ -277,6 +376,52 @@ bool TestService::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
     QHttpServerResponder responder = makeResponder(request, socket);
     respond(responder);
     return true;
+}
+
+TestService::Reply TestService::answer(const RecordedRequest &r, const QStringList &args,
+                                       const Script &script)
+{
+    if (r.body.size() > kMaxBodyBytes)
+        return Reply{413, dump(envelope(413, "The request body is too large"))};
+    if (script.fixed)
+        return script.reply;
+    // No handler may end the service: whatever one throws is the request's fault.
+    try {
+        return applyFault(r.operation, script, route(r, args));
+    } catch (const std::exception &e) {
+        if (m_verbose)
+            std::fprintf(stderr, "  bad request: %s\n", e.what());
+        return Reply{400, dump(envelope(400, "Bad request"))};
+    }
+}
+
+void TestService::record(const RecordedRequest &r)
+{
+    if (!m_recording)
+        return;
+    if (m_requests.size() >= kMaxRecorded)
+        m_requests.removeFirst();
+    m_requests.append(r);
+    if (r.body.size() > kMaxRecordedBody)
+        m_requests.last().body = r.body.left(kMaxRecordedBody);
+}
+
+void TestService::startStream(const QString &operation, QTcpSocket *socket, const Script &script)
+{
+    m_streams.emplace_back(new Stream(this, operation, socket, script));
+}
+
+void TestService::setStreamedReply(const QString &operation, qint64 bytes, bool chunked, int chunkBytes,
+                                   int intervalMs)
+{
+    Script &s = m_scripts[operation];
+    s.fault = Fault::None;
+    s.fixed = false;
+    s.streamed = true;
+    s.streamBytes = bytes;
+    s.streamChunked = chunked;
+    s.streamChunk = chunkBytes;
+    s.streamIntervalMs = intervalMs;
 }
 
 void TestService::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
@@ -303,7 +448,7 @@ TestService::Reply TestService::applyFault(const QString &operation, const Scrip
         return Reply{200, "<html><body>Service unavailable</body></html>", "text/html"};
     case Fault::WrongKind:
     case Fault::EmptyList: {
-        Json j = Json::parse(normal.body.toStdString(), nullptr, false);
+        Json j = ops::parseJson(normal.body);
         if (!j.is_object())
             return normal;
         if (script.fault == Fault::EmptyList) {
@@ -329,7 +474,10 @@ TestService::Reply TestService::route(const RecordedRequest &r, QStringList args
         if (!r.path.startsWith(QLatin1String("/api/")))
             return Reply{404, dump(envelope(404, "Not found"))};
         if (!isGet && !multipart) {
-            body = Json::parse(r.body.toStdString(), nullptr, false);
+            bool tooDeep = false;
+            body = ops::parseJson(r.body, &tooDeep);
+            if (tooDeep)
+                return Reply{400, dump(envelope(400, "The request body is nested too deeply"))};
             if (body.is_discarded() || !body.is_object())
                 return Reply{400, dump(envelope(400, "The request body is not a JSON object"))};
         }

@@ -83,6 +83,15 @@ public:
 
     // Scripting, per operation ("login", "fetch-cities", "update_profile", ...).
     void setFault(const QString &operation, Fault fault, int httpStatus = 500);
+    // A reply streamed in pieces of `chunkBytes`: the envelope {"status":200,"message":
+    // "xxx…"} with a message that makes the body `bytes` long, chunked or with a
+    // Content-Length; `bytes` < 0 never ends (always chunked). `intervalMs` > 0 sends a
+    // piece per interval, 0 as fast as the peer reads. openStreams() counts the
+    // connections of such replies that are still open; streamClosed() tells when the peer
+    // closed one.
+    void setStreamedReply(const QString &operation, qint64 bytes, bool chunked = true,
+                          int chunkBytes = 64 * 1024, int intervalMs = 0);
+    int openStreams() const { return m_openStreams; }
     // A fixed reply: the HTTP status and body as given.
     void setReply(const QString &operation, int httpStatus, const QByteArray &body,
                   const QByteArray &contentType = "application/json");
@@ -93,7 +102,13 @@ public:
 
     ServiceData &data() { return m_data; }
 
-    // Recording.
+    // Recording, on unless turned off (the local service keeps nothing). At most
+    // kMaxRecorded requests are kept, the latest; a kept body is cut at kMaxRecordedBody.
+    static constexpr int kMaxRecorded = 2000;
+    static constexpr qsizetype kMaxRecordedBody = 1024 * 1024;
+    void setRecording(bool on) { m_recording = on; if (!on) m_requests.clear(); }
+    // Request bodies longer than this are refused with HTTP 413.
+    static constexpr qsizetype kMaxBodyBytes = 8 * 1024 * 1024;
     QList<RecordedRequest> requests() const { return m_requests; }
     QList<RecordedRequest> requests(const QString &operation) const;
     RecordedRequest lastRequest() const;
@@ -107,6 +122,7 @@ public:
 
 signals:
     void requestReceived(const QString &operation);
+    void streamClosed(const QString &operation);
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
@@ -126,16 +142,28 @@ private:
         bool fixed = false;
         Reply reply;
         int delayMs = 0;
+        bool streamed = false;
+        qint64 streamBytes = 0;
+        bool streamChunked = true;
+        int streamChunk = 64 * 1024;
+        int streamIntervalMs = 0;
     };
+    class Stream;
 
     Reply route(const RecordedRequest &r, QStringList args);
+    Reply answer(const RecordedRequest &r, const QStringList &args, const Script &script);
+    void record(const RecordedRequest &r);
+    void startStream(const QString &operation, QTcpSocket *socket, const Script &script);
     static const char *listKey(const QString &operation);
     Reply applyFault(const QString &operation, const Script &script, Reply normal) const;
 
     ServiceData m_data;
     quint16 m_port = 0;
     bool m_verbose = false;
+    bool m_recording = true;
+    int m_openStreams = 0;
     QHash<QString, Script> m_scripts;
     QList<RecordedRequest> m_requests;
     std::vector<QPointer<QTcpSocket>> m_held;
+    std::vector<QPointer<Stream>> m_streams;
 };

@@ -15,6 +15,7 @@ int main(int argc, char *argv[])
     const int port = api.port(8765);
     TestService service(ServiceData::demo());
     service.setVerbose(true);
+    service.setRecording(false); // a long run keeps no request bodies
     if (!service.start(quint16(port))) {
         std::fprintf(stderr, "quillmere_localservice: cannot listen on 127.0.0.1:%d\n", port);
         return 1;

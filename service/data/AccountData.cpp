@@ -71,6 +71,8 @@ void ServiceData::addAccounts(ServiceData &d)
     ServiceData::Account second;
     second.record = student(102, "BOLA", "Bola Ade", "bola@quillmere.test", "08000000002", 12);
     second.password = "bola1234";
+    second.profile = Json{{"profile_img", ""}, {"biodata", "SSS 3 student"}, {"address", "Yaba, Lagos"},
+                          {"total_score", 120}, {"total_points", 450}, {"pratice_quiz_score", 40}};
     d.students.push_back(second);
     d.teacherUsername = "TEACHER";
     d.teacherPassword = "teach1234";
@@ -80,6 +82,9 @@ void ServiceData::addAccounts(ServiceData &d)
 Json ServiceData::profileRow(const Account &a) const
 {
     const Json &r = a.record;
+    // Every account answers a whole row, whatever its profile holds.
+    static const Json noProfile = Json::object();
+    const Json &profile = a.profile.is_object() ? a.profile : noProfile;
     auto text = [&](const char *key, const Json &from) -> Json {
         auto it = from.find(key);
         if (it == from.end() || it->is_null())
@@ -92,18 +97,18 @@ Json ServiceData::profileRow(const Account &a) const
                 {"email", text("email", r)},
                 {"password", "$2y$10$hashedpasswordhashedpasswordhashedpass"},
                 {"mobile_number", text("mobile_number", r)},
-                {"profile_img", text("profile_img", a.profile)},
+                {"profile_img", text("profile_img", profile)},
                 {"type", 1},
                 {"instagram_url", nullptr},
                 {"facebook_url", nullptr},
                 {"twitter_url", nullptr},
-                {"biodata", text("biodata", a.profile)},
-                {"address", text("address", a.profile)},
+                {"biodata", text("biodata", profile)},
+                {"address", text("address", profile)},
                 {"reference_code", "QM" + std::to_string(r.value("id", qint64(0)))},
                 {"parent_reference_code", nullptr},
-                {"pratice_quiz_score", a.profile.value("pratice_quiz_score", Json(0))},
-                {"total_score", a.profile.value("total_score", Json(0))},
-                {"total_points", a.profile.value("total_points", Json(0))},
+                {"pratice_quiz_score", profile.value("pratice_quiz_score", Json(0))},
+                {"total_score", profile.value("total_score", Json(0))},
+                {"total_points", profile.value("total_points", Json(0))},
                 {"device_token", a.deviceToken.is_string() ? a.deviceToken : Json(nullptr)},
                 {"status", "1"},
                 {"is_updated", 0},

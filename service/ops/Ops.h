@@ -48,6 +48,10 @@ struct Request
     bool is(const char *name) const { return op == QLatin1String(name); }
 };
 
+// A JSON text parsed, or a discarded value when it is not JSON, not UTF-8 or nested
+// deeper than the app takes in a reply (256; `tooDeep` then tells). Never throws.
+Json parseJson(const QByteArray &text, bool *tooDeep = nullptr);
+
 // A field as text: texts as they are, numbers in decimal.
 inline std::string str(const Json &body, const char *key)
 {

@@ -1,7 +1,9 @@
 #include "Ops.h"
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QHash>
+#include <QImage>
+#include <QImageReader>
 
 #include "TestService.h"
 
@@ -21,18 +23,36 @@ Json profileReplyRow(const Request &r, const ServiceData::Account &a)
     return row;
 }
 
-// The kind of picture an upload is, from its file name: its extension and type.
-std::pair<QString, QByteArray> pictureKind(const QByteArray &fileName)
+// The kind of picture an upload is, from its bytes (its name says nothing): the
+// extension and type to serve it with, or nothing when the bytes are not a picture of
+// a known kind that decodes whole.
+std::pair<QString, QByteArray> pictureKind(const QByteArray &bytes)
 {
-    static const QHash<QString, QByteArray> types = {
-        {QStringLiteral("png"), "image/png"},   {QStringLiteral("jpg"), "image/jpeg"},
-        {QStringLiteral("jpeg"), "image/jpeg"}, {QStringLiteral("gif"), "image/gif"},
-        {QStringLiteral("webp"), "image/webp"}, {QStringLiteral("bmp"), "image/bmp"},
+    static const QHash<QByteArray, std::pair<QString, QByteArray>> types = {
+        {"png", {QStringLiteral("png"), "image/png"}},   {"jpeg", {QStringLiteral("jpg"), "image/jpeg"}},
+        {"gif", {QStringLiteral("gif"), "image/gif"}},   {"webp", {QStringLiteral("webp"), "image/webp"}},
+        {"bmp", {QStringLiteral("bmp"), "image/bmp"}},
     };
-    const QString ext = QFileInfo(QString::fromUtf8(fileName)).suffix().toLower();
-    if (types.contains(ext))
-        return {ext, types.value(ext)};
-    return {};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format().toLower();
+    if (!types.contains(format))
+        return {};
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > 8192 || size.height() > 8192)
+        return {};
+    if (reader.read().isNull())
+        return {};
+    return types.value(format);
+}
+
+// A form field as UTF-8 text (what is not UTF-8 is replaced, never stored as it came).
+std::string fieldText(const RecordedRequest::Part &part)
+{
+    return QString::fromUtf8(part.data).toStdString();
 }
 } // namespace
 
@@ -75,17 +95,18 @@ std::optional<Reply> profile(Request &r)
         if (!a)
             return Reply::json(Json{{"status", 404}, {"message", "User not found"}, {"result", Json::array()}});
         const auto picture = fields.value("profile_img");
-        const auto [ext, type] = pictureKind(picture.fileName);
-        if (picture.isFile && !picture.data.isEmpty() && ext.isEmpty())
+        const bool upload = picture.isFile && !picture.data.isEmpty();
+        const auto [ext, type] = upload ? pictureKind(picture.data) : std::pair<QString, QByteArray>();
+        if (upload && ext.isEmpty())
             return Reply::json(envelope(422, "The profile picture must be a PNG, JPEG, GIF, WebP or BMP file"));
         if (fields.contains("fullname"))
-            a->record["fullname"] = fields.value("fullname").data.toStdString();
+            a->record["fullname"] = fieldText(fields.value("fullname"));
         if (fields.contains("mobile_number"))
-            a->record["mobile_number"] = fields.value("mobile_number").data.toStdString();
+            a->record["mobile_number"] = fieldText(fields.value("mobile_number"));
         const qint64 level = QString::fromUtf8(fields.value("level_id").data).toLongLong(&ok);
         if (ok)
             a->record["level_id"] = level;
-        if (picture.isFile && !picture.data.isEmpty()) {
+        if (upload) {
             // A new name for every upload, so that no cached copy of the old one shows.
             const QString file = QStringLiteral("profile_%1_%2.%3").arg(id).arg(++d.profileUploads).arg(ext);
             d.profileImages[file] = ServiceData::Picture{picture.data, type};

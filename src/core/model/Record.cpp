@@ -8,43 +8,6 @@ namespace rec {
 
 namespace {
 
-// Deepest nesting of the text, counting brackets outside strings. Stops early once
-// the limit is passed.
-bool nestingWithin(const QByteArray &text, int limit)
-{
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        switch (c) {
-        case '"':
-            inString = true;
-            break;
-        case '[':
-        case '{':
-            if (++depth > limit)
-                return false;
-            break;
-        case ']':
-        case '}':
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    return true;
-}
-
 QString kindName(const Json &value)
 {
     switch (value.type()) {

@@ -28,6 +28,8 @@
 
 #include <optional>
 
+#include "JsonDepth.h"
+
 namespace rec {
 
 using Json = nlohmann::ordered_json;
@@ -40,8 +42,6 @@ using Texts = std::optional<QStringList>;
 
 enum class Need { Optional, Required };
 
-// Deepest nesting of arrays and objects accepted in a JSON text.
-constexpr int kMaxDepth = 256;
 
 // Parses a JSON text (UTF-8). Answers std::nullopt and an error text on a syntax
 // error, on invalid UTF-8 or on nesting deeper than kMaxDepth. Never throws.
