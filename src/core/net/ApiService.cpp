@@ -16,6 +16,7 @@
 #include "ServiceConfig.h"
 #include "RequestTimeout.h"
 #include "box/Box.h"
+#include "model/Record.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -58,11 +59,11 @@ std::string s(const QString &t)
     return t.toStdString();
 }
 
-// The reply body as logged: secrets replaced by "***".
-QString logText(const Json &body, const QByteArray &raw, bool isJson)
+// The reply body as logged, once, cut to a few KB: secrets replaced by "***".
+QString logText(const std::optional<Json> &body, const QByteArray &raw)
 {
-    if (isJson)
-        return HTTPHandler::redactedText(body);
+    if (body)
+        return HTTPHandler::redactedText(*body);
     return QString::fromUtf8(raw.left(2000));
 }
 
@@ -137,18 +138,12 @@ void ApiService::finish(QNetworkReply *reply, const QString &notOkError, RawCall
     connect(reply, &QNetworkReply::finished, this, [this, reply, notOkError, done] {
         reply->deleteLater();
         Raw raw;
-        raw.text = reply->readAll();
         const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const int status = statusAttr.isValid() ? statusAttr.toInt() : 0;
-        bool isJson = false;
-        try {
-            raw.body = Json::parse(raw.text.toStdString());
-            isJson = true;
-        } catch (const std::exception &) {
-            raw.body = Json(nullptr);
-        }
-        if (RequestTimeout::timedOut(reply)) {
-            raw.error = RequestTimeout::message();
+        const QString stopped = RequestTimeout::stopMessage(reply);
+        if (!stopped.isEmpty()) {
+            // Too slow or too large: what came of it is not read.
+            raw.error = stopped;
         } else if (!statusAttr.isValid()) {
             qDebug().noquote() << "no reply:" << reply->errorString();
             raw.error = unreachable();
@@ -156,13 +151,18 @@ void ApiService::finish(QNetworkReply *reply, const QString &notOkError, RawCall
             qDebug().noquote() << "HTTP status" << status;
             raw.error = statusError(status);
         } else {
-            qDebug().noquote() << logText(raw.body, raw.text, isJson);
+            raw.text = reply->readAll();
+            // Nesting deeper than the bound is refused here, before any copy of the value.
+            auto body = rec::parseJson(raw.text);
+            qDebug().noquote() << reply->url().path() + " reply:" << logText(body, raw.text);
             if (status != 200)
                 raw.error = notOkError;
-            else if (!isJson)
+            else if (!body)
                 raw.error = unreadableReply();
             else
                 raw.ok = true;
+            if (body)
+                raw.body = std::move(*body);
         }
         if (!raw.ok)
             qDebug().noquote() << "request failed:" << raw.error;
@@ -179,7 +179,6 @@ void ApiService::getContest(const QString &listType, const QVariant &userId, Cal
     postJson(QStringLiteral("getContest"), body, albumError, [done](const Raw &raw) {
         if (!raw.ok)
             return done(failure<ContentModel>(raw.error));
-        qDebug().noquote() << "getContest apiservice live :===>" + HTTPHandler::redactedText(raw.body);
         done(decode<ContentModel>(raw.body));
     });
 }
@@ -216,7 +215,6 @@ void ApiService::saveContestQuestionReport(const QVariant &contestId, const QVar
     postJson(QStringLiteral("save_contest_question_report"), body, albumError, [done](const Raw &raw) {
         if (!raw.ok)
             return done(failure<SuccessModel>(raw.error));
-        qDebug().noquote() << "Save Contest Question apiservice:===>" + HTTPHandler::redactedText(raw.body);
         done(decode<SuccessModel>(raw.body));
     });
 }
@@ -238,7 +236,6 @@ void ApiService::updateContestQuestionReport(const QVariant &contestId, const QS
     postJson(QStringLiteral("update_contest_question_report"), body, albumError, [done](const Raw &raw) {
         if (!raw.ok)
             return done(failure<SuccessModel>(raw.error));
-        qDebug().noquote() << "Save Contest Question apiservice:===>" + HTTPHandler::redactedText(raw.body);
         done(decode<SuccessModel>(raw.body));
     });
 }
@@ -253,9 +250,6 @@ void ApiService::contestGetSavedReport(const QVariant &userId, const QVariant &c
     postJson(QStringLiteral("get_contest_question_report"), body, albumError, [done](const Raw &raw) {
         if (!raw.ok)
             return done(failure<ContestSavedReport>(raw.error));
-        const QString data = HTTPHandler::redactedText(raw.body);
-        qDebug().noquote() << "thsi si get Saved Resulr " + data;
-        qDebug().noquote() << "Contest leaderBoard apiservice:===>" + data;
         done(decode<ContestSavedReport>(raw.body));
     });
 }
@@ -270,9 +264,6 @@ void ApiService::contestleaderBoard(const QVariant &userId, const QVariant &cont
     postJson(QStringLiteral("getContestLeaderBoard"), body, albumError, [done](const Raw &raw) {
         if (!raw.ok)
             return done(failure<ContestLeaderModel>(raw.error));
-        const QString data = HTTPHandler::redactedText(raw.body);
-        qDebug().noquote() << "thsi si conetst response data value " + data;
-        qDebug().noquote() << "Contest leaderBoard apiservice:===>" + data;
         done(decode<ContestLeaderModel>(raw.body));
     });
 }
@@ -296,7 +287,6 @@ void ApiService::joinContest(const QVariant &contestId, const QVariant &userId, 
     postJson(QStringLiteral("joinContest"), body, albumError, [done](const Raw &raw) {
         if (!raw.ok)
             return done(failure<SuccessModel>(raw.error));
-        qDebug().noquote() << "joinContest apiservice:===>" + HTTPHandler::redactedText(raw.body);
         done(decode<SuccessModel>(raw.body));
     });
 }
@@ -307,7 +297,6 @@ void ApiService::notification(const QVariant &userId, Callback<NotificationModel
     postJson(QStringLiteral("get_notification"), body, albumError, [done](const Raw &raw) {
         if (!raw.ok)
             return done(failure<NotificationModel>(raw.error));
-        qDebug().noquote() << "Notification apiservice:===>" + HTTPHandler::redactedText(raw.body);
         done(decode<NotificationModel>(raw.body));
     });
 }
@@ -319,7 +308,6 @@ void ApiService::readNotification(const QVariant &userId, const QVariant &notifi
     postJson(QStringLiteral("read_notification"), body, dataError, [done](const Raw &raw) {
         if (!raw.ok)
             return done(failure<SuccessModel>(raw.error));
-        qDebug().noquote() << "Read Notification apiservice:===>" + HTTPHandler::redactedText(raw.body);
         done(decode<SuccessModel>(raw.body));
     });
 }
@@ -331,7 +319,6 @@ void ApiService::profile(const QVariant &userId,
     postJson(QStringLiteral("profile"), body, albumError, [done](const Raw &raw) {
         if (!raw.ok)
             return done(std::nullopt);
-        qDebug().noquote() << "Profile apiservice:===>" + HTTPHandler::redactedText(raw.body);
         const auto r = decode<ProfileModel>(raw.body);
         if (!r.ok())
             qDebug().noquote() << "profile: the reply could not be read:" << r.error;
@@ -395,7 +382,6 @@ void ApiService::updateProfile(const QVariant &userId, const QString &fullName,
     finish(reply, albumError, [done](const Raw &raw) {
         if (!raw.ok)
             return done(failure<SuccessModel>(raw.error));
-        qDebug().noquote() << "Profile apiservice:===>" + HTTPHandler::redactedText(raw.body);
         Box *box = Box::score();
         const Json *record = nullptr;
         if (raw.body.is_object()) {

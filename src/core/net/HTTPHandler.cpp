@@ -7,26 +7,65 @@
 #include <QUrl>
 
 #include "RequestTimeout.h"
+#include "model/Record.h"
 
 namespace {
-const char *const secretKeys[] = {"password", "device_token", "deviceToken"};
+using Json = nlohmann::ordered_json;
 
-void redact(nlohmann::ordered_json &value)
+const char *const secretKeys[] = {"password", "device_token", "deviceToken"};
+const char *const cutMark = "\u2026";
+
+bool isSecret(const std::string &key)
+{
+    for (const char *k : secretKeys)
+        if (key == k)
+            return true;
+    return false;
+}
+
+// A copy of `value` for the log: secrets replaced, and no more of it than `budget`
+// characters (about): longer texts are cut, later elements left out, each cut marked
+// with an ellipsis. Nesting is bounded by the parse, so the recursion is too.
+Json redactedCopy(const Json &value, qsizetype &budget)
 {
     if (value.is_object()) {
+        Json out = Json::object();
         for (auto it = value.begin(); it != value.end(); ++it) {
-            bool secret = false;
-            for (const char *k : secretKeys)
-                secret = secret || it.key() == k;
-            if (secret)
-                it.value() = "***";
-            else
-                redact(it.value());
+            if (budget <= 0) {
+                out[cutMark] = cutMark;
+                break;
+            }
+            budget -= qsizetype(it.key().size()) + 4;
+            out[it.key()] = isSecret(it.key()) ? Json("***") : redactedCopy(it.value(), budget);
         }
-    } else if (value.is_array()) {
-        for (auto &v : value)
-            redact(v);
+        return out;
     }
+    if (value.is_array()) {
+        Json out = Json::array();
+        for (const Json &v : value) {
+            if (budget <= 0) {
+                out.push_back(cutMark);
+                break;
+            }
+            out.push_back(redactedCopy(v, budget));
+        }
+        return out;
+    }
+    if (value.is_string()) {
+        // One text takes at most a quarter of the whole, so that the others show too.
+        const std::string &text = value.get_ref<const std::string &>();
+        const qsizetype keep = qBound<qsizetype>(16, budget, HTTPHandler::kLogChars / 4);
+        budget -= qMin(qsizetype(text.size()), keep) + 2;
+        if (qsizetype(text.size()) <= keep)
+            return value;
+        // Cut on a character boundary: no continuation byte starts the rest.
+        qsizetype end = keep;
+        while (end > 0 && (quint8(text[size_t(end)]) & 0xC0) == 0x80)
+            --end;
+        return Json(text.substr(0, size_t(end)) + cutMark);
+    }
+    budget -= 8;
+    return value;
 }
 } // namespace
 
@@ -48,11 +87,14 @@ HTTPHandler::HTTPHandler(QObject *parent) : QObject(parent), m_nam(new QNetworkA
 
 HTTPHandler::~HTTPHandler() = default;
 
-QString HTTPHandler::redactedText(const Json &value)
+QString HTTPHandler::redactedText(const Json &value, qsizetype maxChars)
 {
-    Json copy = value;
-    redact(copy);
-    return QString::fromStdString(copy.dump());
+    qsizetype budget = maxChars;
+    const std::string text = redactedCopy(value, budget).dump(-1, ' ', false, Json::error_handler_t::replace);
+    QString out = QString::fromStdString(text);
+    if (out.size() > maxChars + 64)
+        out = out.left(maxChars) + QChar(0x2026);
+    return out;
 }
 
 void HTTPHandler::request(RequestType type, const QString &url, Callback done,
@@ -109,27 +151,27 @@ void HTTPHandler::httpRequest(RequestType type, const QString &url, Callback don
     RequestTimeout::arm(reply);
     connect(reply, &QNetworkReply::finished, this, [reply, fail, answer] {
         reply->deleteLater();
-        if (RequestTimeout::timedOut(reply)) {
-            fail(RequestTimeout::message());
+        const QString stopped = RequestTimeout::stopMessage(reply);
+        if (!stopped.isEmpty()) {
+            // Too slow or too large: what came of it is not read.
+            fail(stopped);
             return;
         }
         const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        const QByteArray text = reply->readAll();
         if (!statusAttr.isValid()) {
             // No HTTP reply at all: refused, lost, lookup or TLS failure.
             fail(reply->errorString());
             return;
         }
-        Json decoded;
-        try {
-            decoded = Json::parse(text.toStdString());
-        } catch (const std::exception &e) {
-            fail(QString::fromUtf8(e.what()));
+        QString error;
+        const auto decoded = rec::parseJson(reply->readAll(), &error);
+        if (!decoded) {
+            fail(QStringLiteral("The reply is not JSON (%1)").arg(error));
             return;
         }
         const int status = statusAttr.toInt();
         if (status == 200) {
-            answer(decoded);
+            answer(*decoded);
             return;
         }
         qDebug().noquote() << QString::number(status);

@@ -48,8 +48,10 @@ public:
                         const std::optional<Json> &body = std::nullopt, QObject *context = nullptr);
 
     // The JSON text of a value with every secret ("password", "device_token",
-    // "deviceToken", at any depth) replaced by "***". Used for every request log line.
-    static QString redactedText(const Json &value);
+    // "deviceToken", at any depth) replaced by "***", cut to about `maxChars` (long
+    // texts and lists end in an ellipsis). Used for every request and reply log line.
+    static constexpr qsizetype kLogChars = 4096;
+    static QString redactedText(const Json &value, qsizetype maxChars = kLogChars);
 
 private:
     QNetworkAccessManager *m_nam = nullptr;

@@ -8,16 +8,45 @@
 
 namespace {
 constexpr const char *timedOutProperty = "_quillmereTimedOut";
+constexpr const char *tooLargeProperty = "_quillmereTooLarge";
+
+void stopForSize(QNetworkReply *reply)
+{
+    if (reply->isFinished())
+        return;
+    reply->setProperty(tooLargeProperty, true);
+    reply->abort();
 }
+} // namespace
 
 namespace RequestTimeout {
 
 void arm(QNetworkReply *reply)
 {
+    if (!reply)
+        return;
     // Every answer of the service also tells that it is reachable.
     ServiceReplies::watch(reply);
+    // A reply that announces more than the bound is stopped at its headers; one that
+    // does not say (chunked) or says less is stopped as soon as it passes it.
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > kMaxReplyBytes)
+            stopForSize(reply);
+    });
+    // Progress is reported at most every 100 ms, in which much can come: what waits
+    // unread is looked at on every arrival as well.
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > kMaxReplyBytes)
+            stopForSize(reply);
+    });
+    QObject::connect(reply, &QIODevice::readyRead, reply, [reply] {
+        if (reply->bytesAvailable() > kMaxReplyBytes)
+            stopForSize(reply);
+    });
+
     const int ms = ServiceConfig::requestTimeoutMs();
-    if (!reply || ms <= 0)
+    if (ms <= 0)
         return;
     // The reply's own transfer timeout only counts idle time; this bounds the whole wait.
     reply->setProperty(timedOutProperty, false);
@@ -39,6 +68,11 @@ bool timedOut(const QNetworkReply *reply)
     return reply && reply->property(timedOutProperty).toBool();
 }
 
+bool tooLarge(const QNetworkReply *reply)
+{
+    return reply && reply->property(tooLargeProperty).toBool();
+}
+
 QString message()
 {
     const int ms = ServiceConfig::requestTimeoutMs();
@@ -47,6 +81,21 @@ QString message()
             .arg(ms / 1000);
     return QStringLiteral("The service did not answer within %1 ms. Check your internet connection and try again.")
         .arg(ms);
+}
+
+QString tooLargeMessage()
+{
+    return QStringLiteral("The service sent a reply too large to read (over %1 MB). Try again later.")
+        .arg(kMaxReplyBytes / (1024 * 1024));
+}
+
+QString stopMessage(const QNetworkReply *reply)
+{
+    if (timedOut(reply))
+        return message();
+    if (tooLarge(reply))
+        return tooLargeMessage();
+    return {};
 }
 
 } // namespace RequestTimeout

@@ -1,22 +1,34 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class QNetworkReply;
 
-// Every service request waits a bounded time for its answer. A reply still open when
-// its time is up is aborted and ends as that request's failure.
+// Every service request is bounded in time and in size. A reply still open when its
+// time is up, or whose body grows past kMaxReplyBytes (or announces more), is aborted:
+// its connection is closed, what it had received goes with it, and it ends as that
+// request's failure.
 namespace RequestTimeout {
 
-// Starts the wait of `reply` (ServiceConfig::requestTimeoutMs(); no wait when it is 0
-// or less). The timer belongs to the reply and goes with it. The reply's answer is also
-// reported to ServiceReplies.
+// No reply of the service comes near this; a longer one is refused.
+inline constexpr qint64 kMaxReplyBytes = 16 * 1024 * 1024;
+
+// Starts the bounds of `reply`: the wait of ServiceConfig::requestTimeoutMs() (no
+// wait when it is 0 or less) and the size. The timer belongs to the reply and goes
+// with it. The reply's answer is also reported to ServiceReplies.
 void arm(QNetworkReply *reply);
 
 // True when `reply` ended because its wait was over.
 bool timedOut(const QNetworkReply *reply);
+// True when `reply` was stopped for its size.
+bool tooLarge(const QNetworkReply *reply);
 
 // The failure text of a request that timed out.
 QString message();
+// The failure text of a reply stopped for its size.
+QString tooLargeMessage();
+// The failure text of a reply that was stopped by either bound, or an empty text.
+QString stopMessage(const QNetworkReply *reply);
 
 } // namespace RequestTimeout

@@ -5,6 +5,13 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <QFile>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <unistd.h>
+
 // Collects the debug log of a test so that it can assert on what was (not) logged.
 class LogCapture
 {
@@ -22,3 +29,39 @@ private:
     static inline QStringList s_lines;
     QtMessageHandler m_previous = nullptr;
 };
+
+// A reply of the service with an extra key holding arrays nested `depth` deep.
+inline QByteArray deeplyNestedReply(const QByteArray &normal, int depth)
+{
+    QByteArray extra = QByteArray(depth, '[') + QByteArray(depth, ']');
+    QByteArray out = normal;
+    out.chop(1); // the closing brace of the reply object
+    return out + R"(,"extra":)" + extra + "}";
+}
+
+// The resident memory of this process, in bytes (0 where /proc is missing). Memory
+// the allocator keeps free for later is handed back first, so that the figure is what
+// is still in use.
+inline qint64 residentBytes()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * qint64(sysconf(_SC_PAGESIZE)) : 0;
+}
+
+// The highest resident memory of this process so far, in bytes (0 where unknown).
+inline qint64 peakResidentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
+}

@@ -4,6 +4,7 @@
 #include "ServiceFixture.h"
 #include "box/Box.h"
 #include "net/ApiService.h"
+#include "net/RequestTimeout.h"
 
 using Json = nlohmann::ordered_json;
 using Fault = TestService::Fault;
@@ -244,7 +245,8 @@ private slots:
         QCOMPARE(svc->lastRequest().body, QByteArray(R"({"user_id":"101"})"));
         QVERIFY(!log.text().contains(QLatin1String("$2y$10$")));
         QVERIFY(!log.text().contains(QLatin1String("push-secret-token")));
-        QVERIFY(log.text().contains(QLatin1String("Profile apiservice:===>")));
+        QVERIFY(log.text().contains(QLatin1String("/api/profile reply:")));
+        QVERIFY(log.text().contains(QLatin1String("Ada Obi")));
     }
 
     void updateProfileSendsFormAndWritesBox_data()
@@ -336,6 +338,84 @@ private slots:
         QCOMPARE(error, QStringLiteral("The service did not answer within 250 ms. Check your internet connection and try again."));
         QCOMPARE(svc->heldCount(), 1);
         QVERIFY(clock.elapsed() >= 200);
+    }
+
+    // Nesting deeper than the bound is refused before anything copies the value (a
+    // copy of 100,000 levels overflows the stack); nesting within it decodes.
+    void deepNestingIsRefused_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("200 deep") << 200 << false;
+        QTest::newRow("300 deep") << 300 << true;
+        QTest::newRow("100,000 deep") << 100000 << true;
+    }
+    void deepNestingIsRefused()
+    {
+        QFETCH(int, depth);
+        QFETCH(bool, refused);
+        ServiceFixture svc;
+        const QByteArray normal = R"({"status":200,"message":"Contest","result":[]})";
+        svc->setReply("getContest", 200, deeplyNestedReply(normal, depth));
+        QCOMPARE(invoke("getContest"),
+                 refused ? QStringLiteral("The service sent a reply the app cannot read. Try again later.") : QString());
+    }
+
+    // A reply of more than 16 MB is stopped, whether its length is announced or not and
+    // whether it ends or not: the request fails with its own message, the connection is
+    // closed (the service sees it) and what it held is freed.
+    void oversizedReplyIsStopped_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<bool>("chunked");
+        QTest::newRow("20 MB with its length") << qint64(20) * 1024 * 1024 << false;
+        QTest::newRow("20 MB chunked") << qint64(20) * 1024 * 1024 << true;
+        QTest::newRow("endless chunked") << qint64(-1) << true;
+    }
+    void oversizedReplyIsStopped()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(bool, chunked);
+        ServiceFixture svc;
+        QCOMPARE(invoke("getContest"), QString()); // warms the client up before measuring
+        const qint64 before = residentBytes();
+        svc->setStreamedReply("getContest", bytes, chunked);
+        {
+            LogCapture log;
+            QCOMPARE(invoke("getContest"), RequestTimeout::tooLargeMessage());
+            // The failure is logged, not the 16 MB that came before it.
+            QVERIFY(log.text().size() < 64 * 1024);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(svc->openStreams(), 0, 10000);
+        const qint64 after = residentBytes();
+        qInfo("resident memory: %.1f MB before, %.1f MB after (highest so far %.1f MB)", before / 1048576.0,
+              after / 1048576.0, peakResidentBytes() / 1048576.0);
+        QVERIFY2(after - before < 48 * 1024 * 1024, qPrintable(QString::number(after - before)));
+    }
+
+    // A reply that trickles for ever ends at its time-out, and its connection with it.
+    void tricklingReplyEndsAtItsTimeout()
+    {
+        ServiceFixture svc;
+        ServiceConfig::setRequestTimeoutMs(300);
+        svc->setStreamedReply("getContest", -1, true, 16, 20);
+        QCOMPARE(invoke("getContest"), QStringLiteral("The service did not answer within 300 ms. Check your internet connection and try again."));
+        QTRY_COMPARE_WITH_TIMEOUT(svc->openStreams(), 0, 5000);
+    }
+
+    // A reply is logged once, cut to a few KB, whatever the size of its texts.
+    void hugeTextsAreLoggedOnceAndCut()
+    {
+        ServiceFixture svc;
+        const std::string name(10 * 1024 * 1024, 'n');
+        svc->setReply("getContest", Json{{"status", 200}, {"message", name}, {"result", Json::array()}});
+        LogCapture log;
+        QCOMPARE(invoke("getContest"), QString());
+        QVERIFY2(log.text().size() < 16 * 1024, qPrintable(QString::number(log.text().size())));
+        int lines = 0;
+        for (const QString &line : log.lines())
+            lines += line.contains(QStringLiteral("nnnnnnnnnnnnnnnn")) ? 1 : 0;
+        QCOMPARE(lines, 1);
     }
 
     void timeoutComesFromTheConfiguration()

@@ -242,6 +242,9 @@ private slots:
         QTest::newRow("status as text") << QByteArray(R"({"status":"200","message":"ok","loginResult":[{"id":1}]})")
                                         << false;
         QTest::newRow("not json") << QByteArray("<html>") << true;
+        QTest::newRow("nested 100,000 deep")
+            << deeplyNestedReply(R"({"status":200,"message":"ok","loginResult":[{"id":101,"username":"D"}]})", 100000)
+            << true;
     }
     void signInFailuresWriteNothing()
     {

@@ -4,6 +4,7 @@
 #include "NetTestUtil.h"
 #include "ServiceFixture.h"
 #include "net/HTTPHandler.h"
+#include "net/RequestTimeout.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -125,6 +126,37 @@ private slots:
             QVERIFY2(!log.text().contains(QLatin1String(secret)), secret);
         // The request itself carries the values unchanged.
         QCOMPARE(svc->lastRequest().json(), body);
+    }
+
+    // Hostile replies answer false: nesting past the bound, and a body past the size
+    // bound (stopped, its connection closed).
+    void hostileRepliesAnswerFalse()
+    {
+        ServiceFixture svc;
+        const QString url = ServiceConfig::apiBaseUrl().toString() + "probe";
+        svc->setReply(QStringLiteral("probe"), 200, deeplyNestedReply(R"({"status":200})", 100000));
+        QCOMPARE(send(RequestType::GET, url), Json(false));
+        svc->setStreamedReply(QStringLiteral("probe"), -1);
+        LogCapture log;
+        QCOMPARE(send(RequestType::GET, url), Json(false));
+        QVERIFY(log.contains(RequestTimeout::tooLargeMessage()));
+        QTRY_COMPARE_WITH_TIMEOUT(svc->openStreams(), 0, 10000);
+    }
+
+    void logTextIsCut()
+    {
+        const Json value = {{"name", std::string(1024 * 1024, 'n')},
+                            {"password", "s3cret"},
+                            {"rows", Json::array({1, 2, 3})},
+                            {"many", Json(std::vector<int>(100000, 7))}};
+        const QString text = HTTPHandler::redactedText(value);
+        QVERIFY2(text.size() < HTTPHandler::kLogChars + 128, qPrintable(QString::number(text.size())));
+        QVERIFY(text.startsWith(QStringLiteral(R"({"name":"nnnn)")));
+        QVERIFY(text.contains(QStringLiteral(R"(","password":"***","rows":[1,2,3],"many":[7,)")));
+        QVERIFY(text.contains(QChar(0x2026)));
+        // A short value is logged whole.
+        QCOMPARE(HTTPHandler::redactedText(Json{{"a", "b"}, {"password", "x"}}),
+                 QStringLiteral(R"({"a":"b","password":"***"})"));
     }
 
     void transportFailuresAnswerFalse_data()
