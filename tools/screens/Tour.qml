@@ -44,6 +44,7 @@ ApplicationWindow {
         function find(item, objectName) { return driver.find(item ? item : null, objectName) }
         function click(item) { return driver.click(item) }
         function wait(ms) { driver.wait(ms) }
+        function settle(ms) { return driver.settle(ms === undefined ? 1000 : ms) }
         function waitFor(condition, ms) { return driver.waitFor(condition, ms === undefined ? 3000 : ms) }
         function questions(subjectId, levelId) { return driver.questions(subjectId, levelId === undefined ? "10" : levelId) }
         function setTab(index) { GeneralSettings.setTabIndex(index) }

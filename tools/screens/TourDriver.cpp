@@ -1,5 +1,6 @@
 #include "TourDriver.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QQuickWindow>
 #include <QSet>
@@ -32,17 +33,128 @@ void TourDriver::wait(int ms)
     loop.exec();
 }
 
+namespace {
+
+// The item an object (an animation, a timer) belongs to.
+QQuickItem *owningItem(QObject *o)
+{
+    for (; o; o = o->parent()) {
+        if (auto *item = qobject_cast<QQuickItem *>(o))
+            return item;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QQuickItem *TourDriver::rootItem() const
+{
+    if (!m_window)
+        return nullptr;
+    QQuickItem *content = m_window->contentItem();
+    return content->parentItem() ? content->parentItem() : content;
+}
+
+TourDriver::Motion TourDriver::motion() const
+{
+    Motion motion;
+    QList<QObject *> queue{rootItem()};
+    QSet<QObject *> seen;
+    while (!queue.isEmpty() && !(motion.loading && motion.endless)) {
+        QObject *o = queue.takeFirst();
+        if (!o || seen.contains(o))
+            continue;
+        seen.insert(o);
+        auto *item = qobject_cast<QQuickItem *>(o);
+        if (item && !item->isVisible())
+            continue;
+        if (item) {
+            // Image, AnimatedImage, BorderImage and Loader say Loading (2) in `status`.
+            if ((o->inherits("QQuickImageBase") || o->inherits("QQuickLoader")) && o->property("status").toInt() == 2)
+                motion.loading = true;
+            else if (o->inherits("QQuickStackView") && o->property("busy").toBool())
+                motion.loading = true;
+            else if (o->inherits("QQuickBusyIndicator") && o->property("running").toBool())
+                motion.endless = true;
+            for (QQuickItem *c : item->childItems())
+                queue.append(c);
+        } else if (o->inherits("QQuickPopup")) {
+            // Visible but not yet (or no longer) open: its enter or exit transition runs.
+            if (o->property("visible").toBool() != o->property("opened").toBool())
+                motion.loading = true;
+            if (!o->property("visible").toBool())
+                continue;
+        } else if (o->inherits("QQuickAbstractAnimation")) {
+            // A running animation of something shown: one that ends holds the picture
+            // (a dialog fading in); one without end (a pulse, a spinner) runs on, and
+            // the frames it draws tell nothing. Grouped animations run with their group.
+            QQuickItem *owner = owningItem(o);
+            if (o->property("running").toBool() && owner && owner->isVisible()) {
+                if (o->property("loops").toInt() < 0)
+                    motion.endless = true;
+                else
+                    motion.loading = true;
+            }
+            continue;
+        }
+        for (QObject *c : o->children())
+            queue.append(c);
+        // Pages and popups hold their content in properties.
+        for (const char *name : {"contentItem", "popupItem", "background"}) {
+            if (auto *c = o->property(name).value<QObject *>())
+                queue.append(c);
+        }
+    }
+    return motion;
+}
+
+bool TourDriver::settle(int maxMs, int quietMs)
+{
+    if (!m_window)
+        return false;
+    QElapsedTimer total;
+    total.start();
+    QElapsedTimer quiet;
+    quiet.start();
+    bool framesCount = true;
+    const QMetaObject::Connection frames = connect(m_window, &QQuickWindow::frameSwapped, this, [&] {
+        if (framesCount)
+            quiet.restart();
+    });
+    const QMetaObject::Connection requests =
+        connect(m_service, &TestService::requestReceived, this, [&quiet] { quiet.restart(); });
+    bool settled = false;
+    for (;;) {
+        wait(10);
+        const Motion now = motion();
+        framesCount = !now.endless;
+        if (now.loading)
+            quiet.restart();
+        if (quiet.elapsed() >= quietMs) {
+            settled = true;
+            break;
+        }
+        if (total.elapsed() >= maxMs)
+            break;
+    }
+    disconnect(frames);
+    disconnect(requests);
+    return settled;
+}
+
 bool TourDriver::waitFor(const QJSValue &condition, int ms)
 {
     if (!condition.isCallable())
         return false;
     QJSValue test = condition;
-    for (int waited = 0;; waited += 20) {
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
         if (test.call().toBool())
             return true;
-        if (waited >= ms)
+        if (waited.elapsed() >= ms)
             return false;
-        wait(20);
+        wait(10);
     }
 }
 
@@ -166,18 +278,27 @@ void TourDriver::signIn()
     box->put(QStringLiteral("mobile_number"), QStringLiteral("08000000001"));
     box->put(QStringLiteral("fullname"), QStringLiteral("Ada Obi"));
     box->put(QStringLiteral("deviceToken"), QStringLiteral("tour-device-token"));
+    // The rows stay in the database when the student signs out: written once a run.
+    if (m_subjectsWritten)
+        return;
     const QVariantList rows = SubjectCatalogue::entriesToRows(
         {QStringLiteral("3: MATHEMATICS"), QStringLiteral("4: ENGLISH LANGUAGE"), QStringLiteral("10: PHYSICS"),
          QStringLiteral("13: CHEMISTRY"), QStringLiteral("25: BIOLOGY")},
         101);
+    QEventLoop written;
     bool done = false;
-    DatabaseHelper::instance()->replaceSubjects(101, rows, [&done](const DbResult &r) {
+    DatabaseHelper::instance()->replaceSubjects(101, rows, [this, &done, &written](const DbResult &r) {
         if (!r.ok())
             qWarning().noquote() << "tour: the subject rows were not written:" << r.error;
+        else
+            m_subjectsWritten = true;
         done = true;
+        written.quit();
     });
-    for (int i = 0; !done && i < 250; ++i)
-        const_cast<TourDriver *>(this)->wait(20);
+    if (!done) {
+        QTimer::singleShot(5000, &written, &QEventLoop::quit);
+        written.exec();
+    }
 }
 
 void TourDriver::signOut()

@@ -29,6 +29,12 @@ public:
 
     // Runs the event loop for `ms` milliseconds.
     Q_INVOKABLE void wait(int ms);
+    // Runs the event loop until the screen has settled, or `maxMs` milliseconds have
+    // gone; answers whether it settled. Settled: for `quietMs` no picture or loader
+    // was loading, no popup was opening or closing, no stack view was moving, no
+    // request reached the local service and no frame was drawn. A screen that moves
+    // for ever (a spinner, an animation without end) settles without the last.
+    Q_INVOKABLE bool settle(int maxMs, int quietMs = 80);
     // Runs the event loop until `condition()` is true or `ms` milliseconds have gone;
     // answers whether it became true.
     Q_INVOKABLE bool waitFor(const QJSValue &condition, int ms = 3000);
@@ -61,4 +67,13 @@ private:
     TestService *m_service;
     QPointer<QQuickWindow> m_window;
     QString m_layout;
+    bool m_subjectsWritten = false;
+
+    struct Motion
+    {
+        bool loading = false;    // something is on its way: hold the picture
+        bool endless = false;    // an animation without end runs: frames say nothing
+    };
+    QQuickItem *rootItem() const;
+    Motion motion() const;
 };

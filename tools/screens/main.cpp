@@ -5,14 +5,21 @@
 // name. A tool for reading the screens, not a test.
 //
 //   quillmere_screens [--out DIR] [--layout windows|phone] [--only NAME,NAME...]
-//                     [--list] [--strict]
+//                     [--list] [--strict] [--timings]
 //
 // --strict makes a screen that fails to load, a picture not written or not at its
 // layout's size, or a QML warning end the run with a non-zero status (the tour's own
-// check uses it).
+// check uses it). --timings prints how long each screen took.
+//
+// Each screen is taken as soon as it has settled (TourDriver::settle: nothing loading,
+// opening or moving), its entry's `settle` being the longest wait. Requests end after
+// a short time-out of the tour's own, so that no screen waits for the app's long one.
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJSValue>
@@ -33,6 +40,7 @@
 #include "TourDriver.h"
 #include "box/Box.h"
 #include "db/DatabaseHelper.h"
+#include "net/ServiceConfig.h"
 
 namespace {
 
@@ -41,6 +49,13 @@ struct Size
     const char *layout;
     int width;
     int height;
+};
+
+struct PendingSave
+{
+    QString scope;
+    QString file;
+    QFuture<bool> written;
 };
 
 QVariantMap callRoot(QObject *root, const char *method, const QVariant &a = {}, const QVariant &b = {})
@@ -84,7 +99,8 @@ int main(int argc, char *argv[])
     QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("Lists the screens and ends."));
     QCommandLineOption strictOption(QStringLiteral("strict"),
                                     QStringLiteral("A failed screen or a QML warning fails the run."));
-    cli.addOptions({outOption, layoutOption, onlyOption, listOption, strictOption});
+    QCommandLineOption timingsOption(QStringLiteral("timings"), QStringLiteral("Prints how long each screen took."));
+    cli.addOptions({outOption, layoutOption, onlyOption, listOption, strictOption, timingsOption});
     cli.process(app);
 
     QmlWarningGate *gate = QmlWarningGate::instance();
@@ -106,6 +122,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "screens: the local service could not start on 127.0.0.1\n");
         return 1;
     }
+    // The local service answers at once; a request still open after this is one that a
+    // screen's script holds, and the screen is drawn long before it ends.
+    ServiceConfig::setRequestTimeoutMs(3000);
 
     int status = 0;
     {
@@ -139,6 +158,7 @@ int main(int argc, char *argv[])
         const QDir out(cli.value(outOption));
         QStringList failed;
         int pictures = 0;
+        QList<PendingSave> saves;
         const Size sizes[] = {{"windows", 1280, 800}, {"phone", 412, 892}};
         for (const Size &size : sizes) {
             const QString layout = QString::fromLatin1(size.layout);
@@ -156,6 +176,8 @@ int main(int argc, char *argv[])
                 if (!entry.value(QStringLiteral("layouts")).toStringList().contains(layout))
                     continue;
                 const QString scope = layout + u'/' + name;
+                QElapsedTimer took;
+                took.start();
                 gate->setScope(scope);
                 if (entry.value(QStringLiteral("signedIn")).toBool())
                     driver.signIn();
@@ -171,7 +193,7 @@ int main(int argc, char *argv[])
                     continue;
                 }
                 const int settle = entry.value(QStringLiteral("settle")).toInt();
-                driver.wait(settle);
+                driver.settle(settle);
                 const QVariantMap ready = callRoot(window, "prepare", i);
                 if (!ready.value(QStringLiteral("ok")).toBool()) {
                     std::fprintf(stderr, "screens: %s: its ready step failed: %s\n", qPrintable(scope),
@@ -179,19 +201,19 @@ int main(int argc, char *argv[])
                     failed << scope;
                 }
                 if (ready.value(QStringLiteral("ran")).toBool())
-                    driver.wait(settle);
+                    driver.settle(settle);
                 // The hub screens reshape the window as the app's would: the picture is
                 // taken at the layout's size all the same.
                 if (window->width() != size.width || window->height() != size.height) {
                     window->resize(size.width, size.height);
-                    driver.wait(150);
+                    driver.settle(500);
                 }
                 // The pointer leaves the window before the picture: the last click of a
                 // ready step (or of an earlier screen) would leave a hover state drawn.
                 {
                     QEvent leave(QEvent::Leave);
                     QCoreApplication::sendEvent(window, &leave);
-                    driver.wait(30);
+                    QCoreApplication::processEvents();
                 }
                 const QImage picture = window->grabWindow();
                 const QString file = out.filePath(layout + u'/' + name + QStringLiteral(".png"));
@@ -200,19 +222,29 @@ int main(int argc, char *argv[])
                                  qPrintable(scope), picture.width(), picture.height(), size.width, size.height);
                     failed << scope;
                 }
-                if (picture.isNull() || !picture.save(file)) {
-                    std::fprintf(stderr, "screens: %s: the picture could not be written to %s\n", qPrintable(scope),
-                                 qPrintable(file));
-                    failed << scope;
-                } else {
-                    ++pictures;
-                }
+                // Written beside the next screens; the outcome is counted at the end.
+                saves.append({scope, file, QtConcurrent::run([picture, file] {
+                                  return !picture.isNull() && picture.save(file);
+                              })});
                 callRoot(window, "reset");
                 driver.clearScripts();
-                driver.wait(50);
+                // The screen's items go before the next one is shown.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QCoreApplication::processEvents();
+                if (cli.isSet(timingsOption))
+                    std::printf("screens: %s took %lld ms\n", qPrintable(scope), took.elapsed());
             }
         }
         gate->setScope(QString());
+        for (PendingSave &save : saves) {
+            if (save.written.result()) {
+                ++pictures;
+            } else {
+                std::fprintf(stderr, "screens: %s: the picture could not be written to %s\n",
+                             qPrintable(save.scope), qPrintable(save.file));
+                failed << save.scope;
+            }
+        }
         std::printf("screens: %d pictures in %s\n", pictures, qPrintable(QDir::cleanPath(out.absolutePath())));
         if (!failed.isEmpty())
             std::printf("screens: %d failed: %s\n", int(failed.size()), qPrintable(failed.join(u' ')));

@@ -8,13 +8,15 @@
 //   ready      (optional) function(item, tour): brings the screen into the state shown
 //              (tour.find(item, objectName), tour.click(item), tour.service.setFault(...),
 //              tour.layout is "windows" or "phone")
-//   settle     (optional) milliseconds to wait before the picture, 600 by default
+//   settle     (optional) the longest wait, in milliseconds, for the screen to settle
+//              (nothing loading, opening or moving) before the picture and after the
+//              ready step; 600 by default
 //   tab        (optional) the Windows hub's page (GeneralSettings tab index) while the
 //              screen shows, 0 by default
 // Extensions: `properties` may be a function(tour) answering the properties, and
 // `urlOf` a function(tour) answering the url (one entry, a file per layout);
 // tour.questions(subjectId[, levelId]) gives questions of a subject, all of long text
-// (a game draws its first question at random); tour.wait(ms), tour.waitFor(function, ms), tour.setTab(index),
+// (a game draws its first question at random); tour.wait(ms), tour.waitFor(function, ms), tour.settle(ms), tour.setTab(index),
 // tour.push(screenName, properties), tour.stackView, tour.closeDialogs(),
 // tour.dialogCount() (the game dialogs on screen); tour.service also has
 // setDelay(operation, ms), setReply(operation, status, body) and clearScripts().

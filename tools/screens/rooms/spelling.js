@@ -8,7 +8,9 @@
 //   ready      (optional) function(item, tour): brings the screen into the state shown
 //              (tour.find(item, objectName), tour.click(item), tour.service.setFault(...),
 //              tour.layout is "windows" or "phone")
-//   settle     (optional) milliseconds to wait before the picture, 600 by default
+//   settle     (optional) the longest wait, in milliseconds, for the screen to settle
+//              (nothing loading, opening or moving) before the picture and after the
+//              ready step; 600 by default
 var S = "qrc:/qt/qml/Quillmere/Spelling/"
 
 // A game loaded from the JSS list (the page the home's "Start Normal" opens).
@@ -51,9 +53,9 @@ var screens = [
     { name: "spelling-load-failed", url: S + "LoadingPage.qml", properties: { dicBook: "JSS", wordLength: 3, maxAttempts: 6 } },
     { name: "spelling-game", url: S + "LoadingPage.qml", properties: game,
       ready: function(item, tour) { loaded(item, tour) } },
-    { name: "spelling-game-playing", url: S + "LoadingPage.qml", properties: game,
+    { name: "spelling-game-playing", url: S + "LoadingPage.qml", properties: game, settle: 1200,
       ready: function(item, tour) { twoRows(loaded(item, tour), tour) } },
-    { name: "spelling-game-eight", url: S + "LoadingPage.qml", properties: { dicBook: "SSS", wordLength: 8, maxAttempts: 8 },
+    { name: "spelling-game-eight", url: S + "LoadingPage.qml", properties: { dicBook: "SSS", wordLength: 8, maxAttempts: 8 }, settle: 1200,
       ready: function(item, tour) {
           var g = loaded(item, tour)
           g.display.board.revealStepMs = 10
