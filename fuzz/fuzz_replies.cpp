@@ -40,6 +40,10 @@ QDateTime now()
 void analysis(const QString &text)
 {
     const ContestAnalysis::Decoded d = ContestAnalysis::decode(text);
+    // The screen's object shows the same rows.
+    static ContestAnalysis *shown = new ContestAnalysis;
+    shown->setAnalysisJson(text);
+    check(shown->rows().size() == d.rows.size());
     // Rows or a message, never both.
     check(d.rows.isEmpty() || d.message.isEmpty());
     if (!d.message.isEmpty())
@@ -65,6 +69,11 @@ void cards(const QList<Json> &rows)
             bool ok = false;
             const qint64 id = idText.toLongLong(&ok);
             check(card.value(QStringLiteral("contestId")).toLongLong() == (ok ? id : 0));
+            // The cards' QML reads these values back through the same rules.
+            for (auto it = card.constBegin(); it != card.constEnd(); ++it) {
+                (void)ContestRules::scalarText(it.value());
+                (void)ContestRules::isMarked(it.value());
+            }
         }
 }
 

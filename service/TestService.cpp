@@ -303,6 +303,16 @@ int TestService::requestCount(const QString &operation) const
     return int(requests(operation).size());
 }
 
+int TestService::repliedCount(const QString &operation) const
+{
+    if (!operation.isEmpty())
+        return m_replied.value(operation);
+    int n = 0;
+    for (int count : m_replied)
+        n += count;
+    return n;
+}
+
 const char *TestService::listKey(const QString &op)
 {
     static const QHash<QString, const char *> keys = {
@@ -360,9 +370,11 @@ bool TestService::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
     }
     const Reply reply = answer(r, args, script);
 
-    auto respond = [reply](QHttpServerResponder &responder) {
+    const QString operation = r.operation;
+    auto respond = [this, reply, operation](QHttpServerResponder &responder) {
         responder.write(reply.body, reply.contentType,
                         static_cast<QHttpServerResponder::StatusCode>(reply.status));
+        m_replied[operation] += 1;
     };
     if (script.delayMs > 0) {
         auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));

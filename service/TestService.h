@@ -114,6 +114,8 @@ public:
     RecordedRequest lastRequest() const;
     int requestCount(const QString &operation = QString()) const;
     void clearRequests() { m_requests.clear(); }
+    // Replies written so far (a delayed one once its delay is over), per operation or in all.
+    int repliedCount(const QString &operation = QString()) const;
     // Number of requests taken and never answered (Fault::NoReply).
     int heldCount() const { return int(m_held.size()); }
 
@@ -164,6 +166,7 @@ private:
     int m_openStreams = 0;
     QHash<QString, Script> m_scripts;
     QList<RecordedRequest> m_requests;
+    QHash<QString, int> m_replied;
     std::vector<QPointer<QTcpSocket>> m_held;
     std::vector<QPointer<Stream>> m_streams;
 };

@@ -4,6 +4,7 @@
 #include "ContestFakes.h"
 #include "ContestStartState.h"
 #include "ServiceFixture.h"
+#include "../RepliesTaken.h"
 #include "TestFixtures.h"
 #include "box/Box.h"
 #include "db/DatabaseHelper.h"
@@ -303,6 +304,7 @@ private slots:
     void leavingCancels()
     {
         ServiceFixture svc;
+        RepliesTaken taken;
         subjects(5);
         svc->setDelay("question_by_contest", 150);
         auto r = open(ContestStartState::Windows, "12");
@@ -310,7 +312,7 @@ private slots:
         r->state.startPressed();
         QTRY_COMPARE(svc->requestCount("question_by_contest"), 1);
         r->state.cancel();
-        QTest::qWait(400);
+        QVERIFY(taken.wait(*svc, "question_by_contest", 1)); // the reply that was on its way
         QCOMPARE(svc->requestCount("question_by_contest"), 1);
         QCOMPARE(svc->requestCount("save_contest_question_report"), 0);
         QCOMPARE(ready.size(), 0);

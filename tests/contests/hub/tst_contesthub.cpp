@@ -3,6 +3,7 @@
 #include "ContestHubState.h"
 #include "ContestWinnersState.h"
 #include "support/ServiceFixture.h"
+#include "../RepliesTaken.h"
 #include "box/Box.h"
 
 using Json = nlohmann::ordered_json;
@@ -129,6 +130,7 @@ private slots:
     void staleListRepliesAreDropped()
     {
         ServiceFixture svc;
+        RepliesTaken taken;
         ContestHubState hub;
         svc->setDelay("getContest", 300);
         hub.reload(); // answered in 300 ms with contest 11 not joined
@@ -138,7 +140,7 @@ private slots:
         hub.reload();
         QTRY_VERIFY(settled(hub));
         QCOMPARE(rowOf(hub.upcoming(), 11).value("joined").toBool(), true);
-        QTest::qWait(450); // the older replies arrive now
+        QVERIFY(taken.wait(*svc, "getContest", 6)); // the older replies arrive now
         QCOMPARE(rowOf(hub.upcoming(), 11).value("joined").toBool(), true);
         QCOMPARE(hub.upcoming()->error(), QString());
     }
@@ -235,6 +237,7 @@ private slots:
     void winnersOfItsOwnContestOnly()
     {
         ServiceFixture svc;
+        RepliesTaken taken;
         ContestWinnersState winners;
         svc->setDelay("get_winner_by_contest", 300);
         winners.load(QStringLiteral("13"));
@@ -245,7 +248,7 @@ private slots:
         QVERIFY(!winners.loaded());
         QTRY_VERIFY(winners.loaded());
         QCOMPARE(winners.rows().size(), 0);
-        QTest::qWait(450); // contest 13's reply arrives and is dropped
+        QVERIFY(taken.wait(*svc, "get_winner_by_contest", 2)); // contest 13's reply arrives and is dropped
         QCOMPARE(winners.rows().size(), 0);
         QCOMPARE(winners.contestId(), QStringLiteral("11"));
 

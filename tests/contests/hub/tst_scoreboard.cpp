@@ -3,6 +3,7 @@
 #include "RefreshTicker.h"
 #include "ScoreBoardState.h"
 #include "support/ServiceFixture.h"
+#include "../RepliesTaken.h"
 #include "box/Box.h"
 
 using Json = nlohmann::ordered_json;
@@ -118,6 +119,7 @@ private slots:
     void liveRefreshSchedule()
     {
         ServiceFixture svc;
+        RepliesTaken taken;
         FakeTicker ticker;
         ScoreBoardState board;
         board.setTicker(&ticker);
@@ -163,10 +165,11 @@ private slots:
         board.stop();
         QVERIFY(!ticker.isActive());
         QTRY_COMPARE(svc->requestCount("getContestLeaderBoard"), 8);
-        QTest::qWait(350);
+        QVERIFY(taken.wait(*svc, "getContestLeaderBoard", 8));
         QCOMPARE(board.players().size(), 5);
         ticker.fire();
-        QTest::qWait(50);
+        QVERIFY(!board.refreshing()); // the tick asked for nothing
+        QVERIFY(taken.wait(*svc, "getContestLeaderBoard", 8));
         QCOMPARE(svc->requestCount("getContestLeaderBoard"), 8);
     }
 
@@ -202,6 +205,7 @@ private slots:
     void answersForAnotherContestAreDropped()
     {
         ServiceFixture svc;
+        RepliesTaken taken;
         FakeTicker ticker;
         ScoreBoardState board;
         board.setTicker(&ticker);
@@ -213,7 +217,7 @@ private slots:
         board.setContestId(12);
         QVERIFY(!board.loaded());
         QTRY_VERIFY(board.loaded());
-        QTest::qWait(400);
+        QVERIFY(taken.wait(*svc, "getContestLeaderBoard", 2)); // contest 13's reply arrives
         QCOMPARE(board.players().size(), 4);
         QVERIFY(!board.hasMe());
         QCOMPARE(svc->requests("getContestLeaderBoard").last().json().value("contest_id", 0), 12);
