@@ -33,14 +33,18 @@ function letter(state, dark) {
     return dark ? "#ffffff" : grey850
 }
 
-// Keys: 0 grey 400 with a dark label, 1 green, 2 gold, anything else grey 700.
-function key(state) {
-    if (state === 0) return grey400
+// Keys: 0 grey 400 with a dark label (grey 600 with a white one in the dark theme),
+// 1 green, 2 gold, anything else grey 700 (grey 800 in the dark theme, so that it
+// stays apart from an untouched key).
+var grey600 = "#757575"
+var grey800 = "#424242"
+function key(state, dark) {
+    if (state === 0) return dark ? grey600 : grey400
     if (state === 1) return green
     if (state === 2) return gold
-    return grey700
+    return dark ? grey800 : grey700
 }
-function keyLabel(state) { return state === 0 ? grey850 : onColor(key(state)) }
+function keyLabel(state, dark) { return state === 0 && !dark ? grey850 : onColor(key(state, dark)) }
 
 // Contrast (WCAG) between two colours given as "#rrggbb".
 function luminance(hex) {

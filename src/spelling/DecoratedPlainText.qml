@@ -1,4 +1,5 @@
 import QtQuick
+import Quillmere.Widgets
 
 // A paragraph of the instruction dialog.
 Text {
@@ -6,6 +7,7 @@ Text {
     width: parent ? parent.width : 300
     textFormat: Text.PlainText
     wrapMode: Text.Wrap
-    font.pixelSize: 16
+    font.pixelSize: AppTheme.subtitleSize
+    lineHeight: 1.15
     color: dark ? "white" : "#303030"
 }

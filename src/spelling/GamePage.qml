@@ -5,7 +5,7 @@ import Quillmere.Core
 import Quillmere.Widgets
 import Quillmere.Spelling
 
-// The page the spelling bee is played on: the "WORDLE" bar with the theme, help and
+// The page the spelling bee is played on: the "Spelling Bee" bar with the theme, help and
 // new-game buttons, the checker around the board, and two confetti emitters over the
 // whole page for a found word. Physical keys A to Z, Backspace and Enter type as the
 // on-screen keys do while no dialog is open.
@@ -122,10 +122,12 @@ FocusScope {
             onClicked: Navigator.pop()
         }
         Text {
+            objectName: "gameTitle"
             anchors.centerIn: parent
-            text: "WORDLE"
+            text: "Spelling Bee"
             textFormat: Text.PlainText
-            font.pixelSize: 20
+            font.family: AppTheme.displayFontFamily
+            font.pixelSize: AppTheme.titleSize
             font.bold: true
             color: page.dark ? "#f5f5f5" : "black"
         }
@@ -211,6 +213,7 @@ FocusScope {
             anchors.fill: parent
             questionSet: page.questionSet
             wordLength: page.wordLength
+            dark: page.dark
 
             WordleDisplayWidget {
                 id: displayView

@@ -77,21 +77,21 @@ Item {
             visible: root.decorationText !== ""
             Text {
                 id: decoration
-                // Where the glyph's top would stand, and the line under the texts: the
-                // glyph sinks further when it would otherwise run into the texts.
-                readonly property real naturalTop: parent.height + 35 - height + baselineOffset + glyph.tightBoundingRect.y
+                // The glyph stands whole in the corner below the texts: as large as the
+                // room under them allows (at most 96), its baseline 6 above the bottom.
                 readonly property real textsBottom: root.padding + texts.y + texts.height + 4
+                readonly property real room: parent.height - textsBottom - 6
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                anchors.rightMargin: -15
-                anchors.bottomMargin: -35 - Math.max(0, textsBottom - naturalTop)
+                anchors.rightMargin: 8
+                anchors.bottomMargin: 6 - (height - baselineOffset)
+                visible: room >= 24
                 text: root.decorationText
                 textFormat: Text.PlainText
-                font.pixelSize: 120
+                font.pixelSize: Math.max(24, Math.min(96, room / 0.75))
                 font.weight: Font.Bold
                 color: face.chosenFace ? "white" : root.color
                 opacity: 0.3
-                TextMetrics { id: glyph; font: decoration.font; text: decoration.text }
             }
         }
     }

@@ -11,6 +11,7 @@ Item {
     id: panel
     objectName: "InputPannelWidget"
     signal notification(int type, string letter)
+    property bool dark: false
 
     readonly property real keyboardWidth: Math.min(width, 720)
     readonly property real unit: keyboardWidth / 11
@@ -55,8 +56,8 @@ Item {
                                 text: parent.modelData
                                 // revision re-reads the colours after every change
                                 readonly property int letterState: keyState.revision >= 0 ? keyState.stateOf(parent.modelData) : 0
-                                keyColor: BeeColors.key(letterState)
-                                labelColor: BeeColors.keyLabel(letterState)
+                                keyColor: BeeColors.key(letterState, panel.dark)
+                                labelColor: BeeColors.keyLabel(letterState, panel.dark)
                                 onClicked: panel.notification(BeeInput.SingleCharacter, parent.modelData)
                             }
                         }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Quillmere.Widgets
 
 // "How To Play": the aim of the game and the meaning of the tile colours with three
 // sample rows. It scales in from its centre and fades in over 750 ms (and back out),
@@ -47,7 +48,9 @@ Popup {
             anchors.top: parent.top
             text: "How To Play"
             textFormat: Text.PlainText
-            font.pixelSize: 20
+            font.family: AppTheme.fontFamily
+            font.pixelSize: AppTheme.titleSize
+            font.weight: Font.DemiBold
             color: dialog.dark ? "white" : "#212121"
         }
         Flickable {
@@ -63,14 +66,17 @@ Popup {
             contentWidth: width
             contentHeight: body.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            // a text longer than the dialog shows its scroll bar at all times, and a fade
+            // at the bottom says there is more below
+            readonly property bool overflows: contentHeight > height + 1
+            ScrollBar.vertical: ScrollBar { objectName: "instructionScroll"; policy: list.overflows ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
 
             Column {
                 id: body
                 width: list.width
                 spacing: 12
                 DecoratedTitleWidget { text: "Aim Of The Game"; dark: dialog.dark }
-                DecoratedPlainText { dark: dialog.dark; text: "The aim of the WORDLE game is to guess a word within six tries." }
+                DecoratedPlainText { dark: dialog.dark; text: "The aim of the spelling bee is to guess a word within six tries." }
                 DecoratedPlainText { dark: dialog.dark; text: "Each guess should be a valid word which matches the length of the hidden word, length of which by default is five characters long." }
                 DecoratedPlainText { dark: dialog.dark; text: "After each guess, the color of the tiles will change to infer how close your answer is to the word. The meaning of the colors is shown below." }
                 DecoratedTitleWidget { text: "Read The Colors"; dark: dialog.dark }
@@ -82,24 +88,29 @@ Popup {
                 DecoratedPlainText { dark: dialog.dark; text: "A grey tile shows the letter is not in the word. For example, O, P, S are not in the word." }
             }
         }
-        Button {
+        Rectangle {
+            objectName: "moreBelow"
+            anchors.left: list.left
+            anchors.right: list.right
+            anchors.rightMargin: 12
+            anchors.bottom: list.bottom
+            height: 32
+            visible: list.overflows && !list.atYEnd
+            gradient: Gradient {
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: 1; color: dialog.dark ? "#424242" : "white" }
+            }
+        }
+        AppButton {
             id: gotIt
             objectName: "gotIt"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            flat: true
+            primary: true
+            dark: dialog.dark
             focusPolicy: Qt.NoFocus
             text: "Got it!"
             onClicked: dialog.close()
-            contentItem: Text {
-                text: gotIt.text
-                textFormat: Text.PlainText
-                font.pixelSize: 16
-                font.weight: Font.DemiBold
-                color: dialog.dark ? "white" : "#303030"
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
         }
     }
 }

@@ -11,6 +11,16 @@ Item {
     property alias settings: beeSettings
     signal startRequested(string dicBook, int wordLength, int maxAttempts)
     implicitHeight: column.implicitHeight + 40
+    // The width a panel's row of boxes has. The rows fit it rather than run past the
+    // panel's edge: word lengths shrink a little, attempts wrap into two rows of four
+    // on a narrow window, and the word lists wrap into rows on a wide window (on a
+    // narrow one they scroll sideways).
+    readonly property real rowWidth: width - 12
+    readonly property real lengthBox: Math.min(80, Math.floor(rowWidth / 5))
+    readonly property int attemptsPerRow: rowWidth >= 8 * 64 ? 8 : 4
+    readonly property real attemptBox: Math.min(80, Math.floor(rowWidth / attemptsPerRow))
+    readonly property int listsPerRow: rowWidth >= 600 ? Math.max(1, Math.floor(rowWidth / 190)) : 0
+    readonly property real listBox: listsPerRow > 0 ? Math.floor(rowWidth / listsPerRow) : 190
 
     BeeSettings { id: beeSettings }
 
@@ -73,7 +83,7 @@ Item {
                 objectName: "lengthPanel"
                 heading: "Word Length"
                 tint: beeSettings.lengthColor
-                rowHeight: 80
+                rowHeight: panel.lengthBox
                 SelectionGroupProvider {
                     objectName: "lengthGroup"
                     initialId: beeSettings.wordLength
@@ -88,7 +98,7 @@ Item {
                                 required property int index
                                 objectName: "lengthBox_" + (index + 4)
                                 color: beeSettings.lengthColors[index]
-                                boxHeight: 80; boxWidth: 80
+                                boxHeight: panel.lengthBox; boxWidth: panel.lengthBox
                                 boxId: index + 4
                                 title: String(index + 4)
                                 titleSize: 25
@@ -101,22 +111,23 @@ Item {
                 objectName: "attemptsPanel"
                 heading: "Max Attempts"
                 tint: beeSettings.attemptColor
-                rowHeight: 80
+                rowHeight: attemptsRow.height
                 SelectionGroupProvider {
                     objectName: "attemptsGroup"
                     initialId: beeSettings.maxAttempts
                     onSelected: function(id) { beeSettings.maxAttempts = id }
                     width: attemptsRow.width
                     height: attemptsRow.height
-                    Row {
+                    Flow {
                         id: attemptsRow
+                        width: panel.attemptBox * panel.attemptsPerRow
                         Repeater {
                             model: 8
                             delegate: GeneratedSelectionBox {
                                 required property int index
                                 objectName: "attemptBox_" + (index + 1)
                                 color: beeSettings.attemptColors[index]
-                                boxHeight: 80; boxWidth: 80
+                                boxHeight: panel.attemptBox; boxWidth: panel.attemptBox
                                 boxId: index + 1
                                 title: String(index + 1)
                                 titleSize: 25
@@ -129,22 +140,23 @@ Item {
                 objectName: "listPanel"
                 heading: "Word List"
                 tint: beeSettings.dicBookColor
-                rowHeight: 140
+                rowHeight: listRow.height
                 SelectionGroupProvider {
                     objectName: "listGroup"
                     initialId: beeSettings.selectedDicBook
                     onSelected: function(id) { beeSettings.selectedDicBook = id }
                     width: listRow.width
                     height: listRow.height
-                    Row {
+                    Flow {
                         id: listRow
+                        width: panel.listBox * (panel.listsPerRow > 0 ? panel.listsPerRow : beeSettings.dicBooks.length)
                         Repeater {
                             model: beeSettings.dicBooks
                             delegate: GeneratedSelectionBox {
                                 required property var modelData
                                 objectName: "listBox_" + modelData.stem
                                 color: modelData.color
-                                boxHeight: 140; boxWidth: 190
+                                boxHeight: 140; boxWidth: panel.listBox
                                 boxId: modelData.id
                                 title: modelData.stem
                                 titleSize: 20
@@ -165,10 +177,12 @@ Item {
                 height: 64
                 text: "Start Normal"
                 focusPolicy: Qt.NoFocus
+                hoverEnabled: true
                 onClicked: panel.startRequested(beeSettings.dicBookStem, beeSettings.wordLength, beeSettings.maxAttempts)
+                // the page's one action: filled teal 800 with white text (7:1)
                 background: Rectangle {
                     radius: 10
-                    color: startButton.down ? Qt.rgba(0, 0.59, 0.53, 0.35) : Qt.rgba(0, 0.59, 0.53, 0.2)
+                    color: startButton.down ? "#004d40" : (startButton.hovered ? "#00574b" : "#00695c")
                 }
                 contentItem: Text {
                     text: startButton.text
@@ -177,8 +191,7 @@ Item {
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: 22
                     font.bold: true
-                    // teal, deep enough to read on its pale teal
-                    color: "#00695c"
+                    color: "white"
                 }
             }
         }

@@ -9,6 +9,7 @@ Item {
     objectName: "ValidationProvider"
     property var questionSet: []
     property int wordLength: 5
+    property bool dark: false
     property alias checker: checkerState
     property alias infoDialog: infoDialog
     property alias resultDialog: resultDialog
@@ -46,12 +47,17 @@ Item {
         title: "Info"
         text: "Not a word!"
         buttons: ["OK"]
+        dark: provider.dark
     }
     BeeDialog {
         id: resultDialog
         objectName: "resultDialog"
         title: "Result"
         buttons: ["Back", "New Game"]
+        dark: provider.dark
+        // over the keyboard, which has no use once the game is over: the board and
+        // the last row it speaks of stay in sight
+        atBottom: true
         onButtonClicked: function(label) {
             if (label === "New Game")
                 checkerState.requestNewGame()

@@ -61,7 +61,7 @@ Item {
                 text: speakButton.text
                 textFormat: Text.PlainText
                 color: "white"
-                font.pixelSize: 16
+                font.pixelSize: AppTheme.subtitleSize
                 font.weight: Font.DemiBold
             }
         }
@@ -77,8 +77,11 @@ Item {
         anchors.right: parent.right
         anchors.leftMargin: 8
         anchors.rightMargin: 8
-        // the grid keeps the ratio wordLength : maxAttempts and is centred
-        readonly property real cell: Math.max(0, Math.min(width / display.wordLength, height / display.maxAttempts))
+        // the grid keeps the ratio wordLength : maxAttempts and is centred; a tile has the
+        // size it has on a board of six rows (or more), at most 72, so a short board does
+        // not blow its tiles up across the window
+        readonly property real cell: Math.max(0, Math.min(width / display.wordLength,
+                                                          height / Math.max(display.maxAttempts, 6), 72))
 
         Column {
             id: grid
@@ -124,6 +127,7 @@ Item {
 
     InputPannelWidget {
         id: keyboardView
+        dark: display.dark
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 8
         anchors.left: parent.left

@@ -193,7 +193,7 @@ Item {
             tap(keyOf(game, "enter"))
             var info = game.provider.infoDialog
             tryVerify(function() { return info.opened })
-            tap(findNamed(info.contentItem, "dialogButton_OK"))
+            tap(findNamed(info.footer, "dialogButton_OK"))
             tryVerify(function() { return !info.visible })
             tap(keyOf(game, "backspace"))
             // the physical keyboard types the same way
@@ -211,7 +211,7 @@ Item {
             // while a dialog is open, physical keys type nothing
             keyClick(Qt.Key_S)
             compare(findNamed(game, "tile_1_0").letter, "")
-            tap(findNamed(result.contentItem, "dialogButton_New Game"))
+            tap(findNamed(result.footer, "dialogButton_New Game"))
             tryVerify(function() { return !result.visible })
             compare(game.display.board.currentRow, 0)
             compare(findNamed(game, "tile_0_0").letter, "")
@@ -256,10 +256,13 @@ Item {
             verify(contrast(face.color, letter.color) >= 4.5,
                    "letter on " + face.color + ": " + contrast(face.color, letter.color).toFixed(2))
         }
-        function test_keysReadTheirLabels() {
+        function test_keysReadTheirLabels_data() {
+            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+        }
+        function test_keysReadTheirLabels(data) {
             // a game hiding CLEAN puts the word in the dictionary for the next one
             verify(createTemporaryObject(gameComponent, host, { questionSet: ["CLEAN"] }))
-            var game = createTemporaryObject(gameComponent, host, { width: 1280, height: 800 })
+            var game = createTemporaryObject(gameComponent, host, { width: 1280, height: 800, dark: data.dark })
             settle()
             game.display.board.revealStepMs = 10
             game.forceActiveFocus()
@@ -275,6 +278,51 @@ Item {
                 var k = keyOf(game, names[i])
                 verify(contrast(k.keyColor, k.labelColor) >= 4.5, names[i] + " key: " + contrast(k.keyColor, k.labelColor).toFixed(2))
             }
+            // in the dark theme the keys are dark too, and an untouched key stays apart
+            // from one not in the word
+            verify((contrast(keyOf(game, "Q").keyColor, Qt.color("#303030")) < 3) === data.dark)
+            verify(String(keyOf(game, "Q").keyColor) !== String(keyOf(game, "L").keyColor))
+        }
+
+        // A lost game keeps its board: the tiles have the size of a full board whatever
+        // the number of attempts, and the result leaves the board in sight, in the
+        // page's theme.
+        function test_lossKeepsTheBoardInSight_data() {
+            return [{ tag: "windows light", width: 1280, height: 800, dark: false },
+                    { tag: "phone dark", width: 412, height: 892, dark: true }]
+        }
+        function test_lossKeepsTheBoardInSight(data) {
+            // a game hiding HOUSE puts the word in the dictionary for the next one; each
+            // game sees the others' moves on the main bus, so one plays at a time
+            var maker = gameComponent.createObject(host, { questionSet: ["HOUSE"] })
+            settle()
+            maker.dispose()
+            maker.destroy()
+            var full = gameComponent.createObject(host, { width: data.width, height: data.height, maxAttempts: 6 })
+            settle()
+            var fullTile = findNamed(full, "tile_0_0").width
+            full.dispose()
+            full.destroy()
+            var game = createTemporaryObject(gameComponent, host, { width: data.width, height: data.height,
+                                                                    maxAttempts: 1, dark: data.dark })
+            settle()
+            compare(findNamed(game, "tile_0_0").width, fullTile)
+            verify(fullTile <= 72)
+            game.display.board.revealStepMs = 10
+            game.forceActiveFocus()
+            var word = [Qt.Key_H, Qt.Key_O, Qt.Key_U, Qt.Key_S, Qt.Key_E, Qt.Key_Return]
+            for (var j = 0; j < word.length; ++j)
+                keyClick(word[j])
+            var result = game.provider.resultDialog
+            tryVerify(function() { return result.opened }, 3000)
+            verify(result.text.indexOf("Lost") === 0, result.text)
+            var grid = findNamed(game, "tileGrid")
+            var gridBottom = grid.mapToItem(null, 0, grid.height).y
+            var dialogTop = result.background.mapToItem(null, 0, 0).y
+            verify(dialogTop >= gridBottom, "dialog at " + dialogTop + ", board down to " + gridBottom)
+            compare(String(result.background.color), data.dark ? "#2b2b2b" : "#ffffff")
+            tap(findNamed(result.footer, "dialogButton_Back"))
+            tryVerify(function() { return !result.visible })
         }
 
         function test_instructionDialog_data() {

@@ -13,11 +13,13 @@ Button {
     property bool primary: false
     // a primary action that deletes something is filled red
     property bool destructive: false
+    // the brightness it is drawn for: the app's theme unless its page has its own
+    property bool dark: AppTheme.dark
     readonly property color fillColour: !primary ? "transparent"
-                                                 : (!enabled ? AppTheme.disabledFillColor
-                                                             : destructive ? "#B71C1C" : AppTheme.actionColor)
-    readonly property color textColour: primary ? (enabled ? "white" : AppTheme.disabledTextColor)
-                                                : (enabled ? AppTheme.actionTextColor : AppTheme.disabledTextColor)
+                                                 : (!enabled ? AppTheme.dialogColour("disabledFill", button.dark)
+                                                             : destructive ? "#B71C1C" : AppTheme.dialogColour("action", button.dark))
+    readonly property color textColour: primary ? (enabled ? "white" : AppTheme.dialogColour("disabledText", button.dark))
+                                                : (enabled ? AppTheme.dialogColour("actionText", button.dark) : AppTheme.dialogColour("disabledText", button.dark))
 
     implicitHeight: 40
     implicitWidth: Math.max(88, contentItem.implicitWidth + leftPadding + rightPadding)
@@ -41,12 +43,12 @@ Button {
         radius: 8
         color: button.fillColour
         border.width: button.primary ? 0 : 1
-        border.color: button.enabled ? AppTheme.actionTextColor : AppTheme.disabledTextColor
+        border.color: button.enabled ? AppTheme.dialogColour("actionText", button.dark) : AppTheme.dialogColour("disabledText", button.dark)
         Rectangle {
             // pressed and hover shade
             anchors.fill: parent
             radius: parent.radius
-            color: button.primary ? "black" : AppTheme.actionTextColor
+            color: button.primary ? "black" : AppTheme.dialogColour("actionText", button.dark)
             opacity: button.down ? 0.16 : (button.hovered ? 0.08 : 0)
         }
     }

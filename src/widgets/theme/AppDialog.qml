@@ -30,11 +30,16 @@ Dialog {
     // a secondary action closes the dialog unless told otherwise
     property bool secondaryCloses: true
     property int preferredWidth: 420
+    // the brightness it is drawn for: the app's theme unless its page has its own
+    property bool dark: AppTheme.dark
+    // at the bottom of the window rather than its middle, so it leaves the top free
+    property bool atBottom: false
     signal primaryClicked()
     signal secondaryClicked()
 
     parent: Overlay.overlay
-    anchors.centerIn: parent
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: parent ? Math.round(atBottom ? parent.height - height - AppTheme.pageMargin : (parent.height - height) / 2) : 0
     modal: true
     width: Math.min(parent ? parent.width - 2 * AppTheme.pageMargin : preferredWidth, preferredWidth)
     // a long text or form scrolls inside the card rather than leaving the window
@@ -49,7 +54,7 @@ Dialog {
 
     background: Rectangle {
         radius: 16
-        color: AppTheme.cardColor
+        color: AppTheme.dialogColour("card", dialog.dark)
     }
 
     header: Label {
@@ -58,7 +63,7 @@ Dialog {
         visible: text.length > 0
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: AppTheme.cardTitleColor
+        color: AppTheme.dialogColour("title", dialog.dark)
         font.family: AppTheme.fontFamily
         font.pixelSize: AppTheme.titleSize
         font.weight: Font.DemiBold
@@ -79,7 +84,7 @@ Dialog {
             text: dialog.text
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: AppTheme.cardTextColor
+            color: AppTheme.dialogColour("text", dialog.dark)
             font.family: AppTheme.fontFamily
             font.pixelSize: AppTheme.bodySize
             lineHeight: 1.2
@@ -98,6 +103,7 @@ Dialog {
             spacing: 12
             AppButton {
                 objectName: dialog.secondaryName
+                dark: dialog.dark
                 visible: dialog.secondaryText.length > 0
                 text: dialog.secondaryText
                 enabled: !dialog.busy
@@ -109,6 +115,7 @@ Dialog {
             }
             AppButton {
                 objectName: dialog.primaryName
+                dark: dialog.dark
                 visible: dialog.primaryText.length > 0 && !dialog.busy
                 primary: true
                 destructive: dialog.destructive

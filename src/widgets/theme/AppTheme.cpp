@@ -1,6 +1,7 @@
 #include "AppTheme.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QQmlEngine>
 #include <QPointer>
 #include <cmath>
@@ -162,4 +163,22 @@ void AppTheme::applyApplicationFont()
 {
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         QGuiApplication::setFont(applicationFont());
+}
+
+QColor AppTheme::dialogColour(const QString &role, bool dark)
+{
+    static const QHash<QString, std::pair<quint32, quint32>> colours = {
+        {QStringLiteral("card"), {0xFFFFFFFF, 0xFF2B2B2B}},
+        {QStringLiteral("title"), {0xFF212121, 0xFFFFFFFF}},
+        {QStringLiteral("text"), {0xFF424242, 0xFFE0E0E0}},
+        {QStringLiteral("action"), {0xFF0F5A56, 0xFF0F5A56}},
+        // brand on white reads at 8:1; on the dark card its light tint does
+        {QStringLiteral("actionText"), {0xFF0F5A56, 0xFF80CBC4}},
+        {QStringLiteral("disabledFill"), {0xFFE0E0E0, 0xFF424242}},
+        {QStringLiteral("disabledText"), {0xFF757575, 0xFF9E9E9E}},
+    };
+    const auto it = colours.constFind(role);
+    if (it == colours.constEnd())
+        return QColor();
+    return QColor::fromRgba(dark ? it->second : it->first);
 }

@@ -98,13 +98,17 @@ public:
     QColor bottomNavUnselectedItemColor() const { return colour("bottomNavUnselectedItemColor"); }
     QString fontFamily() const { return m_theme.value(QStringLiteral("fontFamily")).toString(); }
 
-    QColor cardColor() const { return QColor(dark() ? 0xFF2B2B2B : 0xFFFFFFFF); }
-    QColor cardTitleColor() const { return QColor(dark() ? 0xFFFFFFFF : 0xFF212121); }
-    QColor cardTextColor() const { return QColor(dark() ? 0xFFE0E0E0 : 0xFF424242); }
-    QColor actionColor() const { return QColor(0xFF0F5A56); }
-    QColor actionTextColor() const { return QColor(dark() ? 0xFF80CBC4 : 0xFF0F5A56); }
-    QColor disabledFillColor() const { return QColor(dark() ? 0xFF424242 : 0xFFE0E0E0); }
-    QColor disabledTextColor() const { return QColor(dark() ? 0xFF9E9E9E : 0xFF757575); }
+    QColor cardColor() const { return dialogColour(QStringLiteral("card"), dark()); }
+    QColor cardTitleColor() const { return dialogColour(QStringLiteral("title"), dark()); }
+    QColor cardTextColor() const { return dialogColour(QStringLiteral("text"), dark()); }
+    QColor actionColor() const { return dialogColour(QStringLiteral("action"), false); }
+    QColor actionTextColor() const { return dialogColour(QStringLiteral("actionText"), dark()); }
+    QColor disabledFillColor() const { return dialogColour(QStringLiteral("disabledFill"), dark()); }
+    QColor disabledTextColor() const { return dialogColour(QStringLiteral("disabledText"), dark()); }
+    // The same colours for a view that follows a brightness of its own (the spelling
+    // bee's page): role "card", "title", "text", "action", "actionText",
+    // "disabledFill" or "disabledText".
+    Q_INVOKABLE static QColor dialogColour(const QString &role, bool dark);
 
     // The type scale (logical pixels) and the two families.
     static QString textFontFamily() { return QStringLiteral("Inter"); }

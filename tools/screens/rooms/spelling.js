@@ -85,11 +85,17 @@ var screens = [
           type(g, hidden(g)); enter(g)
           tour.waitFor(function() { return g.provider.resultDialog.visible }, 3000)
       } },
-    { name: "spelling-lost", url: S + "LoadingPage.qml", properties: { dicBook: "JSS", wordLength: 5, maxAttempts: 1 }, settle: 800,
+    // A lost game on a full board: six wrong guesses, the result over the keyboard.
+    { name: "spelling-lost", url: S + "LoadingPage.qml", properties: game, settle: 800,
       ready: function(item, tour) {
           var g = loaded(item, tour)
           g.display.board.revealStepMs = 10
-          type(g, hidden(g) === "HOUSE" ? "PLANT" : "HOUSE"); enter(g)
+          var words = ["HOUSE", "PLANT", "WATER", "BREAD", "CHAIR", "TABLE", "GREEN"].filter(function(w) { return w !== hidden(g) })
+          for (var i = 0; i < 6; ++i) {
+              type(g, words[i]); enter(g)
+              if (i < 5)
+                  tour.waitFor(function() { return g.display.board.currentRow === i + 1 }, 3000)
+          }
           tour.waitFor(function() { return g.provider.resultDialog.visible }, 3000)
       } },
     { name: "spelling-game-help", url: S + "LoadingPage.qml", properties: game, settle: 1200,
