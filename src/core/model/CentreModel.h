@@ -13,7 +13,7 @@ struct SchoolCentreModel : rec::Record<SchoolCentreModel>
     template<class Self, class V>
     static void fields(Self &s, V &v)
     {
-        v.text("CentreName", s.centreName);
+        v.label("CentreName", s.centreName);
         v.integer("id", s.id);
     }
 };

@@ -18,7 +18,7 @@ struct SchoolLgaModel : rec::Record<SchoolLgaModel>
     static void fields(Self &s, V &v)
     {
         v.any("id", s.id);
-        v.text("lgaDistrict", s.lgaDistrict);
+        v.label("lgaDistrict", s.lgaDistrict);
         v.any("statesregiontbls_id", s.statesregiontblsId);
         v.any("country_id", s.countryId);
         v.any("created_at", s.createdAt);

@@ -25,6 +25,16 @@ QString kindName(const Json &value)
 
 } // namespace
 
+QString shownText(const QString &text)
+{
+    if (text.size() <= kShownTextChars)
+        return text;
+    qsizetype end = kShownTextChars - 1;
+    if (text.at(end - 1).isHighSurrogate())
+        --end; // never half a character
+    return text.left(end) + QChar(0x2026);
+}
+
 std::optional<Json> parseJson(const QByteArray &text, QString *error)
 {
     if (!nestingWithin(text, kMaxDepth)) {
@@ -158,6 +168,13 @@ void Decoder::text(const char *key, Text &out)
     if (m_error)
         *m_error = QStringLiteral("\"%1\" must be a text, not %2").arg(QLatin1String(key), kindName(*value));
     m_ok = false;
+}
+
+void Decoder::label(const char *key, Text &out)
+{
+    text(key, out);
+    if (out && out->size() > kShownTextChars)
+        out = shownText(*out);
 }
 
 void Decoder::texts(const char *key, Texts &out, Need need)

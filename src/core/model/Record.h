@@ -11,6 +11,8 @@
 //   int  - rec::Int   an integer or absent; a present non-integer (text, real 5.0,
 //                     boolean) fails the whole decoding
 //   text - rec::Text  a text or absent; a present non-text fails the decoding
+//   label - rec::Text a text shown on a screen or in a list (a name, a message):
+//                     decoded as text, and cut to kShownTextChars with an ellipsis
 //   list - rec::List<Row>  rows decoded element by element; required lists must be
 //                     present and non-null, optional ones stay absent when missing
 //
@@ -43,6 +45,12 @@ using Texts = std::optional<QStringList>;
 enum class Need { Optional, Required };
 
 
+// The longest text a label keeps: a name or message of the service longer than this is
+// cut (a screen cannot show more, and laying out megabytes freezes it).
+constexpr qsizetype kShownTextChars = 1000;
+// `text` cut to kShownTextChars, ending in an ellipsis when cut.
+QString shownText(const QString &text);
+
 // Parses a JSON text (UTF-8). Answers std::nullopt and an error text on a syntax
 // error, on invalid UTF-8 or on nesting deeper than kMaxDepth. Never throws.
 std::optional<Json> parseJson(const QByteArray &text, QString *error = nullptr);
@@ -67,6 +75,7 @@ public:
     void any(const char *key, Any &out);
     void integer(const char *key, Int &out);
     void text(const char *key, Text &out);
+    void label(const char *key, Text &out);
     void texts(const char *key, Texts &out, Need need);
     template<class Row>
     void rows(const char *key, List<Row> &out, Need need);
@@ -92,6 +101,7 @@ public:
     void any(const char *key, const Any &value) { m_object[key] = value; }
     void integer(const char *key, const Int &value);
     void text(const char *key, const Text &value);
+    void label(const char *key, const Text &value) { text(key, value); }
     void texts(const char *key, const Texts &value, Need need);
     template<class Row>
     void rows(const char *key, const List<Row> &value, Need need);
@@ -112,6 +122,7 @@ public:
     void any(const char *key, const Any &value) { m_map.insert(QString::fromLatin1(key), toVariant(value)); }
     void integer(const char *key, const Int &value);
     void text(const char *key, const Text &value);
+    void label(const char *key, const Text &value) { text(key, value); }
     void texts(const char *key, const Texts &value, Need need);
     template<class Row>
     void rows(const char *key, const List<Row> &value, Need need);

@@ -17,7 +17,7 @@ struct AdvertResult : rec::Record<AdvertResult>
     static void fields(Self &s, V &v)
     {
         v.integer("id", s.id);
-        v.text("title", s.title);
+        v.label("title", s.title);
         v.text("images", s.images);
         v.text("created_at", s.createdAt);
         v.text("updated_at", s.updatedAt);

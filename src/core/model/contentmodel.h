@@ -31,7 +31,7 @@ struct Result : rec::Record<Result>
     static void fields(Self &s, V &v)
     {
         v.any("id", s.id);
-        v.text("name", s.name);
+        v.label("name", s.name);
         v.text("start_date", s.startDate);
         v.text("end_date", s.endDate);
         v.any("type", s.type);
@@ -61,7 +61,7 @@ struct ContentModel : rec::Record<ContentModel>
     static void fields(Self &s, V &v)
     {
         v.any("status", s.status);
-        v.text("message", s.message);
+        v.label("message", s.message);
         v.rows("result", s.result, rec::Need::Required);
     }
 };

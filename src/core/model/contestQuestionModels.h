@@ -57,7 +57,7 @@ struct ContestQuestionModel : rec::Record<ContestQuestionModel>
     static void fields(Self &s, V &v)
     {
         v.integer("status", s.status);
-        v.text("message", s.message);
+        v.label("message", s.message);
         v.rows("questionresult", s.questionresult, rec::Need::Optional);
     }
 };

@@ -58,7 +58,7 @@ struct ContestSavedReport : rec::Record<ContestSavedReport>
     static void fields(Self &s, V &v)
     {
         v.integer("status", s.status);
-        v.text("message", s.message);
+        v.label("message", s.message);
         v.rows("results", s.results, rec::Need::Optional);
     }
 };

@@ -28,8 +28,8 @@ struct Result : rec::Record<Result>
         v.text("score", s.score);
         v.any("time", s.time);
         v.any("user_id", s.userId);
-        v.text("fullname", s.fullname);
-        v.text("schoolName", s.schoolName);
+        v.label("fullname", s.fullname);
+        v.label("schoolName", s.schoolName);
         v.text("profile_img", s.profileImg);
         v.any("user_total_score", s.userTotalScore);
     }
@@ -50,8 +50,8 @@ struct Player : rec::Record<Player>
         v.any("contest_id", s.contestId);
         v.any("score", s.score);
         v.any("time", s.time);
-        v.text("fullname", s.fullname);
-        v.text("schoolName", s.schoolName);
+        v.label("fullname", s.fullname);
+        v.label("schoolName", s.schoolName);
         v.text("analysis_json", s.analysisJson);
     }
 };
@@ -68,7 +68,7 @@ struct ContestLeaderModel : rec::Record<ContestLeaderModel>
     static void fields(Self &s, V &v)
     {
         v.any("status", s.status);
-        v.text("message", s.message);
+        v.label("message", s.message);
         v.rows("result", s.result, rec::Need::Optional);
         v.rows("user", s.user, rec::Need::Optional);
         v.rows("player", s.player, rec::Need::Optional);

@@ -25,8 +25,8 @@ struct Result : rec::Record<Result>
         v.text("app_id", s.appId);
         v.text("included_segments", s.includedSegments);
         v.text("data", s.data);
-        v.text("headings", s.headings);
-        v.text("contents", s.contents);
+        v.label("headings", s.headings);
+        v.label("contents", s.contents);
         v.text("big_picture", s.bigPicture);
         v.text("created_at", s.createdAt);
         v.text("updated_at", s.updatedAt);
@@ -43,7 +43,7 @@ struct NotificationModel : rec::Record<NotificationModel>
     static void fields(Self &s, V &v)
     {
         v.integer("status", s.status);
-        v.text("message", s.message);
+        v.label("message", s.message);
         v.rows("result", s.result, rec::Need::Required);
     }
 };

@@ -37,8 +37,8 @@ struct Result : rec::Record<Result>
     static void fields(Self &s, V &v)
     {
         v.integer("id", s.id);
-        v.text("fullname", s.fullname);
-        v.text("username", s.username);
+        v.label("fullname", s.fullname);
+        v.label("username", s.username);
         v.text("email", s.email);
         v.text("mobile_number", s.mobileNumber);
         v.text("profile_img", s.profileImg);
@@ -72,7 +72,7 @@ struct ProfileModel : rec::Record<ProfileModel>
     static void fields(Self &s, V &v)
     {
         v.integer("status", s.status);
-        v.text("message", s.message);
+        v.label("message", s.message);
         v.rows("result", s.result, rec::Need::Required);
     }
 };

@@ -13,7 +13,7 @@ struct SchoolState : rec::Record<SchoolState>
     template<class Self, class V>
     static void fields(Self &s, V &v)
     {
-        v.text("StateRegion", s.stateRegion);
+        v.label("StateRegion", s.stateRegion);
         v.integer("id", s.id);
     }
 };

@@ -15,7 +15,7 @@ struct SuccessModel : rec::Record<SuccessModel>
     static void fields(Self &s, V &v)
     {
         v.integer("status", s.status);
-        v.text("message", s.message);
+        v.label("message", s.message);
     }
 };
 

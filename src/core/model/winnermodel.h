@@ -33,7 +33,7 @@ struct Result : rec::Record<Result>
         v.text("percentage", s.percentage);
         v.text("created_at", s.createdAt);
         v.text("updated_at", s.updatedAt);
-        v.text("fullname", s.fullname);
+        v.label("fullname", s.fullname);
     }
 };
 
@@ -47,7 +47,7 @@ struct WinnerModel : rec::Record<WinnerModel>
     static void fields(Self &s, V &v)
     {
         v.any("status", s.status);
-        v.text("message", s.message);
+        v.label("message", s.message);
         v.rows("result", s.result, rec::Need::Optional);
     }
 };

@@ -395,7 +395,7 @@ void ApiService::updateProfile(const QVariant &userId, const QString &fullName,
             auto put = [box, record](const char *boxKey, const char *key) {
                 auto f = record->find(key);
                 box->put(QString::fromLatin1(boxKey),
-                         AppNetwork::toVariant(f == record->end() ? Json(nullptr) : *f));
+                         AppNetwork::sessionValue(f == record->end() ? Json(nullptr) : *f));
             };
             put("username", "username");
             put("fullname", "fullname");

@@ -9,6 +9,7 @@
 #include "HTTPHandler.h"
 #include "ServiceConfig.h"
 #include "box/Box.h"
+#include "model/Record.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -57,7 +58,7 @@ void writeSession(const Json &record, const std::vector<std::pair<const char *, 
         return;
     }
     for (const auto &[boxKey, recordKey] : pairs)
-        box->put(QString::fromLatin1(boxKey), AppNetwork::toVariant(field(record, recordKey)));
+        box->put(QString::fromLatin1(boxKey), AppNetwork::sessionValue(field(record, recordKey)));
 }
 
 QVariant boxValue(const char *key)
@@ -311,6 +312,13 @@ std::optional<qint64> AppNetwork::pathId(const Json &id)
         return id.get<qint64>();
     }
     return std::nullopt;
+}
+
+QVariant AppNetwork::sessionValue(const Json &value)
+{
+    if (value.is_string())
+        return rec::shownText(QString::fromStdString(value.get_ref<const std::string &>()));
+    return toVariant(value);
 }
 
 QVariant AppNetwork::toVariant(const Json &value)

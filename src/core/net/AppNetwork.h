@@ -70,6 +70,9 @@ public:
 
     // JSON <-> QVariant as the box stores values (null -> QVariant::fromValue(nullptr)).
     static QVariant toVariant(const Json &value);
+    // A value of the student's record as the session keeps it: as toVariant, with a
+    // text cut to what a screen shows (rec::kShownTextChars).
+    static QVariant sessionValue(const Json &value);
     static Json toJson(const QVariant &value);
 
 private:

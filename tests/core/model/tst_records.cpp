@@ -187,6 +187,39 @@ private slots:
         QCOMPARE(m->player->at(1).score, rec::Json("20"));
     }
 
+    // Names and messages are cut to what a screen shows; texts the app reads back (a
+    // report's JSON, a date) are kept whole.
+    void shownTextsAreCut_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("short") << 12 << 12;
+        QTest::newRow("at the bound") << int(rec::kShownTextChars) << int(rec::kShownTextChars);
+        QTest::newRow("one over") << int(rec::kShownTextChars) + 1 << int(rec::kShownTextChars);
+        QTest::newRow("10 MB") << 10 * 1024 * 1024 << int(rec::kShownTextChars);
+    }
+    void shownTextsAreCut()
+    {
+        QFETCH(int, length);
+        QFETCH(int, kept);
+        const std::string text(size_t(length), 'n');
+        const std::string analysis = "[" + std::string(size_t(length), ' ') + "]";
+        const rec::Json reply = {{"status", 200},
+                                 {"message", text},
+                                 {"result", rec::Json::array({{{"rank", 1}, {"fullname", text}}})},
+                                 {"player", rec::Json::array({{{"fullname", "P"}, {"analysis_json", analysis}}})}};
+        auto m = ContestLeaderModel::fromJson(reply);
+        QVERIFY(m && m->result && m->player);
+        for (const QString &shown : {*m->message, *m->result->at(0).fullname}) {
+            QCOMPARE(shown.size(), qsizetype(kept));
+            QCOMPARE(shown.endsWith(QChar(0x2026)), kept < length);
+        }
+        QCOMPARE(m->player->at(0).analysisJson->size(), qsizetype(analysis.size()));
+        // A character outside the basic plane is never cut in half.
+        const QString faces = QString::fromUcs4(U"\U0001F600").repeated(rec::kShownTextChars);
+        QVERIFY(!rec::shownText(faces).at(rec::kShownTextChars - 2).isHighSurrogate());
+    }
+
     void requiredListMustBePresentToWrite()
     {
         ContentModel empty;

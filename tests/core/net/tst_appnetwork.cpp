@@ -4,6 +4,7 @@
 #include "NetTestUtil.h"
 #include "ServiceFixture.h"
 #include "box/Box.h"
+#include "model/Record.h"
 #include "net/AppNetwork.h"
 
 using Json = nlohmann::ordered_json;
@@ -258,6 +259,20 @@ private slots:
         QCOMPARE(answer.is_boolean(), answersFalse);
         QVERIFY(box()->keys().isEmpty());
         QCOMPARE(svc->requestCount("updateDeviceToken"), 0);
+    }
+
+    // A name of megabytes is kept as much as a screen shows.
+    void hugeTextsAreCutInTheSession()
+    {
+        ServiceFixture svc;
+        const std::string name(10 * 1024 * 1024, 'n');
+        svc->data().findById(101)->record["fullname"] = name;
+        AppNetwork net(this);
+        const Json answer = wait([&](auto cb) { net.login("DEMO", "demo1234", cb); });
+        QVERIFY(answer.is_object());
+        const QString stored = box()->get("fullname").toString();
+        QCOMPARE(stored.size(), rec::kShownTextChars);
+        QVERIFY(stored.startsWith(QStringLiteral("nnnn")));
     }
 
     void registrationWritesOnlyWhenAccepted_data()
