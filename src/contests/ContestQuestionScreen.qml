@@ -60,7 +60,7 @@ Page {
 
     Connections {
         target: page.game
-        function onChanged() { dialogs.update() }
+        function onOutcomeChanged() { dialogs.update() }
         function onIntroRequested() { dialogs.showIntro() }
         function onNoQuestionRequested(text) { dialogs.showNoQuestion(text) }
         function onExitConfirmRequested(text) { dialogs.showExitQuestion(text) }

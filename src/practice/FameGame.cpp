@@ -37,16 +37,20 @@ FameScoreStore *FameScoreStore::database()
     return &store;
 }
 
-FameGame::FameGame(QObject *parent) : QObject(parent) {}
+FameGame::FameGame(QObject *parent) : QObject(parent)
+{
+    // Its start from full starts the ticking; its end is the time-up.
+    m_countdown.onStarted([this] { playTimerSound(false); });
+    m_countdown.onTicked([this] { notify(); });
+    m_countdown.onFinished([this] { timeUp(); });
+    m_changes.watch(this, {&FameGame::clockChanged, &FameGame::questionChanged, &FameGame::answerChanged,
+                           &FameGame::lifelinesChanged, &FameGame::outcomeChanged});
+}
 
 FameGame::~FameGame()
 {
-    if (m_time) {
-        if (m_tickTimer)
-            m_time->cancel(m_tickTimer);
-        if (m_answerTimer)
-            m_time->cancel(m_answerTimer);
-    }
+    if (m_time && m_answerTimer)
+        m_time->cancel(m_answerTimer);
     QObject::disconnect(m_appConnection);
 }
 
@@ -67,6 +71,7 @@ void FameGame::ensureSources()
         m_store = FameScoreStore::database();
     if (!m_box)
         m_box = Box::score();
+    m_countdown.setTimeSource(m_time);
 }
 
 // ---- static rules -------------------------------------------------------------
@@ -89,7 +94,7 @@ void FameGame::setLayout(Layout l)
     if (m_layout == l || m_started)
         return;
     m_layout = l;
-    Q_EMIT changed();
+    Q_EMIT setupChanged();
 }
 
 void FameGame::setQuestions(const QVariantList &q)
@@ -97,7 +102,7 @@ void FameGame::setQuestions(const QVariantList &q)
     if (m_started)
         return;
     m_questions = q;
-    Q_EMIT changed();
+    Q_EMIT setupChanged();
 }
 
 void FameGame::setSubjectId(const QString &id)
@@ -105,7 +110,7 @@ void FameGame::setSubjectId(const QString &id)
     if (m_subjectId == id)
         return;
     m_subjectId = id;
-    Q_EMIT changed();
+    Q_EMIT setupChanged();
 }
 
 void FameGame::setFollowApplicationState(bool on)
@@ -123,7 +128,7 @@ void FameGame::setFollowApplicationState(bool on)
                                           pause();
                                   });
     }
-    Q_EMIT changed();
+    Q_EMIT setupChanged();
 }
 
 // ---- derived ------------------------------------------------------------------
@@ -299,7 +304,8 @@ void FameGame::start()
     m_number = 1;
     setCurrent();
     shuffleOrder();
-    m_countdownSeconds = m_remaining = kGameSeconds;
+    m_countdownSeconds = kGameSeconds;
+    m_countdown.reset(kGameSeconds);
     m_tapsEnabled = true;
     notify();
 }
@@ -323,45 +329,12 @@ void FameGame::beginPlay()
     notify();
 }
 
-// Runs the countdown from its full length; its start step starts the ticking.
+// Runs the countdown from its full length; its start step starts the ticking. In the
+// background it stands at full until the application returns.
 void FameGame::restartCountdown()
 {
-    pauseCountdown();
-    m_countdownSeconds = m_remaining = kGameSeconds;
-    playTimerSound(false);
-    scheduleTick();
-}
-
-void FameGame::scheduleTick()
-{
-    if (m_tickTimer || m_phase == Gone || m_appPaused)
-        return;
-    m_tickTimer = m_time->after(1000, [this] {
-        m_tickTimer = 0;
-        tick();
-    });
-}
-
-void FameGame::pauseCountdown()
-{
-    if (m_tickTimer) {
-        m_time->cancel(m_tickTimer);
-        m_tickTimer = 0;
-    }
-}
-
-void FameGame::tick()
-{
-    if (m_phase != Playing && m_phase != AnswerPending)
-        return;
-    m_remaining -= 1;
-    if (m_remaining <= 0) {
-        m_remaining = 0;
-        timeUp();
-        return;
-    }
-    scheduleTick();
-    notify();
+    m_countdownSeconds = kGameSeconds;
+    m_countdown.start();
 }
 
 void FameGame::timeUp()
@@ -504,7 +477,7 @@ void FameGame::confirmExit()
     if (!m_started || m_phase == Gone)
         return;
     cancelAnswerWait();
-    pauseCountdown();
+    m_countdown.pause();
     if (m_layout == Phone) {
         m_countdownSeconds = 0;
         if (m_sounds)
@@ -522,43 +495,39 @@ void FameGame::confirmExit()
 
 void FameGame::close()
 {
-    if (m_phase == Gone && !m_tickTimer && !m_answerTimer)
+    if (m_phase == Gone && !m_countdown.running() && !m_answerTimer)
         return;
-    if (m_time) {
+    if (m_time)
         cancelAnswerWait();
-        pauseCountdown();
-    }
+    m_countdown.pause();
     m_phase = Gone;
     QObject::disconnect(m_appConnection);
     if (m_sounds)
         m_sounds->releaseAll();
-    Q_EMIT changed();
+    announce();
 }
 
 void FameGame::pause()
 {
-    if (m_phase == Gone || m_appPaused)
+    if (m_phase == Gone || m_countdown.held())
         return;
-    m_appPaused = true;
-    pauseCountdown();
+    m_countdown.setHeld(true);
     if (SoundPlayer *p = player(false))
         p->stop();
     playTimerSound(true);
-    Q_EMIT changed();
+    announce();
 }
 
 void FameGame::resume()
 {
-    if (m_phase == Gone || !m_appPaused)
+    if (m_phase == Gone || !m_countdown.held())
         return;
-    m_appPaused = false;
+    m_countdown.setHeld(false);
     // Only a game in play counts down again: under the start or the Game Over dialog
     // neither the countdown nor the ticking starts.
-    if ((m_phase == Playing || m_phase == AnswerPending) && m_remaining > 0) {
-        scheduleTick();
+    if (m_countdown.running())
         playTimerSound(false);
-    }
-    Q_EMIT changed();
+    announce();
 }
 
 // ---- writes -------------------------------------------------------------------
@@ -585,5 +554,5 @@ void FameGame::notify()
         if (m_box->get(QStringLiteral("5")) != QVariant(m_subjectId))
             m_box->put(QStringLiteral("5"), m_subjectId);
     }
-    Q_EMIT changed();
+    announce();
 }

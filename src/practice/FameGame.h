@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include "ChangeSignals.h"
+#include "Countdown.h"
 #include "PracticeSources.h"
 
 class Box;
@@ -34,36 +36,41 @@ public:
 //
 // Time, chance, sounds, the score store and the box are injected (setSources); a page
 // that sets none gets the real ones when the game starts.
+//
+// The properties notify by what changes together: the page's inputs (setupChanged),
+// the running clock (clockChanged, every second), the question on display, the answer
+// to it, the Skips, and the outcome (phase, score, the countdown's length). Each
+// signal fires only when one of its properties changed.
 class FameGame : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(Layout layout READ layout WRITE setLayout NOTIFY changed)
-    Q_PROPERTY(QVariantList questions READ questions WRITE setQuestions NOTIFY changed)
-    Q_PROPERTY(QString subjectId READ subjectId WRITE setSubjectId NOTIFY changed)
-    Q_PROPERTY(bool followApplicationState READ followApplicationState WRITE setFollowApplicationState NOTIFY changed)
+    Q_PROPERTY(Layout layout READ layout WRITE setLayout NOTIFY setupChanged)
+    Q_PROPERTY(QVariantList questions READ questions WRITE setQuestions NOTIFY setupChanged)
+    Q_PROPERTY(QString subjectId READ subjectId WRITE setSubjectId NOTIFY setupChanged)
+    Q_PROPERTY(bool followApplicationState READ followApplicationState WRITE setFollowApplicationState NOTIFY setupChanged)
 
-    Q_PROPERTY(Phase phase READ phase NOTIFY changed)
-    Q_PROPERTY(bool started READ started NOTIFY changed)
-    Q_PROPERTY(int questionIndex READ questionIndex NOTIFY changed)
-    Q_PROPERTY(int questionNumber READ questionNumber NOTIFY changed)
-    Q_PROPERTY(int score READ score NOTIFY changed)
-    Q_PROPERTY(QString scoreLine READ scoreLine NOTIFY changed)
-    Q_PROPERTY(QString gameOverText READ gameOverText NOTIFY changed)
-    Q_PROPERTY(QVariantMap currentQuestion READ currentQuestion NOTIFY changed)
-    Q_PROPERTY(QString questionText READ questionText NOTIFY changed)
-    Q_PROPERTY(QVariantList optionOrder READ optionOrder NOTIFY changed)
-    Q_PROPERTY(bool answered READ answered NOTIFY changed)
-    Q_PROPERTY(int chosenPlace READ chosenPlace NOTIFY changed)
-    Q_PROPERTY(bool tapsEnabled READ tapsEnabled NOTIFY changed)
-    Q_PROPERTY(int skipsUsed READ skipsUsed NOTIFY changed)
-    Q_PROPERTY(int hoverIndex READ hoverIndex NOTIFY changed)
-    Q_PROPERTY(int countdownSeconds READ countdownSeconds NOTIFY changed)
-    Q_PROPERTY(int remainingSeconds READ remainingSeconds NOTIFY changed)
-    Q_PROPERTY(QString countdownText READ countdownText NOTIFY changed)
-    Q_PROPERTY(bool countdownRunning READ countdownRunning NOTIFY changed)
-    Q_PROPERTY(bool isHtml READ isHtml NOTIFY changed)
+    Q_PROPERTY(Phase phase READ phase NOTIFY outcomeChanged)
+    Q_PROPERTY(bool started READ started NOTIFY outcomeChanged)
+    Q_PROPERTY(int questionIndex READ questionIndex NOTIFY questionChanged)
+    Q_PROPERTY(int questionNumber READ questionNumber NOTIFY questionChanged)
+    Q_PROPERTY(int score READ score NOTIFY outcomeChanged)
+    Q_PROPERTY(QString scoreLine READ scoreLine NOTIFY outcomeChanged)
+    Q_PROPERTY(QString gameOverText READ gameOverText NOTIFY outcomeChanged)
+    Q_PROPERTY(QVariantMap currentQuestion READ currentQuestion NOTIFY questionChanged)
+    Q_PROPERTY(QString questionText READ questionText NOTIFY questionChanged)
+    Q_PROPERTY(QVariantList optionOrder READ optionOrder NOTIFY questionChanged)
+    Q_PROPERTY(bool answered READ answered NOTIFY answerChanged)
+    Q_PROPERTY(int chosenPlace READ chosenPlace NOTIFY answerChanged)
+    Q_PROPERTY(bool tapsEnabled READ tapsEnabled NOTIFY answerChanged)
+    Q_PROPERTY(int skipsUsed READ skipsUsed NOTIFY lifelinesChanged)
+    Q_PROPERTY(int hoverIndex READ hoverIndex NOTIFY answerChanged)
+    Q_PROPERTY(int countdownSeconds READ countdownSeconds NOTIFY outcomeChanged)
+    Q_PROPERTY(int remainingSeconds READ remainingSeconds NOTIFY clockChanged)
+    Q_PROPERTY(QString countdownText READ countdownText NOTIFY clockChanged)
+    Q_PROPERTY(bool countdownRunning READ countdownRunning NOTIFY clockChanged)
+    Q_PROPERTY(bool isHtml READ isHtml NOTIFY setupChanged)
 
 public:
     enum Layout { Phone, Windows };
@@ -113,9 +120,9 @@ public:
     int skipsUsed() const { return m_skipsUsed; }
     int hoverIndex() const { return m_hover; }
     int countdownSeconds() const { return m_countdownSeconds; }
-    int remainingSeconds() const { return m_remaining; }
-    QString countdownText() const { return countdownTextOf(m_remaining); }
-    bool countdownRunning() const { return m_tickTimer != 0; }
+    int remainingSeconds() const { return m_countdown.remaining(); }
+    QString countdownText() const { return countdownTextOf(m_countdown.remaining()); }
+    bool countdownRunning() const { return m_countdown.running(); }
     bool isHtml() const;
 
     // The start-up step: draws the first question and shuffles the options.
@@ -156,7 +163,13 @@ public:
     Q_INVOKABLE QString richText(const QString &html, int pictureWidth) const;
 
 Q_SIGNALS:
-    void changed();
+    void setupChanged();
+    void clockChanged();
+    void questionChanged();
+    void answerChanged();
+    // The Skips.
+    void lifelinesChanged();
+    void outcomeChanged();
     void introRequested();
     void gameOverRequested(const QString &text);
     void skipRefused(const QString &message);
@@ -174,14 +187,12 @@ private:
     void setCurrent();
     void clearChoice();
     void restartCountdown();
-    void pauseCountdown();
-    void scheduleTick();
-    void tick();
     void timeUp();
     void nextQuestion();
     void cancelAnswerWait();
     void updateLocalScore();
     void notify();
+    void announce() { m_changes.announce(); }
 
     Layout m_layout = Phone;
     QVariantList m_questions;
@@ -197,7 +208,6 @@ private:
 
     Phase m_phase = StartDialog;
     bool m_started = false;
-    bool m_appPaused = false;
     int m_index = 0;
     int m_number = 1;
     int m_score = 0;
@@ -209,8 +219,9 @@ private:
     int m_skipsUsed = 0;
     int m_hover = -1;
     int m_countdownSeconds = kGameSeconds;
-    int m_remaining = kGameSeconds;
-    int m_tickTimer = 0;
     int m_answerTimer = 0;
     QMetaObject::Connection m_appConnection;
+    // After the sources: it may run on the clock they own.
+    Countdown m_countdown{kGameSeconds};
+    ChangeSignals m_changes;
 };

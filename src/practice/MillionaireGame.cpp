@@ -36,7 +36,16 @@ QString img(const char *name)
 }
 } // namespace
 
-MillionaireGame::MillionaireGame(QObject *parent) : QObject(parent) {}
+MillionaireGame::MillionaireGame(QObject *parent) : QObject(parent)
+{
+    // Every start from full starts the ticking; reaching 0 is the time-out.
+    m_countdown.onStarted([this] { play(SoundRole::Ticking); });
+    m_countdown.onTicked([this] { notify(); });
+    m_countdown.onFinished([this] { timeOut(); });
+    m_changes.watch(this, {&MillionaireGame::clockChanged, &MillionaireGame::questionChanged,
+                           &MillionaireGame::answerChanged, &MillionaireGame::lifelinesChanged,
+                           &MillionaireGame::outcomeChanged});
+}
 
 MillionaireGame::~MillionaireGame()
 {
@@ -61,6 +70,7 @@ void MillionaireGame::ensureSources()
         m_store = PracticeStore::database();
     if (!m_box)
         m_box = Box::score();
+    m_countdown.setTimeSource(m_time);
 }
 
 // ---- static rules ---------------------------------------------------------
@@ -120,7 +130,7 @@ void MillionaireGame::setLayout(Layout l)
     if (m_layout == l || m_started)
         return;
     m_layout = l;
-    Q_EMIT changed();
+    Q_EMIT setupChanged();
 }
 
 void MillionaireGame::setQuestions(const QVariantList &q)
@@ -131,7 +141,7 @@ void MillionaireGame::setQuestions(const QVariantList &q)
     m_questions = PracticeBank::playable(q);
     if (m_questions.size() != q.size())
         qDebug() << "Millionaire:" << q.size() - m_questions.size() << "unplayable questions left out";
-    Q_EMIT changed();
+    Q_EMIT setupChanged();
 }
 
 void MillionaireGame::setSubjectId(const QString &id)
@@ -139,7 +149,7 @@ void MillionaireGame::setSubjectId(const QString &id)
     if (m_subjectId == id)
         return;
     m_subjectId = id;
-    Q_EMIT changed();
+    Q_EMIT setupChanged();
 }
 
 void MillionaireGame::setSubjectName(const QString &n)
@@ -147,13 +157,13 @@ void MillionaireGame::setSubjectName(const QString &n)
     if (m_subjectName == n)
         return;
     m_subjectName = n;
-    Q_EMIT changed();
+    Q_EMIT setupChanged();
 }
 
 void MillionaireGame::setUserId(const QVariant &id)
 {
     m_userId = id;
-    Q_EMIT changed();
+    Q_EMIT setupChanged();
 }
 
 void MillionaireGame::setFollowApplicationState(bool on)
@@ -171,7 +181,7 @@ void MillionaireGame::setFollowApplicationState(bool on)
                                           pause();
                                   });
     }
-    Q_EMIT changed();
+    Q_EMIT setupChanged();
 }
 
 // ---- derived ------------------------------------------------------------------
@@ -250,6 +260,15 @@ QVariantList MillionaireGame::audienceValues() const
         out.append(QVariantMap{{QStringLiteral("label"), QString::fromLatin1(labels[k])},
                                {QStringLiteral("value"), placeIsRight(k) ? 10 : others[k]},
                                {QStringLiteral("colour"), QStringLiteral("#ff4caf50")}});
+    return out;
+}
+
+QVariantList MillionaireGame::hiddenPlaces() const
+{
+    QVariantList out;
+    for (int place = 0; place < 4; ++place)
+        if (placeHidden(place))
+            out.append(place);
     return out;
 }
 
@@ -396,7 +415,8 @@ void MillionaireGame::start()
     m_number = 1;
     setCurrent();
     shuffleOrder();
-    m_countdownSeconds = m_remaining = kQuestionSeconds;
+    m_countdownSeconds = kQuestionSeconds;
+    m_countdown.reset(kQuestionSeconds);
     m_tapsEnabled = true;
     notify();
 }
@@ -419,62 +439,27 @@ void MillionaireGame::beginPlay()
     notify();
 }
 
+// In the background the countdown stands at full until the application returns.
 void MillionaireGame::startCountdownFromFull()
 {
-    pauseCountdown();
-    m_countdownSeconds = m_remaining = kQuestionSeconds;
+    m_countdownSeconds = kQuestionSeconds;
     m_awaiting = true;
     m_chequeShown = false;
-    play(SoundRole::Ticking);
-    if (!m_appPaused)
-        scheduleTick();
-}
-
-void MillionaireGame::scheduleTick()
-{
-    if (m_tickTimer || m_closed)
-        return;
-    m_tickTimer = m_time->after(1000, [this] {
-        m_tickTimer = 0;
-        tick();
-    });
-}
-
-void MillionaireGame::pauseCountdown()
-{
-    if (m_tickTimer) {
-        m_time->cancel(m_tickTimer);
-        m_tickTimer = 0;
-    }
+    m_countdown.start();
 }
 
 void MillionaireGame::resumeCountdown()
 {
     // Only a question that waits for its answer counts down: a won question, a result
     // dialog or a finished game is never turned into a time-out.
-    if (m_closed || !m_awaiting || m_remaining <= 0 || m_appPaused)
-        return;
-    scheduleTick();
-}
-
-void MillionaireGame::tick()
-{
     if (m_closed || !m_awaiting)
         return;
-    m_remaining -= 1;
-    if (m_remaining <= 0) {
-        m_remaining = 0;
-        timeOut();
-        return;
-    }
-    scheduleTick();
-    notify();
+    m_countdown.resume();
 }
 
 void MillionaireGame::timeOut()
 {
     m_countdownSeconds = 0;
-    m_remaining = 0;
     m_percentages = false;
     m_awaiting = false;
     if (m_layout == Phone) {
@@ -498,7 +483,7 @@ void MillionaireGame::answer(int place)
     if (m_layout == Windows && m_nextShown)
         return;
 
-    pauseCountdown();
+    m_countdown.pause();
     stopSound(SoundRole::Ticking);
     m_awaiting = false;
     m_answered = true;
@@ -567,7 +552,7 @@ void MillionaireGame::answer(int place)
 
 void MillionaireGame::stopStep()
 {
-    pauseCountdown();
+    m_countdown.pause();
     m_countdownSeconds = 0;
     m_awaiting = false;
     for (SoundRole r : {SoundRole::Right, SoundRole::Wrong, SoundRole::Ticking, SoundRole::Theme})
@@ -606,7 +591,7 @@ void MillionaireGame::takeMoney()
     }
     refreshData();
     saveLocalScore();
-    pauseCountdown();
+    m_countdown.pause();
     m_awaiting = false;
     stopSound(SoundRole::Ticking);
     playAnswerSound(false);
@@ -743,7 +728,7 @@ void MillionaireGame::lifelineDialogClosed()
         return;
     // The dialogs do not pause the countdown; "Got it" restarts the ticking of a
     // question still open for an answer.
-    if (m_awaiting && m_remaining > 0 && !m_appPaused) {
+    if (m_awaiting && m_countdown.remaining() > 0 && !m_countdown.held()) {
         play(SoundRole::Ticking);
         resumeCountdown();
     }
@@ -801,11 +786,10 @@ void MillionaireGame::cancelPending()
 {
     if (!m_time)
         return;
-    if (m_tickTimer)
-        m_time->cancel(m_tickTimer);
+    m_countdown.pause();
     if (m_resultTimer)
         m_time->cancel(m_resultTimer);
-    m_tickTimer = m_resultTimer = 0;
+    m_resultTimer = 0;
 }
 
 void MillionaireGame::close()
@@ -824,22 +808,21 @@ void MillionaireGame::pause()
 {
     if (m_closed)
         return;
-    m_appPaused = true;
-    pauseCountdown();
+    m_countdown.setHeld(true);
     stopSound(SoundRole::Ticking);
-    Q_EMIT changed();
+    announce();
 }
 
 void MillionaireGame::resume()
 {
-    if (m_closed || !m_appPaused)
+    if (m_closed || !m_countdown.held())
         return;
-    m_appPaused = false;
-    if (m_awaiting && m_remaining > 0) {
+    m_countdown.setHeld(false);
+    if (m_awaiting && m_countdown.remaining() > 0) {
         play(SoundRole::Ticking);
         resumeCountdown();
     }
-    Q_EMIT changed();
+    announce();
 }
 
 // ---- writes ------------------------------------------------------------------------
@@ -904,5 +887,5 @@ void MillionaireGame::notify()
         if (m_box->get(QStringLiteral("5")) != QVariant(m_subjectId))
             m_box->put(QStringLiteral("5"), m_subjectId);
     }
-    Q_EMIT changed();
+    announce();
 }

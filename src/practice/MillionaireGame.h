@@ -9,6 +9,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
+#include "ChangeSignals.h"
+#include "Countdown.h"
 #include "PracticeSources.h"
 
 class Box;
@@ -34,48 +36,54 @@ struct ScoreBoard
 //
 // Time, chance, sounds, the database and the box are injected (setSources); a page
 // that sets none gets the real ones when the game starts.
+//
+// The properties notify by what changes together: the page's inputs (setupChanged),
+// the running clock (clockChanged, every second), the question on display, the answer
+// to it, the lifelines, and the outcome (score, prize, result dialogs, the countdown's
+// length). Each signal fires only when one of its properties changed.
 class MillionaireGame : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(Layout layout READ layout WRITE setLayout NOTIFY changed)
-    Q_PROPERTY(QVariantList questions READ questions WRITE setQuestions NOTIFY changed)
-    Q_PROPERTY(QString subjectId READ subjectId WRITE setSubjectId NOTIFY changed)
-    Q_PROPERTY(QString subjectName READ subjectName WRITE setSubjectName NOTIFY changed)
-    Q_PROPERTY(QVariant userId READ userId WRITE setUserId NOTIFY changed)
-    Q_PROPERTY(bool followApplicationState READ followApplicationState WRITE setFollowApplicationState NOTIFY changed)
+    Q_PROPERTY(Layout layout READ layout WRITE setLayout NOTIFY setupChanged)
+    Q_PROPERTY(QVariantList questions READ questions WRITE setQuestions NOTIFY setupChanged)
+    Q_PROPERTY(QString subjectId READ subjectId WRITE setSubjectId NOTIFY setupChanged)
+    Q_PROPERTY(QString subjectName READ subjectName WRITE setSubjectName NOTIFY setupChanged)
+    Q_PROPERTY(QVariant userId READ userId WRITE setUserId NOTIFY setupChanged)
+    Q_PROPERTY(bool followApplicationState READ followApplicationState WRITE setFollowApplicationState NOTIFY setupChanged)
 
-    Q_PROPERTY(bool started READ started NOTIFY changed)
-    Q_PROPERTY(int questionCount READ questionCount NOTIFY changed)
-    Q_PROPERTY(int questionIndex READ questionIndex NOTIFY changed)
-    Q_PROPERTY(int questionNumber READ questionNumber NOTIFY changed)
-    Q_PROPERTY(int score READ score NOTIFY changed)
-    Q_PROPERTY(int prize READ prize NOTIFY changed)
-    Q_PROPERTY(QString prizeLabel READ prizeLabel NOTIFY changed)
-    Q_PROPERTY(QVariantMap currentQuestion READ currentQuestion NOTIFY changed)
-    Q_PROPERTY(QString questionText READ questionText NOTIFY changed)
-    Q_PROPERTY(QString explanation READ explanation NOTIFY changed)
-    Q_PROPERTY(QVariantList optionOrder READ optionOrder NOTIFY changed)
-    Q_PROPERTY(bool answered READ answered NOTIFY changed)
-    Q_PROPERTY(int chosenPlace READ chosenPlace NOTIFY changed)
-    Q_PROPERTY(bool fiftyFiftyUsed READ fiftyFiftyUsed NOTIFY changed)
-    Q_PROPERTY(bool audienceUsed READ audienceUsed NOTIFY changed)
-    Q_PROPERTY(bool friendUsed READ friendUsed NOTIFY changed)
-    Q_PROPERTY(bool percentagesShown READ percentagesShown NOTIFY changed)
-    Q_PROPERTY(int refreshCount READ refreshCount NOTIFY changed)
-    Q_PROPERTY(int countdownSeconds READ countdownSeconds NOTIFY changed)
-    Q_PROPERTY(int remainingSeconds READ remainingSeconds NOTIFY changed)
-    Q_PROPERTY(bool countdownRunning READ countdownRunning NOTIFY changed)
-    Q_PROPERTY(bool tapsEnabled READ tapsEnabled NOTIFY changed)
-    Q_PROPERTY(bool wrongShown READ wrongShown NOTIFY changed)
-    Q_PROPERTY(bool chequeShown READ chequeShown NOTIFY changed)
-    Q_PROPERTY(bool nextShown READ nextShown NOTIFY changed)
-    Q_PROPERTY(int ladderRow READ ladderRow NOTIFY changed)
-    Q_PROPERTY(int hoverIndex READ hoverIndex NOTIFY changed)
-    Q_PROPERTY(bool gameOver READ gameOver NOTIFY changed)
-    Q_PROPERTY(bool isHtml READ isHtml NOTIFY changed)
-    Q_PROPERTY(QVariantList audienceValues READ audienceValues NOTIFY changed)
+    Q_PROPERTY(bool started READ started NOTIFY outcomeChanged)
+    Q_PROPERTY(int questionCount READ questionCount NOTIFY setupChanged)
+    Q_PROPERTY(int questionIndex READ questionIndex NOTIFY questionChanged)
+    Q_PROPERTY(int questionNumber READ questionNumber NOTIFY questionChanged)
+    Q_PROPERTY(int score READ score NOTIFY outcomeChanged)
+    Q_PROPERTY(int prize READ prize NOTIFY outcomeChanged)
+    Q_PROPERTY(QString prizeLabel READ prizeLabel NOTIFY outcomeChanged)
+    Q_PROPERTY(QVariantMap currentQuestion READ currentQuestion NOTIFY questionChanged)
+    Q_PROPERTY(QString questionText READ questionText NOTIFY questionChanged)
+    Q_PROPERTY(QString explanation READ explanation NOTIFY questionChanged)
+    Q_PROPERTY(QVariantList optionOrder READ optionOrder NOTIFY questionChanged)
+    Q_PROPERTY(bool answered READ answered NOTIFY answerChanged)
+    Q_PROPERTY(int chosenPlace READ chosenPlace NOTIFY answerChanged)
+    Q_PROPERTY(bool fiftyFiftyUsed READ fiftyFiftyUsed NOTIFY lifelinesChanged)
+    Q_PROPERTY(bool audienceUsed READ audienceUsed NOTIFY lifelinesChanged)
+    Q_PROPERTY(bool friendUsed READ friendUsed NOTIFY lifelinesChanged)
+    Q_PROPERTY(bool percentagesShown READ percentagesShown NOTIFY lifelinesChanged)
+    Q_PROPERTY(int refreshCount READ refreshCount NOTIFY lifelinesChanged)
+    Q_PROPERTY(int countdownSeconds READ countdownSeconds NOTIFY outcomeChanged)
+    Q_PROPERTY(int remainingSeconds READ remainingSeconds NOTIFY clockChanged)
+    Q_PROPERTY(bool countdownRunning READ countdownRunning NOTIFY clockChanged)
+    Q_PROPERTY(bool tapsEnabled READ tapsEnabled NOTIFY answerChanged)
+    Q_PROPERTY(bool wrongShown READ wrongShown NOTIFY outcomeChanged)
+    Q_PROPERTY(bool chequeShown READ chequeShown NOTIFY outcomeChanged)
+    Q_PROPERTY(bool nextShown READ nextShown NOTIFY outcomeChanged)
+    Q_PROPERTY(int ladderRow READ ladderRow NOTIFY outcomeChanged)
+    Q_PROPERTY(int hoverIndex READ hoverIndex NOTIFY answerChanged)
+    Q_PROPERTY(bool gameOver READ gameOver NOTIFY outcomeChanged)
+    Q_PROPERTY(bool isHtml READ isHtml NOTIFY setupChanged)
+    Q_PROPERTY(QVariantList audienceValues READ audienceValues NOTIFY lifelinesChanged)
+    Q_PROPERTY(QVariantList hiddenPlaces READ hiddenPlaces NOTIFY lifelinesChanged)
     Q_PROPERTY(QVariantList scoreBoard READ scoreBoard CONSTANT)
 
 public:
@@ -136,8 +144,8 @@ public:
     bool percentagesShown() const { return m_percentages; }
     int refreshCount() const { return m_refreshCount; }
     int countdownSeconds() const { return m_countdownSeconds; }
-    int remainingSeconds() const { return m_remaining; }
-    bool countdownRunning() const { return m_tickTimer != 0; }
+    int remainingSeconds() const { return m_countdown.remaining(); }
+    bool countdownRunning() const { return m_countdown.running(); }
     bool tapsEnabled() const { return m_tapsEnabled; }
     bool wrongShown() const { return m_wrongShown; }
     bool chequeShown() const { return m_chequeShown; }
@@ -147,6 +155,8 @@ public:
     bool gameOver() const { return m_over; }
     bool isHtml() const;
     QVariantList audienceValues() const;
+    // The places (0 = A ... 3 = D) that 50:50 emptied.
+    QVariantList hiddenPlaces() const;
     QVariantList scoreBoard() const;
 
     // The start-up step: draws the first question and shuffles the options.
@@ -200,7 +210,12 @@ public:
     Q_INVOKABLE QString richText(const QString &html, int pictureWidth) const;
 
 Q_SIGNALS:
-    void changed();
+    void setupChanged();
+    void clockChanged();
+    void questionChanged();
+    void answerChanged();
+    void lifelinesChanged();
+    void outcomeChanged();
     void introRequested();
     // Phone: the prize-ladder dialog, 3 seconds after a right answer.
     void ladderRequested(int prize, const QString &explanation, const QString &scoreText);
@@ -232,10 +247,7 @@ private:
     void shuffleOrder();
     void setCurrent();
     void startCountdownFromFull();
-    void pauseCountdown();
     void resumeCountdown();
-    void scheduleTick();
-    void tick();
     void timeOut();
     void stopStep();
     void refreshData();
@@ -244,6 +256,7 @@ private:
     QVariantMap historyRow() const;
     void cancelPending();
     void notify();
+    void announce() { m_changes.announce(); }
     bool rightAt(int position) const;
     QString rightAnswer() const;
 
@@ -265,7 +278,6 @@ private:
     bool m_closed = false;
     bool m_playing = false;       // "Start" was pressed
     bool m_awaiting = false;      // the question on display waits for an answer
-    bool m_appPaused = false;
     int m_index = 0;
     int m_number = 1;
     int m_score = 0;
@@ -281,8 +293,6 @@ private:
     QSet<int> m_hidden;           // option positions hidden by 50:50
     int m_refreshCount = 0;
     int m_countdownSeconds = kQuestionSeconds;
-    int m_remaining = kQuestionSeconds;
-    int m_tickTimer = 0;
     int m_resultTimer = 0;
     bool m_tapsEnabled = true;
     bool m_wrongShown = false;
@@ -298,4 +308,7 @@ private:
     int m_game = 0;               // increases with every new game
     bool m_ladderOpen = false;    // phone: the prize ladder of the answer is due or open
     QMetaObject::Connection m_appConnection;
+    // After the sources: it may run on the clock they own.
+    Countdown m_countdown{kQuestionSeconds};
+    ChangeSignals m_changes;
 };

@@ -57,7 +57,7 @@ Page {
     // The explanation of the question on display is kept for the panel.
     Connections {
         target: page.game
-        function onChanged() {
+        function onQuestionChanged() {
             if (page.game.started && GeneralSettings.explanation !== page.game.explanation)
                 GeneralSettings.saveExplanation(page.game.explanation)
         }
@@ -223,9 +223,15 @@ Page {
                         x: 10
                         height: (revision, page.game.phoneHeight(index))
                         opacity: blinking ? page.blink : 1
-                        // Re-read when the game changes.
+                        // Re-read when the question, the answer, the lifelines or the outcome change (not the clock).
                         property int revision: 0
-                        Connections { target: page.game; function onChanged() { place.revision++ } }
+                        Connections {
+                            target: page.game
+                            function onQuestionChanged() { place.revision++ }
+                            function onAnswerChanged() { place.revision++ }
+                            function onLifelinesChanged() { place.revision++ }
+                            function onOutcomeChanged() { place.revision++ }
+                        }
                         Image {
                             anchors.fill: parent
                             visible: !place.hidden

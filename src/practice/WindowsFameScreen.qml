@@ -38,7 +38,9 @@ Page {
 
     Connections {
         target: page.game
-        function onChanged() { page.revision++ }
+        // The places' texts and pictures follow the question and the answer (not the clock).
+        function onQuestionChanged() { page.revision++ }
+        function onAnswerChanged() { page.revision++ }
         function onIntroRequested() { introAlert.open() }
         function onGameOverRequested(text) {
             var route = null

@@ -51,7 +51,11 @@ Page {
 
     Connections {
         target: page.game
-        function onChanged() { page.revision++ }
+        // The tiles follow the question, the answer, the lifelines and the outcome (not the clock).
+        function onQuestionChanged() { page.revision++ }
+        function onAnswerChanged() { page.revision++ }
+        function onLifelinesChanged() { page.revision++ }
+        function onOutcomeChanged() { page.revision++ }
         function onIntroRequested() { introAlert.open() }
         function onWindowsChequeRequested(prize, explanation) {
             GameDialogs.showDialogWigetChequeForWindow(page, prize, explanation, page.subjectId, page.userId)

@@ -22,12 +22,17 @@ const char *const kLetters[4] = {"A", "B", "C", "D"};
 ContestGame::ContestGame(QObject *parent) : QObject(parent)
 {
     m_desktop = !(Platform::instance()->isAndroid() || Platform::instance()->isIos());
+    // Each run from full starts the ticking; reaching 0 ends the subject by time.
+    m_countdown.onStarted([this] { playTicking(true); });
+    m_countdown.onTicked([this] { notify(); });
+    m_countdown.onFinished([this] { endSubject(); });
+    m_changes.watch(this, {&ContestGame::clockChanged, &ContestGame::questionChanged,
+                           &ContestGame::answerChanged, &ContestGame::outcomeChanged});
 }
 
 ContestGame::~ContestGame()
 {
     if (m_time) {
-        cancel(m_tickTimer);
         cancel(m_stepTimer);
         cancel(m_leaveTimer);
     }
@@ -54,6 +59,7 @@ void ContestGame::ensureSources()
         m_sink = ContestReportSink::service();
     if (!m_reporter)
         m_reporter = std::make_shared<ContestReporter>(m_sink);
+    m_countdown.setTimeSource(m_time);
 }
 
 // ---- static rules -------------------------------------------------------------
@@ -79,8 +85,9 @@ void ContestGame::setLayout(Layout l)
     if (m_layout == l || m_started)
         return;
     m_layout = l;
-    m_remaining = countdownSeconds();
-    Q_EMIT changed();
+    m_countdown.reset(countdownSeconds());
+    Q_EMIT setupChanged();
+    announce();
 }
 
 void ContestGame::setContestId(const QString &id)
@@ -88,7 +95,7 @@ void ContestGame::setContestId(const QString &id)
     if (m_contestId == id || m_started)
         return;
     m_contestId = id;
-    Q_EMIT changed();
+    Q_EMIT setupChanged();
 }
 
 QVariantList ContestGame::questionLists() const
@@ -106,7 +113,7 @@ void ContestGame::setQuestionLists(const QVariantList &lists)
     m_lists.clear();
     for (const QVariant &l : lists)
         m_lists.append(l.toList());
-    Q_EMIT changed();
+    Q_EMIT setupChanged();
 }
 
 void ContestGame::setSubjectNames(const QStringList &names)
@@ -114,7 +121,8 @@ void ContestGame::setSubjectNames(const QStringList &names)
     if (m_names == names || m_started)
         return;
     m_names = names;
-    Q_EMIT changed();
+    Q_EMIT setupChanged();
+    announce(); // the subject's name
 }
 
 void ContestGame::setFollowApplicationState(bool on)
@@ -126,7 +134,7 @@ void ContestGame::setFollowApplicationState(bool on)
     if (on && qGuiApp)
         m_appConnection = connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
                                   [this](Qt::ApplicationState) { evaluateLifecycle(); });
-    Q_EMIT changed();
+    Q_EMIT setupChanged();
 }
 
 void ContestGame::setWindow(QWindow *window)
@@ -138,7 +146,7 @@ void ContestGame::setWindow(QWindow *window)
     if (window)
         m_windowConnection = connect(window, &QWindow::visibilityChanged, this,
                                      [this](QWindow::Visibility) { evaluateLifecycle(); });
-    Q_EMIT changed();
+    Q_EMIT setupChanged();
 }
 
 void ContestGame::evaluateLifecycle()
@@ -168,7 +176,7 @@ int ContestGame::countdownSeconds() const
 
 QString ContestGame::countdownText() const
 {
-    return GameText::countdownText(m_remaining);
+    return GameText::countdownText(m_countdown.remaining());
 }
 
 QString ContestGame::scoreLine() const
@@ -387,7 +395,7 @@ void ContestGame::start()
     m_started = true;
     m_subject = 0;
     m_number = 1;
-    m_remaining = countdownSeconds();
+    m_countdown.reset(countdownSeconds());
     // The start position of subject 1 first, then the option order (drawn when the
     // screen is made and again when it starts).
     showQuestionAt(m_random->bounded(int(listOf(0).size())));
@@ -442,7 +450,6 @@ void ContestGame::startPlaying()
 {
     playTheme(false);
     m_phase = Playing;
-    playTicking(true);
     startCountdown();
     beginSubject();
 }
@@ -458,7 +465,7 @@ void ContestGame::beginSubject()
         if (m_layout == Phone)
             qDebug() << "Subject not available";
         playTicking(false);
-        pauseCountdown();
+        m_countdown.pause();
         m_phase = NoQuestion;
         notify();
         Q_EMIT noQuestionRequested(QStringLiteral("No Question for ") + subjectName()
@@ -476,40 +483,11 @@ void ContestGame::beginSubject()
     notify();
 }
 
+// The subject's countdown from full; its start starts the ticking.
 void ContestGame::startCountdown()
 {
-    pauseCountdown();
-    m_remaining = countdownSeconds();
-    scheduleTick();
-}
-
-void ContestGame::scheduleTick()
-{
-    if (m_tickTimer || m_phase == Gone)
-        return;
-    m_tickTimer = m_time->after(1000, [this] {
-        m_tickTimer = 0;
-        tick();
-    });
-}
-
-void ContestGame::pauseCountdown()
-{
-    cancel(m_tickTimer);
-}
-
-void ContestGame::tick()
-{
-    if (m_phase != Playing && m_phase != AnswerPending)
-        return;
-    m_remaining -= 1;
-    if (m_remaining <= 0) {
-        m_remaining = 0;
-        endSubject();
-        return;
-    }
-    scheduleTick();
-    notify();
+    m_countdown.reset(countdownSeconds());
+    m_countdown.start();
 }
 
 void ContestGame::answer(int place)
@@ -556,8 +534,8 @@ void ContestGame::step()
 void ContestGame::recordSubject()
 {
     cancel(m_stepTimer);
-    pauseCountdown();
-    const int used = usedSeconds(m_remaining);
+    m_countdown.pause();
+    const int used = usedSeconds(m_countdown.remaining());
     m_scores[m_subject] = m_running;
     m_used += used;
     m_analysis.append({ContestReport::idText(m_current.value(QStringLiteral("id"))), subjectName(), m_running, used});
@@ -613,7 +591,6 @@ void ContestGame::nextSubject()
     m_accepting = true;
     m_phase = Playing;
     startCountdown();
-    playTicking(true);
     beginSubject();
 }
 
@@ -672,7 +649,7 @@ void ContestGame::confirmExit()
         recordSubject();
     m_accepting = false;
     m_nextShown = false;
-    pauseCountdown();
+    m_countdown.pause();
     playTicking(false);
     m_phase = Leaving;
     sendExit();
@@ -729,7 +706,7 @@ void ContestGame::close()
 {
     if (m_phase == Gone)
         return;
-    cancel(m_tickTimer);
+    m_countdown.pause();
     cancel(m_stepTimer);
     cancel(m_leaveTimer);
     m_phase = Gone;
@@ -738,7 +715,7 @@ void ContestGame::close()
     QObject::disconnect(m_windowConnection);
     if (m_sounds)
         m_sounds->releaseAll();
-    Q_EMIT changed();
+    announce();
 }
 
 void ContestGame::pause()
@@ -749,8 +726,8 @@ void ContestGame::pause()
     cancel(m_leaveTimer);
     playTicking(false);
     if (m_layout == Windows)
-        pauseCountdown();
-    Q_EMIT changed();
+        m_countdown.pause();
+    announce();
 }
 
 void ContestGame::resume()
@@ -764,14 +741,14 @@ void ContestGame::resume()
     // report being saved or failed (Retry or "Leave" decides).
     cancel(m_leaveTimer);
     if (reportOwed()) {
-        Q_EMIT changed();
+        announce();
         return;
     }
     m_leaveTimer = m_time->after(kResumeLeaveMs, [this] {
         m_leaveTimer = 0;
         leave();
     });
-    Q_EMIT changed();
+    announce();
 }
 
 bool ContestGame::reportOwed() const
@@ -800,5 +777,5 @@ void ContestGame::notify()
         if (m_box->get(QStringLiteral("5")) != QVariant(2))
             m_box->put(QStringLiteral("5"), 2);
     }
-    Q_EMIT changed();
+    announce();
 }

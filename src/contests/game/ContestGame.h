@@ -12,7 +12,9 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
+#include "ChangeSignals.h"
 #include "ContestReport.h"
+#include "Countdown.h"
 #include "GameSources.h"
 
 class Box;
@@ -33,50 +35,55 @@ class SoundPlayer;
 // Time, chance, sounds, the box and the report sink are injected (setSources); a page
 // that sets none gets the real ones when the game starts. Navigation is asked for
 // through leaveRequested(hub).
+//
+// The properties notify by what changes together: the page's inputs (setupChanged),
+// the running clock (clockChanged, every second), the subject and question on
+// display, the answer places, and the outcome (phase, scores, the reports). Each
+// signal fires only when one of its properties changed.
 class ContestGame : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(Layout layout READ layout WRITE setLayout NOTIFY changed)
-    Q_PROPERTY(QString contestId READ contestId WRITE setContestId NOTIFY changed)
-    Q_PROPERTY(QVariantList questionLists READ questionLists WRITE setQuestionLists NOTIFY changed)
-    Q_PROPERTY(QStringList subjectNames READ subjectNames WRITE setSubjectNames NOTIFY changed)
-    Q_PROPERTY(bool followApplicationState READ followApplicationState WRITE setFollowApplicationState NOTIFY changed)
-    Q_PROPERTY(QWindow *window READ window WRITE setWindow NOTIFY changed)
+    Q_PROPERTY(Layout layout READ layout WRITE setLayout NOTIFY setupChanged)
+    Q_PROPERTY(QString contestId READ contestId WRITE setContestId NOTIFY setupChanged)
+    Q_PROPERTY(QVariantList questionLists READ questionLists WRITE setQuestionLists NOTIFY setupChanged)
+    Q_PROPERTY(QStringList subjectNames READ subjectNames WRITE setSubjectNames NOTIFY setupChanged)
+    Q_PROPERTY(bool followApplicationState READ followApplicationState WRITE setFollowApplicationState NOTIFY setupChanged)
+    Q_PROPERTY(QWindow *window READ window WRITE setWindow NOTIFY setupChanged)
 
-    Q_PROPERTY(Phase phase READ phase NOTIFY changed)
-    Q_PROPERTY(bool started READ started NOTIFY changed)
-    Q_PROPERTY(int subjectIndex READ subjectIndex NOTIFY changed)
-    Q_PROPERTY(QString subjectName READ subjectName NOTIFY changed)
-    Q_PROPERTY(int questionPosition READ questionPosition NOTIFY changed)
-    Q_PROPERTY(int questionNumber READ questionNumber NOTIFY changed)
-    Q_PROPERTY(int score READ score NOTIFY changed)
-    Q_PROPERTY(QString scoreLine READ scoreLine NOTIFY changed)
-    Q_PROPERTY(QVariantMap currentQuestion READ currentQuestion NOTIFY changed)
-    Q_PROPERTY(bool hasQuestion READ hasQuestion NOTIFY changed)
-    Q_PROPERTY(QString questionText READ questionText NOTIFY changed)
-    Q_PROPERTY(QVariantList optionOrder READ optionOrder NOTIFY changed)
-    Q_PROPERTY(QVariantList places READ places NOTIFY changed)
-    Q_PROPERTY(QStringList rowPictures READ rowPictures NOTIFY changed)
-    Q_PROPERTY(bool accepting READ accepting NOTIFY changed)
-    Q_PROPERTY(bool nextSubjectShown READ nextSubjectShown NOTIFY changed)
-    Q_PROPERTY(int chosenPlace READ chosenPlace NOTIFY changed)
-    Q_PROPERTY(int hoverIndex READ hoverIndex NOTIFY changed)
-    Q_PROPERTY(int countdownSeconds READ countdownSeconds NOTIFY changed)
-    Q_PROPERTY(int remainingSeconds READ remainingSeconds NOTIFY changed)
-    Q_PROPERTY(QString countdownText READ countdownText NOTIFY changed)
-    Q_PROPERTY(bool countdownRunning READ countdownRunning NOTIFY changed)
-    Q_PROPERTY(bool placeholderSaving READ placeholderSaving NOTIFY changed)
-    Q_PROPERTY(bool startFailed READ startFailed NOTIFY changed)
-    Q_PROPERTY(bool saving READ saving NOTIFY changed)
-    Q_PROPERTY(FinalState finalState READ finalState NOTIFY changed)
-    Q_PROPERTY(int usedTime READ usedTime NOTIFY changed)
-    Q_PROPERTY(int correctAnswers READ correctAnswers NOTIFY changed)
-    Q_PROPERTY(QVariantList subjectScores READ subjectScores NOTIFY changed)
-    Q_PROPERTY(int answerCount READ answerCount NOTIFY changed)
+    Q_PROPERTY(Phase phase READ phase NOTIFY outcomeChanged)
+    Q_PROPERTY(bool started READ started NOTIFY outcomeChanged)
+    Q_PROPERTY(int subjectIndex READ subjectIndex NOTIFY questionChanged)
+    Q_PROPERTY(QString subjectName READ subjectName NOTIFY questionChanged)
+    Q_PROPERTY(int questionPosition READ questionPosition NOTIFY questionChanged)
+    Q_PROPERTY(int questionNumber READ questionNumber NOTIFY questionChanged)
+    Q_PROPERTY(int score READ score NOTIFY outcomeChanged)
+    Q_PROPERTY(QString scoreLine READ scoreLine NOTIFY outcomeChanged)
+    Q_PROPERTY(QVariantMap currentQuestion READ currentQuestion NOTIFY questionChanged)
+    Q_PROPERTY(bool hasQuestion READ hasQuestion NOTIFY questionChanged)
+    Q_PROPERTY(QString questionText READ questionText NOTIFY questionChanged)
+    Q_PROPERTY(QVariantList optionOrder READ optionOrder NOTIFY questionChanged)
+    Q_PROPERTY(QVariantList places READ places NOTIFY answerChanged)
+    Q_PROPERTY(QStringList rowPictures READ rowPictures NOTIFY answerChanged)
+    Q_PROPERTY(bool accepting READ accepting NOTIFY answerChanged)
+    Q_PROPERTY(bool nextSubjectShown READ nextSubjectShown NOTIFY outcomeChanged)
+    Q_PROPERTY(int chosenPlace READ chosenPlace NOTIFY answerChanged)
+    Q_PROPERTY(int hoverIndex READ hoverIndex NOTIFY answerChanged)
+    Q_PROPERTY(int countdownSeconds READ countdownSeconds NOTIFY setupChanged)
+    Q_PROPERTY(int remainingSeconds READ remainingSeconds NOTIFY clockChanged)
+    Q_PROPERTY(QString countdownText READ countdownText NOTIFY clockChanged)
+    Q_PROPERTY(bool countdownRunning READ countdownRunning NOTIFY clockChanged)
+    Q_PROPERTY(bool placeholderSaving READ placeholderSaving NOTIFY outcomeChanged)
+    Q_PROPERTY(bool startFailed READ startFailed NOTIFY outcomeChanged)
+    Q_PROPERTY(bool saving READ saving NOTIFY outcomeChanged)
+    Q_PROPERTY(FinalState finalState READ finalState NOTIFY outcomeChanged)
+    Q_PROPERTY(int usedTime READ usedTime NOTIFY outcomeChanged)
+    Q_PROPERTY(int correctAnswers READ correctAnswers NOTIFY outcomeChanged)
+    Q_PROPERTY(QVariantList subjectScores READ subjectScores NOTIFY outcomeChanged)
+    Q_PROPERTY(int answerCount READ answerCount NOTIFY outcomeChanged)
     Q_PROPERTY(QString introText READ introText CONSTANT)
-    Q_PROPERTY(QString exitQuestionText READ exitQuestionText NOTIFY changed)
+    Q_PROPERTY(QString exitQuestionText READ exitQuestionText NOTIFY setupChanged)
 
 public:
     enum Layout { Phone, Windows };
@@ -153,9 +160,9 @@ public:
     int chosenPlace() const { return m_chosen; }
     int hoverIndex() const { return m_hover; }
     int countdownSeconds() const;
-    int remainingSeconds() const { return m_remaining; }
+    int remainingSeconds() const { return m_countdown.remaining(); }
     QString countdownText() const;
-    bool countdownRunning() const { return m_tickTimer != 0; }
+    bool countdownRunning() const { return m_countdown.running(); }
     bool placeholderSaving() const { return m_phase == SavingPlaceholder; }
     // Phone: a placeholder save has failed and the start dialog is up again; it offers
     // the way back to the hub beside "Start".
@@ -222,7 +229,11 @@ public:
     Q_INVOKABLE QString answerTextOf(int place) const;
 
 Q_SIGNALS:
-    void changed();
+    void setupChanged();
+    void clockChanged();
+    void questionChanged();
+    void answerChanged();
+    void outcomeChanged();
     void introRequested();
     void noQuestionRequested(const QString &text);
     void exitConfirmRequested(const QString &text);
@@ -247,9 +258,6 @@ private:
     void beginSubject();
     void startPlaying();
     void startCountdown();
-    void pauseCountdown();
-    void scheduleTick();
-    void tick();
     void step();
     void endSubject();
     void recordSubject();
@@ -262,6 +270,7 @@ private:
     bool reportOwed() const;
     QString hub() const;
     void notify();
+    void announce() { m_changes.announce(); }
 
     Layout m_layout = Phone;
     QString m_contestId;
@@ -300,12 +309,13 @@ private:
     int m_hover = -1;
     bool m_accepting = true;
     bool m_nextShown = false;
-    int m_remaining = kPhoneSeconds;
-    int m_tickTimer = 0;
     int m_stepTimer = 0;
     int m_leaveTimer = 0;
     QList<ContestReport::Answer> m_answers;
     QList<ContestReport::SubjectResult> m_analysis;
     QMetaObject::Connection m_appConnection;
     QMetaObject::Connection m_windowConnection;
+    // After the sources: it may run on the clock they own.
+    Countdown m_countdown{kPhoneSeconds};
+    ChangeSignals m_changes;
 };

@@ -4,6 +4,7 @@
 #include "ContestFakes.h"
 #include "ContestGame.h"
 #include "box/Box.h"
+#include "support/ChangeSpy.h"
 
 // The contest game object through whole contests with a hand-driven clock, scripted
 // draws and a report sink that the test answers, in both layouts.
@@ -518,11 +519,10 @@ private slots:
 
         r->game.nextSubject();
         r->game.answer(rightPlace(r->game));
-        QSignalSpy changed(&r->game, &ContestGame::changed);
         r->game.close();
-        changed.clear();
+        ChangeSpy changes(&r->game);
         r->time.advance(120000);
-        QCOMPARE(changed.size(), 0);
+        QCOMPARE(changes.fired(), QStringList());
         QCOMPARE(r->time.pendingCount(), 0);
         r->game.resume();
         r->game.nextSubject();
