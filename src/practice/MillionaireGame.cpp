@@ -802,6 +802,7 @@ void MillionaireGame::close()
     QObject::disconnect(m_appConnection);
     if (m_sounds)
         m_sounds->releaseAll();
+    announce();
 }
 
 void MillionaireGame::pause()

@@ -4,6 +4,7 @@
 #include "MillionaireGame.h"
 #include "PracticeFakes.h"
 #include "box/Box.h"
+#include "support/ChangeSpy.h"
 
 // The Millionaire game object driven through whole games with a hand-driven clock and
 // a seeded random source, in both layouts.
@@ -694,6 +695,47 @@ private slots:
         empty->game.restart();
         empty->time.advance(60000);
         QCOMPARE(empty->store.history.size(), 0);
+    }
+
+    // Every step announces each property it changed through that property's signal
+    // (the places hidden by 50:50 included); a second of a question announces the clock
+    // alone.
+    void changeSignals_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("phone") << int(MillionaireGame::Phone);
+        QTest::newRow("windows") << int(MillionaireGame::Windows);
+    }
+    void changeSignals()
+    {
+        QFETCH(int, layout);
+        auto r = make(MillionaireGame::Layout(layout));
+        MillionaireGame &g = r->game;
+        const bool phone = layout == MillionaireGame::Phone;
+        const QStringList clockOnly{"clockChanged"};
+        checkChangeSteps(&g, {
+            {"a second", [&] { r->time.advance(1000); }, clockOnly},
+            {"part of a second", [&] { r->time.advance(999); }, QStringList()},
+            {"hover", [&] { g.hoverPlace(1); }},
+            {"50:50", [&] { g.fiftyFifty(); }},
+            {"audience", [&] { g.audienceVote(); }},
+            {"got it", [&] { g.lifelineDialogClosed(); }},
+            {"friend", [&] { g.phoneFriend(); }},
+            {"refresh", [&] { g.refreshQuestion(); }},
+            {"right answer", [&] { g.answer(rightPlace(g)); }},
+            {"result wait", [&] { r->time.advance(phone ? 3000 : 500); }},
+            {"explanation", [&] { g.showExplanation(); }},
+            {"next", [&] { g.nextQuestion(); }},
+            {"background", [&] { g.pause(); }},
+            {"back", [&] { g.resume(); }},
+            {"time-out", [&] { r->time.advance(31000); }},
+            {"restart", [&] { g.restart(); }},
+            {"50:50 again", [&] { g.fiftyFifty(); }},
+            {"take the money at 0", [&] { g.takeMoney(); }},
+            {"restart after it", [&] { g.restart(); }},
+            {"wrong answer", [&] { g.answer(wrongPlace(g)); }},
+            {"exit", [&] { g.confirmExit(); }},
+        });
     }
 };
 

@@ -10,7 +10,10 @@
 #include <QSignalSpy>
 #include <QStringList>
 #include <QVariant>
+#include <QtTest>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ChangeSpy
@@ -83,3 +86,30 @@ private:
     std::vector<Spy> m_spies;
     QVariantList m_values;
 };
+
+// One step of a game for checkChangeSteps: its name, what it does, and, when given,
+// the only signals it may emit.
+struct ChangeStep
+{
+    const char *name;
+    std::function<void()> run;
+    std::optional<QStringList> fired = std::nullopt;
+};
+
+// Runs the steps in order: each must announce every property it changed through that
+// property's signal, and a step that names its signals must emit exactly those.
+inline void checkChangeSteps(QObject *object, const QList<ChangeStep> &steps)
+{
+    ChangeSpy spy(object);
+    for (const ChangeStep &step : steps) {
+        spy.begin();
+        step.run();
+        const QStringList missed = spy.unannounced();
+        QVERIFY2(missed.isEmpty(),
+                 qPrintable(QString::fromLatin1(step.name) + QStringLiteral(": ") + missed.join(QStringLiteral(", "))));
+        if (step.fired)
+            QVERIFY2(spy.fired() == *step.fired,
+                     qPrintable(QString::fromLatin1(step.name) + QStringLiteral(": ")
+                                + spy.fired().join(QStringLiteral(", "))));
+    }
+}

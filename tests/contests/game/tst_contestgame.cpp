@@ -529,6 +529,40 @@ private slots:
         QCOMPARE(r->time.pendingCount(), 0);
     }
 
+    // Every step announces each property it changed through that property's signal; a
+    // second of a subject announces the clock alone.
+    void changeSignals_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("phone") << int(ContestGame::Phone);
+        QTest::newRow("windows") << int(ContestGame::Windows);
+    }
+    void changeSignals()
+    {
+        QFETCH(int, layout);
+        auto r = make(ContestGame::Layout(layout), {2, 0, 1, 1, 1}, {0}, false);
+        ContestGame &g = r->game;
+        const QStringList clockOnly{"clockChanged"};
+        checkChangeSteps(&g, {
+            {"start", [&] { g.beginPlay(); }},
+            {"a second", [&] { r->time.advance(1000); }, clockOnly},
+            {"part of a second", [&] { r->time.advance(999); }, QStringList()},
+            {"hover", [&] { g.hoverPlace(2); }},
+            {"right answer", [&] { g.answer(rightPlace(g)); }},
+            {"the answer's wait", [&] { r->time.advance(ContestGame::kAnswerWaitMs); }},
+            {"last answer", [&] { answerAndWait(*r, false); }},
+            {"next subject, an empty one", [&] { g.nextSubject(); }},
+            {"notice closed", [&] { g.noQuestionClosed(); }},
+            {"next subject", [&] { g.nextSubject(); }},
+            {"time runs out", [&] { r->time.advance(61000); }},
+            {"next subject again", [&] { g.nextSubject(); }},
+            {"background", [&] { g.pause(); }},
+            {"back", [&] { g.resume(); }},
+            {"exit saved", [&] { g.confirmExit(); }},
+        });
+        QCOMPARE(g.phase(), ContestGame::Gone);
+    }
+
     // Short option lists, "remove" and answers outside 1 to 4.
     void optionEdges_data()
     {

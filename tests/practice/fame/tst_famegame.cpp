@@ -4,6 +4,7 @@
 #include "FameGame.h"
 #include "PracticeFakes.h"
 #include "box/Box.h"
+#include "support/ChangeSpy.h"
 
 // The Fame game object through whole games with a hand-driven clock and a scripted
 // random source, in both layouts.
@@ -424,6 +425,39 @@ private slots:
         r->game.answer(right);
         QCOMPARE(r->game.phoneLabelText(right),
                  letter + (right % 2 == 0 ? ":  yes" : ": yes"));
+    }
+
+    // Every step announces each property it changed through that property's signal; a
+    // second of play announces the clock alone, and a step within a second nothing.
+    void changeSignals_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("phone") << int(FameGame::Phone);
+        QTest::newRow("windows") << int(FameGame::Windows);
+    }
+    void changeSignals()
+    {
+        QFETCH(int, layout);
+        auto r = make(FameGame::Layout(layout), questions(3), false);
+        FameGame &g = r->game;
+        const QStringList clockOnly{"clockChanged"};
+        checkChangeSteps(&g, {
+            {"start", [&] { g.beginPlay(); }},
+            {"a second", [&] { r->time.advance(1000); }, clockOnly},
+            {"part of a second", [&] { r->time.advance(500); }, QStringList()},
+            {"the next second", [&] { r->time.advance(500); }, clockOnly},
+            {"hover", [&] { g.hoverPlace(2); }},
+            {"right answer", [&] { g.answer(rightPlace(g)); }},
+            {"the answer's wait", [&] { r->time.advance(FameGame::kAnswerWaitMs); }},
+            {"wrong answer", [&] { g.answer(wrongPlace(g)); }},
+            {"skip", [&] { g.skip(); }},
+            {"background", [&] { g.pause(); }},
+            {"a second in the background", [&] { r->time.advance(1000); }, QStringList()},
+            {"back", [&] { g.resume(); }},
+            {"time up", [&] { r->time.advance(61000); }},
+            {"replay", [&] { g.replay(); }},
+            {"exit", [&] { g.confirmExit(); }},
+        });
     }
 };
 
