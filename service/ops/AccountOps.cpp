@@ -72,7 +72,7 @@ std::optional<Reply> accounts(Request &r)
             return methodNotAllowed();
         if (!emailTaken(d, str(body, "email")))
             return Reply::json(envelope(404, "No account uses this e-mail address"));
-        return Reply::json(envelope(200, "A password reset link has been sent to your e-mail"));
+        return Reply::json(envelope(200, "A password reset link would be sent to your e-mail (this local service sends none)"));
     }
     if (r.is("password_change")) {
         if (r.isGet)

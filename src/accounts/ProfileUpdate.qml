@@ -156,39 +156,16 @@ Page {
                     onEdited: function(value) { formState.contact = value }
                 }
 
-                // The class picker.
-                Rectangle {
+                // The class picker, in the look of the registration's pickers.
+                AccountPicker {
+                    id: classPicker
+                    objectName: "classPicker"
                     width: parent.width
-                    height: classLabel.height + classBox.height + 20
-                    color: "white"
-                    radius: 8
-                    border.color: "#8A9A9A"
-                    Text {
-                        id: classLabel
-                        x: 12
-                        y: 6
-                        text: "Select Class/Level"
-                        textFormat: Text.PlainText
-                        color: "#3D4A4A"
-                        font.family: AppTheme.fontFamily
-                        font.pixelSize: 12
-                    }
-                    ComboBox {
-                        id: classBox
-                        objectName: "classPicker"
-                        x: 8
-                        anchors.top: classLabel.bottom
-                        anchors.topMargin: 4
-                        width: parent.width - 16
-                        model: formState.classLevels
-                        textRole: "name"
-                        // The stored class until another is picked.
-                        currentIndex: formState.shownClassIndex
-                        displayText: currentIndex < 0 ? "Select Class/Level" : currentText
-                        font.family: AppTheme.fontFamily
-                        popup.width: Math.min(page.width / (page.windowsLayout ? 4 : 1.5), page.width - 20)
-                        onActivated: function(index) { formState.pickClass(index) }
-                    }
+                    label: "Select Class/Level"
+                    model: formState.classLevels
+                    // The stored class until another is picked.
+                    currentIndex: formState.shownClassIndex
+                    onChosen: function(index) { formState.pickClass(index) }
                 }
 
                 Rectangle { width: parent.width; height: 1; color: "#33000000" }

@@ -30,23 +30,31 @@ Page {
         Rectangle { anchors.fill: parent; color: "white"; opacity: 0.92 }
     }
 
+    // The page's column: as wide as its chips need on a wide window, centred.
+    readonly property real columnWidth: Math.min(width - 2 * AppTheme.pageMargin, 880)
+    readonly property bool firstPage: page.StackView.view ? page.StackView.index === 0 : true
+
     Flickable {
+        id: pageScroll
         anchors.fill: parent
-        anchors.margins: 30
+        anchors.topMargin: AppTheme.pageMargin
+        anchors.bottomMargin: AppTheme.pageMargin
         contentWidth: width
         contentHeight: column.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { }
 
         Column {
             id: column
-            width: parent.width
+            x: (pageScroll.width - width) / 2
+            width: page.columnWidth
 
             Item { width: 1; height: page.height * 0.03 }
 
             // The heading, with a way back to the screen that opened this one when it was
             // pushed (the contest subject choice); opened in place of the splash or the
-            // sign-in there is nothing to go back to.
+            // sign-in, the way back is the sign-in.
             Row {
                 width: parent.width
                 spacing: 8
@@ -54,23 +62,37 @@ Page {
                     id: subjectsBack
                     objectName: "subjectsBack"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: page.StackView.view ? page.StackView.index > 0 : false
                     iconName: "arrow_back"
                     iconColor: "#0F5A56"
                     iconSize: 28
-                    text: "Back"
-                    onClicked: Navigator.pop()
+                    text: page.firstPage ? "Back to the sign-in" : "Back"
+                    onClicked: page.firstPage ? Navigator.replaceAll("Login") : Navigator.pop()
                 }
-                Text {
+                Column {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - (subjectsBack.visible ? subjectsBack.width + parent.spacing : 0)
-                    text: "Select your Subjects below"
-                    textFormat: Text.PlainText
-                    color: "black"
-                    font.bold: true
-                    font.pixelSize: 18
-                    wrapMode: Text.Wrap
-                    horizontalAlignment: Text.AlignLeft
+                    width: parent.width - subjectsBack.width - parent.spacing
+                    spacing: 4
+                    Text {
+                        objectName: "subjectsTitle"
+                        width: parent.width
+                        text: page.title
+                        textFormat: Text.PlainText
+                        color: "#0F5A56"
+                        font.family: AppTheme.displayFontFamily
+                        font.pixelSize: AppTheme.titleSize
+                        font.weight: Font.DemiBold
+                        wrapMode: Text.Wrap
+                    }
+                    Text {
+                        width: parent.width
+                        text: "Select your Subjects below"
+                        textFormat: Text.PlainText
+                        color: "black"
+                        font.bold: true
+                        font.pixelSize: AppTheme.subtitleSize
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignLeft
+                    }
                 }
             }
 
@@ -79,8 +101,7 @@ Page {
             Rectangle {
                 id: chipBox
                 objectName: "chipBox"
-                x: 30
-                width: parent.width - 60
+                width: parent.width
                 height: page.height / 4
                 border.color: "grey"
                 border.width: 2
@@ -188,7 +209,7 @@ Page {
                     anchors.centerIn: parent
                     visible: !subjectsState.isSaving
                     height: 45
-                    width: Math.max(implicitWidth, page.width / 1.4)
+                    width: Math.min(Math.max(implicitWidth, page.width / 1.4), parent.width)
                     text: "Register Subjects"
                     contentItem: Text {
                         text: registerButton.text

@@ -135,11 +135,16 @@ Item {
                     ["4: ENGLISH LANGUAGE", "10: PHYSICS", "13: CHEMISTRY", "25: BIOLOGY", "3: MATHEMATICS"])
         }
 
-        // Opened in place of another screen there is no way back; pushed over one (the
-        // contest subject choice) its back arrow returns there.
-        function test_backOnlyWhenPushed() {
+        // Opened in place of another screen, titled, its way back is the sign-in; pushed
+        // over one (the contest subject choice) its back arrow returns there.
+        function test_wayBack() {
             open(true, 10)
-            verify(!child("subjectsBack").visible)
+            compare(child("subjectsTitle").text, "Nigeria Schools Quillmere 2023")
+            var first = child("subjectsBack")
+            verify(first.visible)
+            mouseClick(first)
+            tryCompare(stack.currentItem, "objectName", "Login")
+            compare(stack.depth, 1)
             stack.clear(StackView.Immediate)
             stack.push(blank, {}, StackView.Immediate)
             stack.push(Navigator.urlOf("SelectSubjects").toString(), {}, StackView.Immediate)

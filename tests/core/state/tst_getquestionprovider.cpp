@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(*ok, true);
         QCOMPARE(spy.count(), 2);
         QCOMPARE(provider->forgotInStatus(), AuthStatus::ForgotAuthenticated);
-        QCOMPARE(provider->forgetPasswordMessage(), QStringLiteral("A password reset link has been sent to your e-mail"));
+        QCOMPARE(provider->forgetPasswordMessage(), QStringLiteral("A password reset link would be sent to your e-mail (this local service sends none)"));
 
         ok = await([&](auto done) { provider->forgotStudent("nobody@quillmere.test", done); });
         QVERIFY(ok.has_value());
@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(provider->forgotInStatus(), AuthStatus::NotForgetPassword);
         QCOMPARE(provider->forgetErrorPasswordMessage(), QStringLiteral("No account uses this e-mail address"));
         // The success message of the earlier request stays.
-        QCOMPARE(provider->forgetPasswordMessage(), QStringLiteral("A password reset link has been sent to your e-mail"));
+        QCOMPARE(provider->forgetPasswordMessage(), QStringLiteral("A password reset link would be sent to your e-mail (this local service sends none)"));
     }
 
     void changePassword()
