@@ -218,12 +218,13 @@ Page {
                 Layout.leftMargin: 15
             }
 
-            // The dashboard: two rows of two tiles.
+            // The dashboard: two rows of two tiles, with the app's page margin around
+            // them and its gutter between them.
             RowLayout {
                 Layout.topMargin: 50
-                Layout.leftMargin: 15
-                Layout.rightMargin: 15
-                spacing: 0
+                Layout.leftMargin: AppTheme.pageMargin
+                Layout.rightMargin: AppTheme.pageMargin
+                spacing: AppTheme.gutter
                 DashboardTile {
                     objectName: "tilePlayGame"
                     Layout.fillWidth: true
@@ -249,9 +250,10 @@ Page {
                 }
             }
             RowLayout {
-                Layout.leftMargin: 5
-                Layout.rightMargin: 5
-                spacing: 0
+                Layout.topMargin: AppTheme.gutter
+                Layout.leftMargin: AppTheme.pageMargin
+                Layout.rightMargin: AppTheme.pageMargin
+                spacing: AppTheme.gutter
                 DashboardTile {
                     objectName: "tileSpellingBee"
                     Layout.fillWidth: true

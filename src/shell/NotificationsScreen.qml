@@ -85,8 +85,9 @@ Page {
                     id: list
                     objectName: "notificationList"
                     visible: screen.contentState === "list"
-                    x: 10; y: 30
-                    width: parent.width - 20
+                    // a column no wider than a comfortable line, centred on a wide window
+                    width: Math.min(parent.width - 2 * AppTheme.pageMargin, 880)
+                    x: (parent.width - width) / 2; y: 30
                     spacing: 8
                     Repeater {
                         model: screen.contentState === "list" ? screen.rows : []
@@ -129,7 +130,7 @@ Page {
                                     MyText {
                                         objectName: "contents"
                                         Layout.fillWidth: true
-                                        text: contents; size: 13; fontWeight: Font.Normal; maxLines: 2
+                                        text: contents; size: AppTheme.bodySize; fontWeight: Font.Normal; maxLines: 2
                                         overflow: Text.ElideRight
                                     }
                                 }

@@ -24,39 +24,62 @@ Page {
                 iconColor: AppTheme.readableOn(AppTheme.appBarIconColor, page.barColour, "white", 3)
                 onClicked: Navigator.pop()
             }
-            Label { text: "About The Developer"; color: "white"; font.weight: 700; Layout.fillWidth: true }
+            Label {
+                text: "About The Developer"; color: "white"; Layout.fillWidth: true
+                font.family: AppTheme.displayFontFamily; font.pixelSize: AppTheme.titleSize; font.weight: Font.Medium
+            }
         }
     }
 
-    ColumnLayout {
-        anchors.centerIn: parent
-        spacing: 0
-        Text {
-            Layout.alignment: Qt.AlignHCenter
-            text: ShellRules.developerName()
-            textFormat: Text.PlainText
-            color: "white"; font.pixelSize: 30; font.italic: true; font.bold: true
-        }
-        Item { Layout.preferredHeight: 10 }
-        Text {
-            Layout.alignment: Qt.AlignHCenter
-            text: ShellRules.developerPhones().join("\n")
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignHCenter
-            color: "white"; font.pixelSize: 18; font.italic: true; font.bold: true
-        }
-        Text {
-            Layout.alignment: Qt.AlignHCenter
-            text: "Website and Mobile App Developer"
-            color: "white"; font.pixelSize: 12; font.italic: true; font.bold: true
-        }
-        Text {
-            objectName: "developerProfile"
-            Layout.alignment: Qt.AlignHCenter
-            text: ShellRules.developerProfile()
-            textFormat: Text.PlainText
-            // a light grey: the middle grey is unreadable on the page's ground
-            color: "#D6D6D6"; font.pixelSize: 16; font.italic: true; font.bold: true
+    // The credit on a card as wide as its lines, near the top of the page.
+    Rectangle {
+        objectName: "developerCard"
+        anchors.top: parent.top
+        anchors.topMargin: AppTheme.pageMargin * 2
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width - 2 * AppTheme.pageMargin, Math.max(320, credit.implicitWidth + 64))
+        height: credit.implicitHeight + 48
+        radius: 20
+        color: "white"
+
+        ColumnLayout {
+            id: credit
+            anchors.centerIn: parent
+            width: parent.width - 48
+            spacing: 6
+            Text {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: ShellRules.developerName()
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: "#0F5A56"; font.pixelSize: AppTheme.headlineSize; font.italic: true; font.bold: true
+            }
+            Text {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: "Website and Mobile App Developer"
+                wrapMode: Text.Wrap
+                color: "#424242"; font.pixelSize: AppTheme.bodySize; font.italic: true; font.bold: true
+            }
+            Text {
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: ShellRules.developerPhones().join("\n")
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                color: "#212121"; font.pixelSize: AppTheme.subtitleSize; font.italic: true; font.bold: true
+            }
+            Text {
+                objectName: "developerProfile"
+                Layout.fillWidth: true
+                visible: text !== ""
+                horizontalAlignment: Text.AlignHCenter
+                text: ShellRules.developerProfile()
+                textFormat: Text.PlainText
+                wrapMode: Text.WrapAnywhere
+                color: "#5F6368"; font.pixelSize: AppTheme.bodySize; font.italic: true; font.bold: true
+            }
         }
     }
 }

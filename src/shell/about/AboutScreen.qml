@@ -13,11 +13,17 @@ Page {
 
     // The page lies on dark pictures (the Windows hub) or the dark ground of the
     // root (phones): its brand-coloured text and logo stand on a white card.
+    // The card is as high as its text (and scrolls past the page's height) and no
+    // wider than a comfortable line.
     Rectangle {
         id: card
         objectName: "aboutCard"
-        anchors.fill: parent
-        anchors.margins: 15
+        anchors.top: parent.top
+        anchors.topMargin: AppTheme.pageMargin
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width - 2 * AppTheme.pageMargin, 720)
+        height: Math.min(parent.height - 2 * AppTheme.pageMargin,
+                         (about.pushed ? back.height + 16 : 24) + column.implicitHeight + 24)
         radius: 20
         color: "white"
     }
@@ -41,8 +47,8 @@ Page {
 
     Flickable {
         anchors.fill: card
-        anchors.margins: 15
-        anchors.topMargin: about.pushed ? back.height + 16 : 15
+        anchors.margins: 24
+        anchors.topMargin: about.pushed ? back.height + 16 : 24
         contentHeight: column.implicitHeight
         clip: true
         ColumnLayout {
@@ -66,7 +72,7 @@ Page {
                 font.weight: 400
                 lineHeight: 1.5
                 wrapMode: Text.WordWrap
-                horizontalAlignment: Text.AlignJustify
+                horizontalAlignment: Text.AlignLeft
             }
             Item { Layout.preferredHeight: 30 }
             Text {

@@ -47,7 +47,7 @@ Item {
                     font.pixelSize: 16
                     lineHeight: 1.5
                     wrapMode: Text.WordWrap
-                    horizontalAlignment: Text.AlignJustify
+                    horizontalAlignment: Text.AlignLeft
                 }
             }
         }

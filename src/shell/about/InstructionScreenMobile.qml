@@ -58,7 +58,7 @@ Page {
                     textFormat: Text.PlainText
                     color: "white"; font.pixelSize: 14; lineHeight: 1.5
                     wrapMode: Text.WordWrap
-                    horizontalAlignment: Text.AlignJustify
+                    horizontalAlignment: Text.AlignLeft
                 }
             }
         }

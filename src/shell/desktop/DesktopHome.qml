@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Quillmere.Core
 import Quillmere.Shell
+import Quillmere.Widgets
 
 // The Windows home page: the four activities and the advert carousel.
 Item {
@@ -25,8 +26,8 @@ Item {
         spacing: 20
         GridLayout {
             columns: 2
-            rowSpacing: 6
-            columnSpacing: 6
+            rowSpacing: AppTheme.gutter
+            columnSpacing: AppTheme.gutter
             Layout.preferredWidth: page.windowWidth / 3
             Repeater {
                 model: page.options

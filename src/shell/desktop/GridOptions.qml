@@ -39,6 +39,8 @@ Rectangle {
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 12
             elide: Text.ElideRight
+            // room under the title: it does not sit on the tile's edge
+            Layout.bottomMargin: tile.highlighted ? 2 : 12
         }
         Rectangle {
             objectName: "strip"
@@ -52,6 +54,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: tile.layoutData ? tile.layoutData.subtitle : ""
+                textFormat: Text.PlainText
                 color: "white"
             }
         }

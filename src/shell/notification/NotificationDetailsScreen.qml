@@ -25,20 +25,27 @@ Page {
             spacing: 0
             // The heading is shown whole, on as many lines as it needs.
             MyAppbar { title: String(screen.title); wrapTitle: true; Layout.fillWidth: true }
-            Item { Layout.preferredHeight: 30 }
+            Item { Layout.preferredHeight: AppTheme.pageMargin }
+            // The text on a card as high as the text and no wider than a comfortable line.
             Rectangle {
-                Layout.fillWidth: true
-                Layout.preferredHeight: Math.max(screen.height, body.implicitHeight + 40)
+                objectName: "messageCard"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: Math.min(screen.width - 2 * AppTheme.pageMargin, 720)
+                Layout.preferredHeight: body.implicitHeight + 48
+                Layout.bottomMargin: AppTheme.pageMargin
                 color: "white"
-                radius: 40
+                radius: 20
                 Text {
                     id: body
                     objectName: "message"
-                    x: 20; y: 20
-                    width: parent.width - 40
+                    x: 24; y: 24
+                    width: parent.width - 48
                     text: String(screen.message)
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
+                    color: "#212121"
+                    font.pixelSize: AppTheme.subtitleSize
+                    lineHeight: 1.3
                 }
             }
         }
