@@ -411,11 +411,14 @@ void TestService::record(const RecordedRequest &r)
 {
     if (!m_recording)
         return;
-    if (m_requests.size() >= kMaxRecorded)
-        m_requests.removeFirst();
     m_requests.append(r);
     if (r.body.size() > kMaxRecordedBody)
         m_requests.last().body = r.body.left(kMaxRecordedBody);
+    m_recordedBytes += m_requests.last().body.size();
+    while (m_requests.size() > kMaxRecorded || m_recordedBytes > kMaxRecordedBytes) {
+        m_recordedBytes -= m_requests.constFirst().body.size();
+        m_requests.removeFirst();
+    }
 }
 
 void TestService::startStream(const QString &operation, QTcpSocket *socket, const Script &script)

@@ -103,17 +103,28 @@ public:
     ServiceData &data() { return m_data; }
 
     // Recording, on unless turned off (the local service keeps nothing). At most
-    // kMaxRecorded requests are kept, the latest; a kept body is cut at kMaxRecordedBody.
+    // kMaxRecorded requests are kept, the latest, with no more than kMaxRecordedBytes
+    // of bodies in all; a kept body is cut at kMaxRecordedBody.
     static constexpr int kMaxRecorded = 2000;
     static constexpr qsizetype kMaxRecordedBody = 1024 * 1024;
-    void setRecording(bool on) { m_recording = on; if (!on) m_requests.clear(); }
+    static constexpr qsizetype kMaxRecordedBytes = 32 * 1024 * 1024;
+    void setRecording(bool on)
+    {
+        m_recording = on;
+        if (!on)
+            clearRequests();
+    }
     // Request bodies longer than this are refused with HTTP 413.
     static constexpr qsizetype kMaxBodyBytes = 8 * 1024 * 1024;
     QList<RecordedRequest> requests() const { return m_requests; }
     QList<RecordedRequest> requests(const QString &operation) const;
     RecordedRequest lastRequest() const;
     int requestCount(const QString &operation = QString()) const;
-    void clearRequests() { m_requests.clear(); }
+    void clearRequests()
+    {
+        m_requests.clear();
+        m_recordedBytes = 0;
+    }
     // Replies written so far (a delayed one once its delay is over), per operation or in all.
     int repliedCount(const QString &operation = QString()) const;
     // Number of requests taken and never answered (Fault::NoReply).
@@ -166,6 +177,7 @@ private:
     int m_openStreams = 0;
     QHash<QString, Script> m_scripts;
     QList<RecordedRequest> m_requests;
+    qsizetype m_recordedBytes = 0;
     QHash<QString, int> m_replied;
     std::vector<QPointer<QTcpSocket>> m_held;
     std::vector<QPointer<Stream>> m_streams;

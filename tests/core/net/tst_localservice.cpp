@@ -40,7 +40,10 @@ class TestLocalService : public QObject
     }
     Answer wait(QNetworkReply *reply)
     {
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000); }();
+        // An event loop that runs until the reply is in (the service answers on this thread).
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        if (!reply->isFinished())
+            finished.wait(10000);
         Answer a;
         a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         a.body = Json::parse(reply->readAll().toStdString(), nullptr, false);
@@ -193,6 +196,23 @@ private slots:
         QVERIFY(stored != svc->data().profileImages.end());
         QCOMPARE(stored->second.contentType, servedAs);
         QCOMPARE(stored->second.bytes, bytes);
+    }
+
+    // Tests keep the latest requests, no more bytes of them than the bound.
+    void recordingIsBounded()
+    {
+        ServiceFixture svc;
+        const QByteArray body = QByteArray(R"({"user_id":101,"type":"x","comment":")")
+            + QByteArray(1000 * 1000, 'c') + QByteArray(R"("})");
+        const int sent = int(TestService::kMaxRecordedBytes / body.size()) + 8;
+        for (int i = 0; i < sent; ++i)
+            QCOMPARE(post(svc, "contact", body).status, 200);
+        qsizetype kept = 0;
+        for (const RecordedRequest &r : svc->requests())
+            kept += r.body.size();
+        QVERIFY(kept <= TestService::kMaxRecordedBytes);
+        QVERIFY(svc->requestCount() < sent);
+        QCOMPARE(svc->lastRequest().body, body);
     }
 
     // The local service of `make run` keeps no requests.
