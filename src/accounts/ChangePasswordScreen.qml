@@ -116,7 +116,7 @@ Page {
                         Text {
                             objectName: "forgotPasswordLink"
                             anchors.right: parent.right
-                            text: "Forgot your password ?"
+                            text: "Forgot your password?"
                             textFormat: Text.PlainText
                             color: "#0F5A56"
                             font.bold: true

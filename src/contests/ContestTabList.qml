@@ -38,7 +38,7 @@ Item {
         anchors.centerIn: parent
         width: parent.width - 40
         visible: tab.showEmpty
-        text: "No Contest yet.. check again later or contact admin"
+        text: "No contest yet. Check again later or contact admin."
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter

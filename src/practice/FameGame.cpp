@@ -84,7 +84,7 @@ QString FameGame::countdownTextOf(int seconds)
 QString FameGame::gameOverTextOf(int score, int questionNumber)
 {
     return QStringLiteral("You correctly answered ") + QString::number(score)
-        + QStringLiteral(" out of  ") + QString::number(questionNumber);
+        + QStringLiteral(" out of ") + QString::number(questionNumber);
 }
 
 // ---- inputs -------------------------------------------------------------------
@@ -189,9 +189,8 @@ QString FameGame::phoneLabelText(int place) const
     static const char *letters[4] = {"A", "B", "C", "D"};
     if (place < 0 || place > 3)
         return {};
-    const bool wide = placeBlinks(place) && (place == 0 || place == 2);
-    return QLatin1String(letters[place]) + (wide ? QStringLiteral(":  ") : QStringLiteral(": "))
-        + optionText(place);
+    // One blank after the colon, blinking or not: a doubled blank reads as a slip.
+    return QLatin1String(letters[place]) + QStringLiteral(": ") + optionText(place);
 }
 
 QString FameGame::phonePicture(int place) const

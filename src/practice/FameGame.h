@@ -155,7 +155,7 @@ public:
     Q_INVOKABLE bool placeIsRight(int place) const;
     // Phone: the chosen right place fades in and out.
     Q_INVOKABLE bool placeBlinks(int place) const;
-    // Phone: the plain label and text of a place ("A: text"; "A:  text" while A or C blinks).
+    // Phone: the plain label and text of a place ("A: text").
     Q_INVOKABLE QString phoneLabelText(int place) const;
     Q_INVOKABLE QString phonePicture(int place) const;
     // Windows: the picture of an option row (0: A and B, 1: C and D).

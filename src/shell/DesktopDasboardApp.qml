@@ -12,7 +12,7 @@ Page {
     objectName: "DesktopDasboardApp"
     property string userId: ""
     readonly property string pageName: ShellRules.pageForTab(GeneralSettings.tabIndex)
-    readonly property string nameLabel: " " + String(ScoreBox.get("fullname") ?? "")
+    readonly property string nameLabel: String(ScoreBox.get("fullname") ?? "").trim()
 
     background: Rectangle {
         color: Styles.scaffoldBackgroundColor

@@ -245,7 +245,7 @@ Page {
                     background: "qrc:/assets/images/yellow_bg.png"
                     lines: [{ text: "Join in", size: 14 },
                             { text: "Contest", size: 24, weight: 700 },
-                            { text: "Compete with your peers for an amazing prizes", size: 14, poppins: true }]
+                            { text: "Compete with your peers for amazing prizes", size: 14, poppins: true }]
                     onOpened: Navigator.push("Contest")
                 }
             }

@@ -604,7 +604,7 @@ private slots:
         QSignalSpy failed(&s, &RegisterState::failed);
         QVERIFY(s.signUp());
         QVERIFY(failed.wait(5000));
-        QCOMPARE(failed.first().at(0).toString(), QStringLiteral("Check your network.. No Internet connection"));
+        QCOMPARE(failed.first().at(0).toString(), QStringLiteral("Check your network. No Internet connection"));
         QCOMPARE(svc->get()->requestCount(QStringLiteral("registration")), 0);
     }
 

@@ -72,7 +72,7 @@ TestCase {
         tryCompare(cheque, "progress", 1.0)
         mouseClick(findChild(cheque, "Quit"))
         var question = GameDialogs.openRoutes[1]
-        compare(findChild(question, "questionText").shownText, "Do you want to Quits ?")
+        compare(findChild(question, "questionText").shownText, "Do you want to quit?")
         tryCompare(question, "progress", 1.0)
         mouseClick(findChild(question, "No"))
         verify(!question.isOpen)
@@ -197,7 +197,7 @@ TestCase {
         mouseClick(findChild(opened, "Quit"))
         verify(!opened.isOpen)
         compare(GameDialogs.count, 1)
-        compare(findChild(GameDialogs.openRoutes[0], "questionText").shownText, "Do you want to Quits ?")
+        compare(findChild(GameDialogs.openRoutes[0], "questionText").shownText, "Do you want to quit?")
     }
 
     function test_missingExplanationSaysSo() {

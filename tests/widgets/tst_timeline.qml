@@ -123,7 +123,7 @@ TestCase {
         verify(route.isOpen)
         compare(GameDialogs.count, 2)
         var question = GameDialogs.openRoutes[1]
-        compare(findChild(question, "questionText").shownText, "Do you want to exit ?")
+        compare(findChild(question, "questionText").shownText, "Do you want to exit?")
         tryCompare(question, "progress", 1.0)
         mouseClick(findChild(question, data.answer))
         verify(!question.isOpen)

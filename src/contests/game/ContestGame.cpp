@@ -218,14 +218,14 @@ QString ContestGame::introText() const
 {
     return QStringLiteral("You have 60 Seconds for each subject in this contest! \n\n\n Good luck! \n\n\n"
                           "NOTE: DO NOT CLOSE OR MINIMIZE THE APP AS THE CONTEST IS ONGOING...OTHERWISE YOU "
-                          "RISK LOOSING YOUR SCORES");
+                          "RISK LOSING YOUR SCORES");
 }
 
 QString ContestGame::exitQuestionText() const
 {
     if (m_layout == Windows)
-        return QStringLiteral("Do you want to exit? \n You score will be saved..");
-    return QStringLiteral("Do you want to exit ?, You score will be saved..");
+        return QStringLiteral("Do you want to exit?\nYour score will be saved.");
+    return QStringLiteral("Do you want to exit? Your score will be saved.");
 }
 
 int ContestGame::positionAt(int place) const
@@ -468,7 +468,7 @@ void ContestGame::beginSubject()
         m_countdown.pause();
         m_phase = NoQuestion;
         notify();
-        Q_EMIT noQuestionRequested(QStringLiteral("No Question for ") + subjectName()
+        Q_EMIT noQuestionRequested(QStringLiteral("No Question for ") + subjectName().trimmed()
                                    + QStringLiteral(", tap Okay and Next Subject to continue!"));
         return;
     }

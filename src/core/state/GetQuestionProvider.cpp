@@ -81,7 +81,7 @@ QString GetQuestionProvider::noAccountMessage()
 
 QString GetQuestionProvider::noConnectionMessage()
 {
-    return QStringLiteral("Check your network.. No Internet connection");
+    return QStringLiteral("Check your network. No Internet connection");
 }
 
 GetQuestionProvider::GetQuestionProvider(QObject *parent) : QObject(parent) {}

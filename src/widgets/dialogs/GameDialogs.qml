@@ -133,7 +133,7 @@ QtObject {
     function exitConfirm(context) {
         var route = null
         route = showRoute(context, view("QuestionCard"), {
-            question: "Do you want to Quits ?",
+            question: "Do you want to quit?",
             yesCallback: function() { dialogs.leaveTo(dialogs.hubName()) },
             noCallback: function() { route.close(false) }
         }, { dismissible: true })
@@ -148,7 +148,7 @@ QtObject {
     function ladderBackGuard(context) {
         var route = null
         route = showRoute(context, view("QuestionCard"), {
-            question: "Do you want to exit ?",
+            question: "Do you want to exit?",
             yesCallback: function() { dialogs.leaveTo("Home") },
             noCallback: function() { route.close(false) }
         }, { dismissible: true })

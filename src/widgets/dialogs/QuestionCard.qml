@@ -1,7 +1,7 @@
 import QtQuick
 import Quillmere.Widgets
 
-// The white card of the yes/no questions ("Do you want to Quits ?").
+// The white card of the yes/no questions ("Do you want to quit?").
 Rectangle {
     id: card
     property Item route

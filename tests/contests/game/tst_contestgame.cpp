@@ -128,7 +128,7 @@ private slots:
                 QCOMPARE(r->game.phase(), ContestGame::NoQuestion);
                 QCOMPARE(notices.size(), expectedNotices);
                 QCOMPARE(notices.last().at(0).toString(),
-                         QStringLiteral("No Question for ") + names()[s]
+                         QStringLiteral("No Question for ") + names()[s].trimmed()
                              + QStringLiteral(", tap Okay and Next Subject to continue!"));
                 QVERIFY(!r->game.hasQuestion());
                 r->game.noQuestionClosed();
@@ -263,9 +263,9 @@ private slots:
         QTest::addColumn<bool>("countdownRunsWhenLeft");
         QTest::addColumn<QString>("hub");
         QTest::newRow("phone") << int(ContestGame::Phone) << 60 << true
-                               << "Do you want to exit ?, You score will be saved.." << 2000 << true << "Home";
+                               << "Do you want to exit? Your score will be saved." << 2000 << true << "Home";
         QTest::newRow("windows") << int(ContestGame::Windows) << 61 << false
-                                 << "Do you want to exit? \n You score will be saved.." << 3000 << false
+                                 << "Do you want to exit?\nYour score will be saved." << 3000 << false
                                  << "DesktopDasboardApp";
     }
     void layouts()

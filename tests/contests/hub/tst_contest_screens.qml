@@ -191,7 +191,7 @@ Item {
             TestServer.setFault("getContest", "EmptyList")
             mouseClick(child(upcoming, "reloadButton"))
             tryVerify(function() { return child(upcoming, "emptyText").visible }, 5000)
-            compare(child(upcoming, "emptyText").text, "No Contest yet.. check again later or contact admin")
+            compare(child(upcoming, "emptyText").text, "No contest yet. Check again later or contact admin.")
             verify(!child(upcoming, "failure").visible)
             // A failed refresh after a list had come says so in plain words and hides
             // the older cards.

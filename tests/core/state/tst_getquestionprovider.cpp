@@ -129,7 +129,7 @@ private slots:
         QVERIFY(ok.has_value());
         QCOMPARE(*ok, false);
         QCOMPARE(states, (QList<int>{int(AuthStatus::RegisterAuthenticating), int(AuthStatus::NotRegistered)}));
-        QCOMPARE(provider->registerErrorMessage(), QStringLiteral("Check your network.. No Internet connection"));
+        QCOMPARE(provider->registerErrorMessage(), QStringLiteral("Check your network. No Internet connection"));
         QCOMPARE(svc->get()->requestCount(QStringLiteral("registration")), 0);
     }
 

@@ -284,7 +284,7 @@ private slots:
         QCOMPARE(over.count(), 1);
         const int number = rights + wrongs + 1;
         QCOMPARE(over.at(0).at(0).toString(),
-                 QStringLiteral("You correctly answered %1 out of  %2").arg(rights).arg(number));
+                 QStringLiteral("You correctly answered %1 out of %2").arg(rights).arg(number));
         QCOMPARE(r->store.writes.size(), 1);
         QCOMPARE(r->store.writes.at(0).subject, 13);
         QCOMPARE(r->store.writes.at(0).user, QVariant(42));
@@ -308,7 +308,7 @@ private slots:
         QCOMPARE(r->game.phase(), FameGame::TimeUp);
         r->time.advance(500);
         QCOMPARE(r->game.questionNumber(), 1);
-        QCOMPARE(r->game.gameOverText(), QString("You correctly answered 1 out of  1"));
+        QCOMPARE(r->game.gameOverText(), QString("You correctly answered 1 out of 1"));
         r->game.answer(0);
         QCOMPARE(r->game.score(), 1);
     }
@@ -423,8 +423,7 @@ private slots:
         const QString letter = QString(QChar('A' + right));
         QCOMPARE(r->game.phoneLabelText(right), letter + ": yes");
         r->game.answer(right);
-        QCOMPARE(r->game.phoneLabelText(right),
-                 letter + (right % 2 == 0 ? ":  yes" : ": yes"));
+        QCOMPARE(r->game.phoneLabelText(right), letter + ": yes"); // the blink doubles no blank
     }
 
     // Every step announces each property it changed through that property's signal; a
