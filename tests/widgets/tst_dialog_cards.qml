@@ -18,10 +18,20 @@ TestCase {
         wait(350)
     }
 
+    // WCAG contrast ratio of two colours.
+    function contrast(a, b) {
+        function lum(c) {
+            function ch(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+            return 0.2126 * ch(c.r) + 0.7152 * ch(c.g) + 0.0722 * ch(c.b)
+        }
+        var la = lum(a), lb = lum(b)
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+
     function test_cardsRunCallbacksAndStayOpen_data() {
         return [
             { tag: "CustomDialog", card: "CustomDialog", buttons: ["Quit", "Replay"],
-              props: { title: "Game Over", description: "You correctly answered 3 out of  10",
+              props: { title: "Game Over", description: "You correctly answered 3 out of 10",
                        quitText: "Quit", replayText: "Replay", image: "assets/images/close.png" },
               callbacks: ["quitCallback", "replayCallback"] },
             { tag: "CustomDialogOneButton", card: "CustomDialogOneButton", buttons: ["Start"],
@@ -41,7 +51,7 @@ TestCase {
                        replayText: "Replay", quitText: "Quit" },
               callbacks: ["explainCallback", "replayCallback", "quitCallback"] },
             { tag: "CustomDialogThreeButtonsWindowsFameTwo", card: "CustomDialogThreeButtonsWindowsFameTwo", buttons: ["Replay", "Quit"],
-              props: { title: "Game Over", description: "You correctly answered 3 out of  10", replayText: "Replay", quitText: "Quit" },
+              props: { title: "Game Over", description: "You correctly answered 3 out of 10", replayText: "Replay", quitText: "Quit" },
               callbacks: ["replayCallback", "quitCallback"] }
         ]
     }
@@ -55,6 +65,15 @@ TestCase {
         verify(route)
         tryCompare(route, "progress", 1.0)
         compare(findChild(route, "cardTitle").shownText, data.props.title)
+        // Nothing behind the card shows through its texts: the card is opaque, and
+        // every text on it reads at 4.5:1.
+        var surface = findChild(route, "cardSurface") || findChild(route, "draggableBox")
+        compare(surface.color.a, 1)
+        var texts = [findChild(route, "cardTitle").children[0].color, findChild(route, "cardDescription").children[0].color]
+        for (var t = 0; t < data.buttons.length; ++t)
+            texts.push(findChild(route, data.buttons[t]).color)
+        for (var c = 0; c < texts.length; ++c)
+            verify(contrast(texts[c], surface.color) >= 4.5, "text " + c + " on the card: " + contrast(texts[c], surface.color))
         for (var b = 0; b < data.buttons.length; ++b) {
             var button = findChild(route, data.buttons[b])
             verify(button, data.buttons[b])

@@ -1,8 +1,10 @@
 import QtQuick
 import Quillmere.Widgets
 
-// The phone card: a translucent white panel 45 below the top with a round picture
-// on its top edge. The card never closes itself: the callbacks decide.
+// The phone card: a white panel 45 below the top with a round picture on its top
+// edge. The panel is opaque: what lies behind the dialog (the question, its picture)
+// never shows through the card's text. The card never closes itself: the callbacks
+// decide.
 Item {
     id: card
     property Item route
@@ -25,11 +27,12 @@ Item {
     }
     Rectangle {
         id: body
+        objectName: "cardSurface"
         y: 45
         width: parent.width
         height: content.implicitHeight + 65 + 20
         radius: 20
-        color: Qt.rgba(1, 1, 1, 0.8)
+        color: "white"
         CardPanel {
             id: content
             x: 20; y: 65
