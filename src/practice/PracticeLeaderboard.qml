@@ -85,14 +85,16 @@ Page {
                 icon: "sports_esports"
                 label: "Games"
                 ComboBox {
+                    id: gameTypePicker
                     objectName: "gameTypePicker"
                     anchors.fill: parent
                     model: page.model.gameTypes
                     textRole: "name"
                     valueRole: "id"
-                    currentIndex: -1
+                    // the chosen entry, also after a click set the index by hand
+                    Binding on currentIndex { value: gameTypePicker.indexOfValue(page.model.gameType) }
                     // what the screen has chosen, not the index a filled model falls to
-                    displayText: page.model.gameType > 0 && currentIndex >= 0 ? currentText : "Select Game type"
+                    displayText: page.model.gameTypeName.length > 0 ? page.model.gameTypeName : "Select Game type"
                     onActivated: function(i) { page.model.chooseGameType(page.model.gameTypes[i].id) }
                 }
             }
@@ -100,14 +102,17 @@ Page {
                 icon: "menu_book"
                 label: "Subject"
                 ComboBox {
+                    id: subjectPicker
                     objectName: "subjectPicker"
                     anchors.fill: parent
                     enabled: page.model.subjectsLoaded && count > 0
                     model: page.model.subjectEntries
                     textRole: "text"
                     valueRole: "value"
-                    currentIndex: -1
-                    displayText: page.model.subjectId.length > 0 && currentIndex >= 0 ? currentText : "All"
+                    Binding on currentIndex {
+                        value: page.model.subjectId.length > 0 ? subjectPicker.indexOfValue(page.model.subjectId) : -1
+                    }
+                    displayText: page.model.subjectName.length > 0 ? page.model.subjectName : "All"
                     onActivated: function(i) { page.model.chooseSubject(page.model.subjectEntries[i].value) }
                 }
             }
@@ -115,13 +120,14 @@ Page {
                 icon: "trending_up"
                 label: "Trend"
                 ComboBox {
+                    id: scoreTypePicker
                     objectName: "scoreTypePicker"
                     anchors.fill: parent
                     model: page.model.scoreTypes
                     textRole: "name"
                     valueRole: "id"
-                    currentIndex: -1
-                    displayText: page.model.scoreType > 0 && currentIndex >= 0 ? currentText : "Score"
+                    Binding on currentIndex { value: scoreTypePicker.indexOfValue(page.model.scoreType) }
+                    displayText: page.model.scoreTypeName.length > 0 ? page.model.scoreTypeName : "Score"
                     onActivated: function(i) { page.model.chooseScoreType(page.model.scoreTypes[i].id) }
                 }
             }
@@ -181,8 +187,8 @@ Page {
                     Row {
                         anchors.fill: parent
                         anchors.leftMargin: 10
-                        Text { width: parent.width / 2; anchors.verticalCenter: parent.verticalCenter; text: "Name"; color: "white"; font.italic: true }
-                        Text { width: parent.width / 2; anchors.verticalCenter: parent.verticalCenter; text: "Mean Score"; color: "white"; font.italic: true }
+                        Text { width: parent.width / 2; anchors.verticalCenter: parent.verticalCenter; text: "Name"; color: "white"; font.italic: true; font.pixelSize: 14 }
+                        Text { width: parent.width / 2; anchors.verticalCenter: parent.verticalCenter; text: "Mean Score"; color: "white"; font.italic: true; font.pixelSize: 14 }
                     }
                 }
                 Repeater {
@@ -193,7 +199,7 @@ Page {
                         required property var modelData
                         width: parent.width
                         height: 40
-                        color: "#607D8B"
+                        color: "#546E7A"   // blue grey 600: white text reads on it at 4.5:1
                         Row {
                             anchors.fill: parent
                             anchors.leftMargin: 10
@@ -213,6 +219,24 @@ Page {
                                 color: "white"; font.pixelSize: 16; font.bold: true
                             }
                         }
+                    }
+                }
+                // An empty table says why.
+                Rectangle {
+                    objectName: "emptyTable"
+                    visible: page.model.emptyText.length > 0
+                    width: parent.width
+                    height: visible ? emptyLine.implicitHeight + 24 : 0
+                    color: "#546E7A"   // blue grey 600: white text reads on it at 4.5:1
+                    Text {
+                        id: emptyLine
+                        x: 10
+                        width: parent.width - 20
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: page.model.emptyText
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: "white"; font.pixelSize: 16
                     }
                 }
             }

@@ -141,7 +141,7 @@ TestCase {
         mouseClick(findChild(page, "closeButton"))
         var exitAlert = findChild(page, "exitAlert")
         tryCompare(exitAlert, "opened", true)
-        compare(exitAlert.text, "Do you want to exit ?")
+        compare(exitAlert.text, "Do you want to exit?")
         mouseClick(findChild(exitAlert.contentItem, "alertButton_No"))
         tryCompare(exitAlert, "visible", false)
         verify(game.countdownRunning)
@@ -153,11 +153,17 @@ TestCase {
     }
 
     function test_analysis() {
-        var pending = 2
+        var pending = 5
         DatabaseHelper.insert({ _id: 3, user_id: 42, subject: "MATHEMATICS", Millionairescore: 1000, Famescore: 4 },
                               "subjectScoreTablename", function() { pending-- })
         DatabaseHelper.insert({ _id: 4, user_id: 42, subject: "ENGLISH" },
                               "subjectScoreTablename", function() { pending-- })
+        // Two finished Millionaire games in mathematics, and one of another student.
+        var games = [[42, 2], [42, 4], [77, 9]]
+        for (var g = 0; g < games.length; ++g)
+            DatabaseHelper.insert({ user_id: games[g][0], subject: "MATHEMATICS", Millionairescore: games[g][1],
+                                    gameType: "Mill.", timePlayed: "2024-05-04 3:07 PM" },
+                                  "subjectOfflineHistoryScoreTablename", function() { pending-- })
         tryVerify(function() { return pending === 0 })
         Platform.setWindowsLayout(true)
         loader.sourceComponent = analysis
@@ -165,34 +171,49 @@ TestCase {
         var model = page.model
         tryVerify(function() { return model.subjectsLoaded })
         var subjects = findChild(page, "subjectPicker")
+        var gameTypes = findChild(page, "gameTypePicker")
         tryCompare(subjects, "count", 2)
         verify(subjects.enabled)
         compare(findChild(page, "gaugeText").text, "0.0%")
-        // Nothing is chosen yet: every picker shows its hint, not its first entry.
+        // Nothing is chosen yet: every picker shows its hint, the table says what to do.
         compare(subjects.displayText, "All")
-        compare(findChild(page, "gameTypePicker").displayText, "Select Game type")
+        compare(gameTypes.displayText, "Select Game type")
         compare(findChild(page, "scoreTypePicker").displayText, "Score")
+        verify(findChild(page, "emptyTable").visible)
         // The gauge's liquid is a disc cut at the fill level, empty at 0.
         var liquid = findChild(page, "gaugeLiquid")
         compare(liquid.radius, liquid.width / 2)
         compare(findChild(page, "gaugeFill").height, 0)
 
-        findChild(page, "gameTypePicker").currentIndex = 0   // as a click on the entry does
-        findChild(page, "gameTypePicker").activated(0)
+        // Millionaire: the student's games, the mean of 2 and 4.
+        gameTypes.currentIndex = 0   // as a click on the entry does
+        gameTypes.activated(0)
         tryCompare(model, "gameType", 1)
-        tryCompare(findChild(page, "mean0"), "text", "500.00")
-        compare(findChild(page, "mean1").text, "0.0")
-        compare(findChild(page, "gaugeText").text, "1000.0%")
-        compare(findChild(page, "gameTypePicker").displayText, "Millionaire Game")
+        tryVerify(function() { var m = findChild(page, "mean0"); return m && m.text === "3.00" })
+        verify(findChild(page, "tableRow1") === null)
+        verify(!findChild(page, "emptyTable").visible)
+        compare(findChild(page, "gaugeText").text, "6.0%")
+        compare(gameTypes.displayText, "Millionaire Game")
         compare(subjects.displayText, "All")
-        tryCompare(findChild(page, "gaugeFill"), "height", liquid.height)
 
-        subjects.currentIndex = 0
-        subjects.activated(0)
-        tryCompare(model, "subjectId", "3")
-        compare(subjects.displayText, "MATHEMATICS")
-        tryVerify(function() { return findChild(page, "tableRow1") === null })
-        compare(findChild(page, "mean0").text, "1000.00")
-        compare(findChild(page, "gaugeText").text, "1000.0%")
+        // A choice made by the model itself shows in the picker as well.
+        model.chooseGameType(2)
+        tryCompare(gameTypes, "displayText", "Fame Game")
+        compare(gameTypes.currentIndex, 1)
+        tryVerify(function() { var m = findChild(page, "mean0"); return m && m.text === "4.00" })
+        compare(findChild(page, "mean1").text, "0.0")
+
+        subjects.currentIndex = 1
+        subjects.activated(1)
+        tryCompare(model, "subjectId", "4")
+        compare(subjects.displayText, "ENGLISH")
+        tryVerify(function() { var m = findChild(page, "mean0"); return m && m.text === "0.0" && findChild(page, "tableRow1") === null })
+
+        // Millionaire for English: no games yet, and the table says so.
+        model.chooseGameType(1)
+        tryVerify(function() { return findChild(page, "tableRow0") === null })
+        verify(findChild(page, "emptyTable").visible)
+        compare(subjects.displayText, "ENGLISH")
+        compare(findChild(page, "gaugeText").text, "6.0%")
     }
 }

@@ -19,13 +19,24 @@ class TestFameAnalysis : public QObject
     };
 
     // Rows of "subjectScoreTablename": id, subject, Millionaire score, Fame score
-    // (an invalid QVariant is a null column).
-    std::unique_ptr<Rig> make(const QList<QVariantList> &rows)
+    // (an invalid QVariant is a null column); finished Millionaire games: subject,
+    // right answers, student.
+    std::unique_ptr<Rig> make(const QList<QVariantList> &rows, const QList<QVariantList> &games = {})
     {
         auto r = std::make_unique<Rig>();
         r->db = std::make_unique<DatabaseHelper>(r->dir.path());
         r->model.setDatabase(r->db.get());
+        r->model.setUserId(42);
         int pending = 0;
+        for (const QVariantList &game : games) {
+            ++pending;
+            r->db->insert(QVariantMap{{"subject", game.at(0)}, {"Millionairescore", game.at(1)}, {"gameType", "Mill."},
+                                      {"user_id", game.at(2)}, {"timePlayed", "2024-05-04 3:07 PM"}},
+                          "subjectOfflineHistoryScoreTablename", [&pending](const DbResult &res) {
+                              QVERIFY2(res.value > 0, qPrintable(res.error));
+                              --pending;
+                          });
+        }
         for (const QVariantList &row : rows) {
             QVariantMap map{{"_id", row.at(0)}, {"user_id", 42}, {"subject", row.at(1)}};
             if (row.at(2).isValid())
@@ -61,7 +72,7 @@ private slots:
     void meanText_data()
     {
         QTest::addColumn<QVariant>("score");
-        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("games");
         QTest::addColumn<QString>("text");
         QTest::newRow("1000 over 3") << QVariant(1000) << 3 << "333.33";
         QTest::newRow("500 over 3 rounds up") << QVariant(500) << 3 << "166.67";
@@ -74,9 +85,9 @@ private slots:
     void meanText()
     {
         QFETCH(QVariant, score);
-        QFETCH(int, rows);
+        QFETCH(int, games);
         QFETCH(QString, text);
-        QCOMPARE(AnalysisModel::meanText(score, rows), text);
+        QCOMPARE(AnalysisModel::meanText(score, games), text);
     }
 
     void totals_data()
@@ -101,38 +112,66 @@ private slots:
         QCOMPARE(AnalysisModel::gaugeTextOf(total), gauge);
     }
 
-    void chooseMillionaireTwice()
+    // Millionaire means are the means of the student's finished games, the games the
+    // teacher view lists: the score table's column is 0 after a wrong answer and a
+    // prize in naira after a Windows game, and other subjects do not change a mean.
+    void millionaireMeansComeFromTheGames()
     {
-        auto r = make(threeSubjects());
+        // Mathematics was lost at the end (0 in the score table), English won on
+        // Windows (its prize); the games are 3 and 6 right in mathematics, 5 in English,
+        // and another student's 9 in physics.
+        auto r = make({{3, "MATHEMATICS", 0, 7}, {4, "ENGLISH", 2000, QVariant()}, {7, "PHYSICS", QVariant(), 3}},
+                      {{"MATHEMATICS", 3, 42}, {"ENGLISH", 5, 42}, {"MATHEMATICS", 6, 42}, {"PHYSICS", 9, 77}});
         QCOMPARE(r->model.subjectEntries().size(), 3);
         QCOMPARE(r->model.subjectEntries().at(0).toMap().value("value").toString(), QString("3"));
         QCOMPARE(r->model.subjectEntries().at(0).toMap().value("text").toString(), QString("MATHEMATICS"));
+        QVERIFY(!r->model.emptyText().isEmpty());
         for (int i = 0; i < 2; ++i) {
             QSignalSpy changed(&r->model, &AnalysisModel::changed);
             r->model.chooseGameType(1);
             QTRY_VERIFY(changed.count() > 0);
             QCOMPARE(r->model.gameType(), 1);
-            QCOMPARE(means(r->model), QStringList({"MATHEMATICS=333.33", "ENGLISH=166.67", "PHYSICS=0.0"}));
-            QCOMPARE(r->model.millionaireTotal(), 1500.0);
-            QCOMPARE(r->model.gaugeText(), QString("1500.0%"));
-            QCOMPARE(r->model.gaugeFraction(), 1.0);
+            QCOMPARE(r->model.gameTypeName(), QString("Millionaire Game"));
+            QCOMPARE(means(r->model), QStringList({"MATHEMATICS=4.50", "ENGLISH=5.00"}));
+            QCOMPARE(r->model.millionaireTotal(), 14.0);
+            QCOMPARE(r->model.gaugeText(), QString("14.0%"));
+            QCOMPARE(r->model.emptyText(), QString());
         }
 
-        // A subject after the game type: its full score, the gauge unchanged.
+        // A subject after the game type: its games only, the gauge unchanged.
         QSignalSpy changed(&r->model, &AnalysisModel::changed);
         r->model.chooseSubject("4");
         QTRY_COMPARE(changed.count(), 2);
-        QCOMPARE(means(r->model), QStringList({"ENGLISH=500.00"}));
-        QCOMPARE(r->model.gaugeText(), QString("1500.0%"));
+        QCOMPARE(r->model.subjectName(), QString("ENGLISH"));
+        QCOMPARE(means(r->model), QStringList({"ENGLISH=5.00"}));
+        QCOMPARE(r->model.gaugeText(), QString("14.0%"));
 
-        // The Fame game: its own total and column.
+        // A subject without games of this student says so.
+        changed.clear();
+        r->model.chooseSubject("7");
+        QTRY_COMPARE(changed.count(), 2);
+        QVERIFY(r->model.tableRows().isEmpty());
+        QVERIFY(r->model.emptyText().contains("Millionaire"));
+
+        // The Fame game keeps to the chosen subject: its one score, its own total.
         changed.clear();
         r->model.chooseGameType(2);
         QTRY_VERIFY(changed.count() > 0);
-        QCOMPARE(means(r->model), QStringList({"MATHEMATICS=2.33", "ENGLISH=0.0", "PHYSICS=1.00"}));
+        QCOMPARE(means(r->model), QStringList({"PHYSICS=3.00"}));
         QCOMPARE(r->model.gaugeText(), QString("10.0%"));
         QCOMPARE(r->model.gaugeFraction(), 0.1);
-        QCOMPARE(r->model.millionaireTotal(), 1500.0);
+        QCOMPARE(r->model.millionaireTotal(), 14.0);
+    }
+
+    void fameMeansAreEachSubjectsScore()
+    {
+        auto r = make(threeSubjects());
+        QSignalSpy changed(&r->model, &AnalysisModel::changed);
+        r->model.chooseGameType(2);
+        QTRY_VERIFY(changed.count() > 0);
+        QCOMPARE(r->model.gameTypeName(), QString("Fame Game"));
+        QCOMPARE(means(r->model), QStringList({"MATHEMATICS=7.00", "ENGLISH=0.0", "PHYSICS=3.00"}));
+        QCOMPARE(r->model.gaugeText(), QString("10.0%"));
     }
 
     void subjectFirstShowsFame()
@@ -146,6 +185,7 @@ private slots:
         QCOMPARE(r->model.gaugeText(), QString("0.0%"));
         r->model.chooseScoreType(2);
         QCOMPARE(r->model.scoreType(), 2);
+        QCOMPARE(r->model.scoreTypeName(), QString("Speed(Score Per Minute)"));
         QCOMPARE(means(r->model), QStringList({"MATHEMATICS=7.00"}));
     }
 
@@ -159,6 +199,11 @@ private slots:
         QCOMPARE(r->model.gameTypes().size(), 2);
         QCOMPARE(r->model.scoreTypes().at(1).toMap().value("name").toString(),
                  QString("Speed(Score Per Minute)"));
+        QSignalSpy changed(&r->model, &AnalysisModel::changed);
+        r->model.chooseGameType(1);
+        QTRY_VERIFY(changed.count() > 0);
+        QVERIFY(r->model.tableRows().isEmpty());
+        QVERIFY(r->model.emptyText().contains("No Millionaire scores yet"));
     }
 
     // A failed query leaves everything as it was.
