@@ -241,24 +241,57 @@ bool MillionaireGame::placeIsRight(int place) const
     return place >= 0 && place < 4 && rightAt(positionAt(place));
 }
 
+QList<int> MillionaireGame::audienceVotes() const
+{
+    static const int others[4] = {5, 4, 2, 6};
+    QList<int> votes;
+    for (int k = 0; k < 4; ++k) {
+        const bool emptied = m_fiftyUsed && placeHidden(k);
+        votes.append(emptied ? 0 : placeIsRight(k) ? 10 : others[k]);
+    }
+    return votes;
+}
+
+QList<int> MillionaireGame::sharesOf(const QList<int> &votes)
+{
+    qint64 sum = 0;
+    for (int v : votes)
+        sum += qMax(0, v);
+    QList<int> shares(votes.size(), 0);
+    if (sum <= 0)
+        return shares;
+    QList<qint64> remainders(votes.size(), 0);
+    int given = 0;
+    for (qsizetype k = 0; k < votes.size(); ++k) {
+        const qint64 scaled = qint64(qMax(0, votes.at(k))) * 100;
+        shares[k] = int(scaled / sum);
+        remainders[k] = scaled % sum;
+        given += shares.at(k);
+    }
+    for (; given < 100; ++given) {
+        qsizetype best = 0;
+        for (qsizetype k = 1; k < votes.size(); ++k)
+            if (remainders.at(k) > remainders.at(best))
+                best = k;
+        ++shares[best];
+        remainders[best] = -1;
+    }
+    return shares;
+}
+
 int MillionaireGame::percentageFor(int place) const
 {
-    if (placeIsRight(place))
-        return 76;
-    if (m_layout == Windows)
-        return 15;
-    static const int others[4] = {15, 23, 28, 35};
-    return place >= 0 && place < 4 ? others[place] : 0;
+    return place >= 0 && place < 4 ? sharesOf(audienceVotes()).at(place) : 0;
 }
 
 QVariantList MillionaireGame::audienceValues() const
 {
-    static const int others[4] = {5, 4, 2, 6};
     static const char *labels[4] = {"A", "B", "C", "D"};
+    const QList<int> votes = audienceVotes();
     QVariantList out;
     for (int k = 0; k < 4; ++k)
         out.append(QVariantMap{{QStringLiteral("label"), QString::fromLatin1(labels[k])},
-                               {QStringLiteral("value"), placeIsRight(k) ? 10 : others[k]},
+                               {QStringLiteral("value"), votes.at(k)},
                                {QStringLiteral("colour"), QStringLiteral("#ff4caf50")}});
     return out;
 }

@@ -158,6 +158,14 @@ public:
     // The places (0 = A ... 3 = D) that 50:50 emptied.
     QVariantList hiddenPlaces() const;
     QVariantList scoreBoard() const;
+    // The audience's votes for the places A to D, the chart's values: 10 for the place
+    // that holds the right answer, otherwise A 5, B 4, C 2, D 6; a place that 50:50
+    // emptied gets none.
+    QList<int> audienceVotes() const;
+    // Votes as whole percentages of their sum that add up to exactly 100 (the largest
+    // remainders take the missing points, the first place first on a tie); all 0 when
+    // there are no votes.
+    static QList<int> sharesOf(const QList<int> &votes);
 
     // The start-up step: draws the first question and shuffles the options.
     Q_INVOKABLE void start();
@@ -196,6 +204,8 @@ public:
     Q_INVOKABLE QString optionText(int place) const;
     Q_INVOKABLE bool placeHidden(int place) const;
     Q_INVOKABLE bool placeIsRight(int place) const;
+    // The place's share of the audience's votes in whole percent; the four shares
+    // sum to 100.
     Q_INVOKABLE int percentageFor(int place) const;
     Q_INVOKABLE QString friendLetter() const;
     // Phone option button picture and height.

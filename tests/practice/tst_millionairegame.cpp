@@ -1,6 +1,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <numeric>
+
 #include "MillionaireGame.h"
 #include "PracticeFakes.h"
 #include "box/Box.h"
@@ -65,6 +67,10 @@ class TestMillionaireGame : public QObject
         return -1;
     }
     static int wrongPlace(const MillionaireGame &g) { return (rightPlace(g) + 1) % 4; }
+    static QList<int> percentages(const MillionaireGame &g)
+    {
+        return {g.percentageFor(0), g.percentageFor(1), g.percentageFor(2), g.percentageFor(3)};
+    }
 
     // Answers right and moves on to the next question as the dialogs would.
     static void winQuestion(Rig &r)
@@ -373,17 +379,59 @@ private slots:
         QCOMPARE(values.at(2).toMap().value("value").toInt(), 2);
         QCOMPARE(values.at(3).toMap().value("value").toInt(), 6);
         QCOMPARE(values.at(0).toMap().value("label").toString(), QString("A"));
-        QCOMPARE((QList<int>{r->game.percentageFor(0), r->game.percentageFor(1),
-                             r->game.percentageFor(2), r->game.percentageFor(3)}),
-                 (QList<int>{76, 23, 28, 35}));
+        // The badges show each place's share of the chart's votes: 10, 4, 2 and 6 of 22.
+        QCOMPARE(percentages(r->game), (QList<int>{46, 18, 9, 27}));
     }
 
-    void windowsPercentagesDifferFromPhone()
+    void voteShares_data()
     {
-        auto r = make(MillionaireGame::Windows);
-        const int right = rightPlace(r->game);
-        for (int k = 0; k < 4; ++k)
-            QCOMPARE(r->game.percentageFor(k), k == right ? 76 : 15);
+        QTest::addColumn<QList<int>>("votes");
+        QTest::addColumn<QList<int>>("shares");
+        QTest::newRow("right on A") << QList<int>{10, 4, 2, 6} << QList<int>{46, 18, 9, 27};
+        QTest::newRow("right on D") << QList<int>{5, 4, 2, 10} << QList<int>{24, 19, 9, 48};
+        QTest::newRow("exact") << QList<int>{10, 5, 5, 0} << QList<int>{50, 25, 25, 0};
+        QTest::newRow("thirds: the first takes the point") << QList<int>{1, 1, 1, 0} << QList<int>{34, 33, 33, 0};
+        QTest::newRow("two left after 50:50") << QList<int>{10, 0, 2, 0} << QList<int>{83, 0, 17, 0};
+        QTest::newRow("no votes") << QList<int>{0, 0, 0, 0} << QList<int>{0, 0, 0, 0};
+    }
+    void voteShares()
+    {
+        QFETCH(QList<int>, votes);
+        QFETCH(QList<int>, shares);
+        QCOMPARE(MillionaireGame::sharesOf(votes), shares);
+    }
+
+    // Both layouts: the badges are the chart's shares and add up to 100, also after
+    // 50:50 emptied two places (they get no votes; the chart keeps four bars).
+    void percentagesFollowTheChart_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("phone") << int(MillionaireGame::Phone);
+        QTest::newRow("windows") << int(MillionaireGame::Windows);
+    }
+    void percentagesFollowTheChart()
+    {
+        QFETCH(int, layout);
+        auto r = make(MillionaireGame::Layout(layout));
+        for (int pass = 0; pass < 2; ++pass) {
+            const QVariantList values = r->game.audienceValues();
+            QCOMPARE(values.size(), 4);
+            QList<int> votes;
+            for (const QVariant &v : values)
+                votes << v.toMap().value("value").toInt();
+            const QList<int> shares = percentages(r->game);
+            QCOMPARE(shares, MillionaireGame::sharesOf(votes));
+            QCOMPARE(std::accumulate(shares.begin(), shares.end(), 0), 100);
+            const int right = rightPlace(r->game);
+            QCOMPARE(votes.at(right), 10);
+            for (int k = 0; k < 4; ++k) {
+                if (k != right)
+                    QVERIFY2(shares.at(k) < shares.at(right), qPrintable(QString::number(k)));
+                if (pass == 1 && r->game.placeHidden(k))
+                    QCOMPARE(votes.at(k), 0);
+            }
+            r->game.fiftyFifty();
+        }
     }
 
     void lifelineDialogResumesTheTicking()
