@@ -134,18 +134,19 @@ Page {
                 }
             }
 
-            // Question panel with the score line and the subject over it.
-            Item {
+            // Question panel with the score line and the subject over it. The panel
+            // grows with its question and a picture as wide as the panel: never cut,
+            // never shrunk.
+            QuestionFrame {
+                id: questionPanel
+                objectName: "questionPanel"
                 width: parent.width
-                height: 150
-                Image {
-                    anchors.fill: parent
-                    source: "qrc:/assets/images/mainQuestion.png"
-                    fillMode: Image.Stretch
-                }
+                topReserve: heading.height + 2
+                height: Math.max(150, question.implicitHeight + chrome)
                 Column {
+                    id: heading
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 4
+                    y: -questionPanel.topReserve
                     Text {
                         objectName: "scoreLine"
                         font.family: "Inter"
@@ -153,7 +154,7 @@ Page {
                         text: page.game.scoreLine
                         textFormat: Text.PlainText
                         color: "#FFD54F"
-                        font.pixelSize: 12
+                        font.pixelSize: 13
                         font.bold: true
                     }
                     Text {
@@ -163,25 +164,20 @@ Page {
                         text: page.game.subjectName.trim()
                         textFormat: Text.PlainText
                         color: "#FFD54F"
-                        font.pixelSize: 10
+                        font.pixelSize: 12
                         font.bold: true
                     }
                 }
-                Item {
-                    x: 20; y: 34
-                    width: parent.width - 40
-                    height: parent.height - 40
-                    clip: true
-                    HtmlText {
-                        objectName: "questionText"
-                        font.family: "Inter"
-                        width: parent.width
-                        html: page.game.questionText
-                        imageWidth: 90
-                        font.pixelSize: Math.max(12, Math.min(16, page.width / 26))
-                        transformOrigin: Item.TopLeft
-                        scale: implicitHeight > parent.height ? parent.height / implicitHeight : 1
-                    }
+                // A question's picture as wide as the panel, under its text.
+                QuestionContent {
+                    id: question
+                    objectName: "questionContent"
+                    width: parent.width
+                    height: implicitHeight
+                    anchors.verticalCenter: parent.verticalCenter
+                    html: page.game.questionText
+                    font.family: "Inter"
+                    font.pixelSize: Math.max(14, Math.min(16, page.width / 26))
                 }
             }
 
@@ -215,7 +211,7 @@ Page {
                                 objectName: "optionLabel"
                                 font.family: "Inter"
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: (option.place.label || "") + "  "
+                                text: (option.place.label || "") + " "
                                 textFormat: Text.PlainText
                                 color: "white"
                                 font.pixelSize: 16

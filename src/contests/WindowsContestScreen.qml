@@ -178,45 +178,37 @@ Page {
                     }
                 }
 
-                Item {
+                // The question grows with its text and its picture: never cut, never shrunk.
+                QuestionFrame {
+                    id: questionPanel
+                    objectName: "questionPanel"
                     width: parent.width
-                    height: 200
-                    Image {
-                        anchors.fill: parent
-                        source: "qrc:/assets/images/mainQuestion.png"
-                        fillMode: Image.Stretch
-                    }
+                    topReserve: scoreLine.height + 10
+                    height: Math.max(200, question.implicitHeight + chrome)
                     Text {
                         id: scoreLine
                         objectName: "scoreLine"
                         font.family: "Inter"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        y: 6
+                        y: -questionPanel.topReserve
                         text: page.game.scoreLine
                         textFormat: Text.PlainText
                         color: "#FFD54F"
                         font.pixelSize: 24
                         font.bold: true
                     }
-                    Item {
-                        x: 30
-                        anchors.top: scoreLine.bottom
-                        anchors.topMargin: 20
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 10
-                        width: parent.width - 50
-                        clip: true
-                        HtmlText {
-                            objectName: "questionText"
-                            font.family: "Inter"
-                            width: parent.width
-                            html: page.game.questionText
-                            // 20 wide would leave a diagram unreadable in this panel.
-                            imageWidth: 90
-                            font.pixelSize: 18
-                            transformOrigin: Item.TopLeft
-                            scale: implicitHeight > parent.height ? parent.height / implicitHeight : 1
-                        }
+                    // A question's picture beside its text, large enough for its labels to read.
+                    QuestionContent {
+                        id: question
+                        objectName: "questionContent"
+                        width: parent.width
+                        height: implicitHeight
+                        anchors.verticalCenter: parent.verticalCenter
+                        html: page.game.questionText
+                        pictureWidth: 220
+                        beside: true
+                        font.family: "Inter"
+                        font.pixelSize: 18
                     }
                 }
 

@@ -85,17 +85,18 @@ Page {
     Column {
         anchors.fill: parent
 
-        // Top area: countdown, question panel and score line.
+        // Top area: countdown, question panel and score line. The panel grows with its
+        // question, and the area with it: a long question is never cut.
         Item {
             id: top
             width: parent.width
-            height: page.tall ? page.s * 45 : page.s * 38
+            height: Math.max(page.tall ? page.s * 45 : page.s * 38, questionPanel.height + 120)
             Image { anchors.fill: parent; source: page.asset("assets/images/upperbg.png"); fillMode: Image.Stretch }
             Item {
                 objectName: "countdownBox"
                 width: 150; height: 90
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: Math.max(0, (parent.height - 120 - height) / 2)
+                y: Math.max(0, (parent.height - questionPanel.height - height) / 2 - scorePlate.height / 4)
                 Image { anchors.fill: parent; source: page.asset("assets/images/timers.png"); fillMode: Image.PreserveAspectFit }
                 // Inside the clock's face: "01:00" at size 30 is wider than the face,
                 // so the text shrinks to fit within the rim.
@@ -113,59 +114,60 @@ Page {
                 }
                 MouseArea { anchors.fill: parent } // a press does nothing
             }
-            Item {
+            QuestionFrame {
                 id: questionPanel
+                objectName: "questionPanel"
                 width: parent.width
-                height: page.game.isHtml ? (page.tall ? page.s * 25 : page.s * 22) : 150
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: Math.max(0, 120 - height)
-                Image { anchors.fill: parent; source: page.asset("assets/images/mainQuestion.png"); fillMode: Image.Stretch }
-                // The score line on a gold plate across the panel's top edge (black
-                // text on the dark panel could not be read).
-                Rectangle {
-                    id: scorePlate
-                    objectName: "scorePlate"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: -height / 2
-                    width: scoreLine.implicitWidth + 32
-                    height: scoreLine.implicitHeight + 6
-                    radius: height / 2
-                    color: "#F2B33D"
-                    border.color: "#FFD872"
-                    Text {
-                        id: scoreLine
-                        objectName: "scoreLine"
-                        anchors.centerIn: parent
-                        text: page.game.scoreLine
-                        textFormat: Text.PlainText
-                        color: "#3E2723"
-                        font.pixelSize: 24; font.bold: true
-                    }
-                }
+                topReserve: scorePlate.height / 2 - 4
+                readonly property real baseHeight: page.game.isHtml ? (page.tall ? page.s * 25 : page.s * 22) : 150
+                height: Math.max(baseHeight, (page.game.isHtml ? htmlQuestion.implicitHeight : questionText.implicitHeight) + chrome)
                 Text {
+                    id: questionText
                     objectName: "questionText"
                     visible: !page.game.isHtml
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.top: parent.top
-                    anchors.topMargin: scorePlate.height / 2 + 6
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 8
+                    width: parent.width
+                    height: parent.height
                     verticalAlignment: Text.AlignVCenter
-                    width: page.width / 1.1
-                    text: page.game.questionText
+                    text: page.game.isHtml ? "" : page.game.questionText
                     textFormat: Text.PlainText
                     color: "white"; font.pixelSize: 18
                     horizontalAlignment: Text.AlignJustify
-                    wrapMode: Text.Wrap; maximumLineCount: 10; elide: Text.ElideRight
+                    wrapMode: Text.Wrap
                 }
-                HtmlText {
+                // A question's picture as wide as the panel, under its text.
+                QuestionContent {
+                    id: htmlQuestion
+                    objectName: "questionHtml"
                     visible: page.game.isHtml
-                    anchors.centerIn: parent
-                    width: page.width / 1.1
+                    width: parent.width
+                    height: implicitHeight
+                    anchors.verticalCenter: parent.verticalCenter
                     html: page.game.isHtml ? page.game.questionText : ""
-                    imageWidth: 20
                     font.pixelSize: page.tall ? 16 : 14
                     font.weight: Font.Normal
+                }
+            }
+            // The score line on a gold plate across the panel's top edge (black text
+            // on the dark panel could not be read).
+            Rectangle {
+                id: scorePlate
+                objectName: "scorePlate"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: questionPanel.y - height / 2
+                width: scoreLine.implicitWidth + 32
+                height: scoreLine.implicitHeight + 6
+                radius: height / 2
+                color: "#F2B33D"
+                border.color: "#FFD872"
+                Text {
+                    id: scoreLine
+                    objectName: "scoreLine"
+                    anchors.centerIn: parent
+                    text: page.game.scoreLine
+                    textFormat: Text.PlainText
+                    color: "#3E2723"
+                    font.pixelSize: 24; font.bold: true
                 }
             }
         }
@@ -260,7 +262,7 @@ Page {
     PracticeAlert {
         id: exitAlert
         objectName: "exitAlert"
-        text: "Do you want to exit ?"
+        text: "Do you want to exit?"
         spinning: false
         dismissible: true
         buttons: [{ text: "Yes", raised: true }, { text: "No", raised: true }]

@@ -90,7 +90,7 @@ Page {
             var route = null
             route = GameDialogs.showCard(page, "CustomDialogOneButton", {
                 title: "Friend",
-                description: "Hello Friend!, I Think the correct answer is " + letter,
+                description: "Hello friend! I think the correct answer is " + letter,
                 buttonText: "Got it",
                 image: "assets/images/3.png",
                 pressedCallback: function() { if (route) route.close(); page.game.lifelineDialogClosed() }
@@ -112,10 +112,13 @@ Page {
         id: screen
         anchors.fill: parent
 
-        // Top region: take the money, countdown, question and prize line.
+        // Top region: take the money, countdown, question and prize line. The question
+        // panel grows with its question, and the region with it: a long question is
+        // never cut.
         Item {
+            id: topRegion
             width: parent.width
-            height: page.v > 7 ? page.v * 45 : page.v * 38
+            height: Math.max(page.v > 7 ? page.v * 45 : page.v * 38, questionBox.height + 130)
             Image { anchors.fill: parent; source: page.asset("assets/images/upperbg.png"); fillMode: Image.Stretch }
             Image {
                 objectName: "takeMoney"
@@ -138,64 +141,62 @@ Page {
                     color: "white"; font.pixelSize: 30; font.bold: true
                 }
             }
-            Item {
+            QuestionFrame {
                 id: questionBox
+                objectName: "questionPanel"
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 10
                 x: 10
                 width: parent.width - 20
-                // Plain questions: 150 high, taller (up into the free space under the
-                // countdown) when the question needs more lines than 150 can hold.
-                height: page.game.isHtml ? (page.v > 7 ? page.v * 25 : page.v * 22)
-                                         : Math.max(150, Math.min(parent.height - 120,
-                                                                  questionMeasure.contentHeight + prizePlate.height / 2 + 10 + 24))
+                topReserve: prizePlate.height / 2
+                // Plain questions: 150 high, taller when the question needs more lines.
+                readonly property real baseHeight: page.game.isHtml ? (page.v > 7 ? page.v * 25 : page.v * 22) : 150
+                height: Math.max(baseHeight, (page.game.isHtml ? htmlQuestion.implicitHeight : questionText.implicitHeight) + chrome)
                 Text {
-                    id: questionMeasure
-                    visible: false
-                    width: questionBox.width - 40
-                    text: page.game.isHtml ? "" : page.game.questionText
-                    textFormat: Text.PlainText
-                    font.pixelSize: page.v > 7 ? 16 : 14
-                    wrapMode: Text.Wrap; maximumLineCount: 10
-                }
-                Image { anchors.fill: parent; source: page.asset("assets/images/mainQuestion.png"); fillMode: Image.Stretch }
-                // The prize line sits on a gold plate across the box's top edge: dark
-                // brown on the dark question picture could not be read, and inside the
-                // box it covered the question's first line.
-                Rectangle {
-                    id: prizePlate
-                    objectName: "prizePlate"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: -height / 2
-                    width: prizeLine.implicitWidth + 32
-                    height: prizeLine.implicitHeight + 6
-                    radius: height / 2
-                    color: "#F2B33D"
-                    border.color: "#FFD872"
-                    Text {
-                        id: prizeLine
-                        objectName: "prizeLine"
-                        anchors.centerIn: parent
-                        text: "\u20A6  " + page.game.prizeLabel
-                        textFormat: Text.PlainText
-                        font.pixelSize: 24; font.bold: true; color: "#5D4037"
-                    }
-                }
-                Text {
+                    id: questionText
+                    objectName: "questionText"
                     visible: !page.game.isHtml
-                    anchors.fill: parent; anchors.margins: 20; anchors.topMargin: prizePlate.height / 2 + 10
-                    text: page.game.questionText
+                    width: parent.width
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
+                    text: page.game.isHtml ? "" : page.game.questionText
                     textFormat: Text.PlainText
                     color: "white"; font.pixelSize: page.v > 7 ? 16 : 14
                     horizontalAlignment: Text.AlignJustify
-                    wrapMode: Text.Wrap; maximumLineCount: 10; elide: Text.ElideRight
+                    wrapMode: Text.Wrap
                 }
-                HtmlText {
+                // A question's picture as wide as the panel, under its text.
+                QuestionContent {
+                    id: htmlQuestion
+                    objectName: "questionHtml"
                     visible: page.game.isHtml
-                    anchors.fill: parent; anchors.margins: 20; anchors.topMargin: prizePlate.height / 2 + 10
+                    width: parent.width
+                    height: implicitHeight
+                    anchors.verticalCenter: parent.verticalCenter
                     html: page.game.isHtml ? page.game.questionText : ""
-                    imageWidth: 20
                     font.pixelSize: page.v > 7 ? 16 : 14
+                }
+            }
+            // The prize line sits on a gold plate across the box's top edge: dark brown
+            // on the dark question picture could not be read, and inside the box it
+            // covered the question's first line.
+            Rectangle {
+                id: prizePlate
+                objectName: "prizePlate"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: questionBox.y - height / 2
+                width: prizeLine.implicitWidth + 32
+                height: prizeLine.implicitHeight + 6
+                radius: height / 2
+                color: "#F2B33D"
+                border.color: "#FFD872"
+                Text {
+                    id: prizeLine
+                    objectName: "prizeLine"
+                    anchors.centerIn: parent
+                    text: "\u20A6 " + page.game.prizeLabel
+                    textFormat: Text.PlainText
+                    font.pixelSize: 24; font.bold: true; color: "#5D4037"
                 }
             }
         }
@@ -238,20 +239,22 @@ Page {
                             source: (place.revision, page.asset(page.game.phonePicture(place.index)))
                             fillMode: Image.Stretch
                         }
+                        // The option's text keeps the badge's room at its right whether or
+                        // not the badge shows: the vote never moves the text to a new line.
                         Row {
                             visible: !place.hidden
                             anchors.fill: parent
                             anchors.leftMargin: 20
+                            anchors.rightMargin: badge.rightInset
                             spacing: 6
                             Text {
-                                width: parent.width - (badge.visible ? badge.width + 30 : 20)
+                                objectName: "optionText"
+                                width: parent.width - badge.width - parent.spacing
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: !page.game.isHtml
-                                text: (place.revision, page.letters[place.index]
-                                       + (place.blinking && (place.index === 0 || place.index === 2) ? ":  " : ": ")
-                                       + page.game.optionText(place.index))
+                                text: (place.revision, page.letters[place.index] + ": " + page.game.optionText(place.index))
                                 textFormat: Text.PlainText
-                                color: "white"; wrapMode: Text.Wrap; maximumLineCount: 5
+                                color: "white"; font.pixelSize: 15; wrapMode: Text.Wrap; maximumLineCount: 5
                             }
                             Text {
                                 visible: page.game.isHtml
@@ -266,18 +269,16 @@ Page {
                                 anchors.verticalCenter: parent.verticalCenter
                                 html: (place.revision, page.game.isHtml ? page.game.optionText(place.index) : "")
                             }
-                            Rectangle {
-                                id: badge
-                                visible: page.game.percentagesShown && !page.game.isHtml
-                                width: 60; height: 60; radius: 30
-                                anchors.verticalCenter: parent.verticalCenter
-                                color: (place.revision, page.game.placeIsRight(place.index) ? "orange" : "#448AFF")
-                                Text {
-                                    anchors.centerIn: parent
-                                    text: (place.revision, page.game.percentageFor(place.index) + "%")
-                                    color: "white"
-                                }
-                            }
+                        }
+                        // Inside the shape, clear of its pointed right end.
+                        AudienceBadge {
+                            id: badge
+                            readonly property real rightInset: place.width / 15 + 8
+                            visible: page.game.percentagesShown && !page.game.isHtml && !place.hidden
+                            x: place.width - rightInset - width
+                            anchors.verticalCenter: parent.verticalCenter
+                            share: (place.revision, page.game.percentageFor(place.index))
+                            rightAnswer: (place.revision, page.game.placeIsRight(place.index))
                         }
                         TapHandler {
                             enabled: !place.hidden
@@ -365,7 +366,7 @@ Page {
     PracticeAlert {
         id: exitAlert
         objectName: "exitAlert"
-        text: "Do you want to exit ?"
+        text: "Do you want to exit?"
         spinning: false
         dismissible: true
         buttons: [{ text: "Yes", raised: true }, { text: "No", raised: true }]

@@ -137,158 +137,167 @@ Page {
             }
         }
 
-        Column {
+        // The game, centred in the card; it scrolls when a long question makes it taller.
+        Flickable {
+            id: bodyView
             anchors.top: header.bottom
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: 20
-            topPadding: Math.max(0, (height - childrenRect.height) / 2)
+            contentHeight: gameColumn.y + gameColumn.height
+            clip: true
 
-            Item {
-                objectName: "countdownBox"
-                width: 150; height: 90
-                anchors.horizontalCenter: parent.horizontalCenter
-                Image { anchors.fill: parent; source: page.asset("assets/images/timers.png"); fillMode: Image.PreserveAspectFit }
-                // Inside the clock's face: "01:00" at size 30 is wider than the face,
-                // so the text shrinks to fit within the rim.
-                Text {
-                    objectName: "countdown"
-                    anchors.centerIn: parent
-                    width: Math.min(page.width / 6, parent.height * 0.72)
-                    height: parent.height * 0.45
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    fontSizeMode: Text.Fit
-                    minimumPixelSize: 12
-                    text: page.game.countdownText
-                    color: "white"; font.pixelSize: 30; font.bold: true
+            Column {
+                id: gameColumn
+                width: bodyView.width
+                y: Math.max(0, (bodyView.height - height) / 2)
+
+                Item {
+                    objectName: "countdownBox"
+                    width: 150; height: 90
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    Image { anchors.fill: parent; source: page.asset("assets/images/timers.png"); fillMode: Image.PreserveAspectFit }
+                    // Inside the clock's face: "01:00" at size 30 is wider than the face,
+                    // so the text shrinks to fit within the rim.
+                    Text {
+                        objectName: "countdown"
+                        anchors.centerIn: parent
+                        width: Math.min(page.width / 6, parent.height * 0.72)
+                        height: parent.height * 0.45
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: 12
+                        text: page.game.countdownText
+                        color: "white"; font.pixelSize: 30; font.bold: true
+                    }
+                    MouseArea { anchors.fill: parent } // a press does nothing
                 }
-                MouseArea { anchors.fill: parent } // a press does nothing
-            }
 
-            Item {
-                width: parent.width
-                height: 200
-                Image { anchors.fill: parent; source: page.asset("assets/images/mainQuestion.png"); fillMode: Image.Stretch }
-                Column {
-                    anchors.fill: parent
-                    anchors.margins: 20
-                    // clear of the picture's slanted ends
-                    anchors.leftMargin: 60
-                    anchors.rightMargin: 60
+                // The question grows with its text: 200 high at least, never cut.
+                QuestionFrame {
+                    id: questionPanel
+                    objectName: "questionPanel"
+                    width: parent.width
+                    topReserve: scorePlate.height + 6
+                    height: Math.max(200, (page.game.isHtml ? htmlQuestion.implicitHeight : questionText.implicitHeight) + chrome)
                     // The score line on a gold plate (black text on the dark question
-                    // picture could not be read).
-                    Item {
-                        width: parent.width
-                        height: scorePlate.height + 6
-                        Rectangle {
-                            id: scorePlate
-                            objectName: "scorePlate"
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: scoreLine.implicitWidth + 32
-                            height: scoreLine.implicitHeight + 6
-                            radius: height / 2
-                            color: "#F2B33D"
-                            border.color: "#FFD872"
-                            Text {
-                                id: scoreLine
-                                objectName: "scoreLine"
-                                anchors.centerIn: parent
-                                text: page.game.scoreLine
-                                textFormat: Text.PlainText
-                                color: "#3E2723"
-                                font.pixelSize: 24; font.bold: true
-                            }
+                    // picture could not be read), above the question.
+                    Rectangle {
+                        id: scorePlate
+                        objectName: "scorePlate"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: -questionPanel.topReserve
+                        width: scoreLine.implicitWidth + 32
+                        height: scoreLine.implicitHeight + 6
+                        radius: height / 2
+                        color: "#F2B33D"
+                        border.color: "#FFD872"
+                        Text {
+                            id: scoreLine
+                            objectName: "scoreLine"
+                            anchors.centerIn: parent
+                            text: page.game.scoreLine
+                            textFormat: Text.PlainText
+                            color: "#3E2723"
+                            font.pixelSize: 24; font.bold: true
                         }
                     }
                     Text {
+                        id: questionText
                         objectName: "questionText"
                         visible: !page.game.isHtml
                         width: parent.width
-                        // within the question picture, under the score plate
-                        height: Math.min(implicitHeight, parent.height - scorePlate.height - 6)
-                        text: page.game.questionText
+                        height: parent.height
+                        verticalAlignment: Text.AlignVCenter
+                        text: page.game.isHtml ? "" : page.game.questionText
                         textFormat: Text.PlainText
-                        color: "white"; font.pixelSize: Math.max(8, page.width / 60)
+                        color: "white"; font.pixelSize: Math.max(14, page.width / 60)
                         horizontalAlignment: Text.AlignJustify
-                        wrapMode: Text.Wrap; maximumLineCount: 10; elide: Text.ElideRight
+                        wrapMode: Text.Wrap
                     }
-                    HtmlText {
+                    // A question's picture beside its text, large enough for its labels to read.
+                    QuestionContent {
+                        id: htmlQuestion
+                        objectName: "questionHtml"
                         visible: page.game.isHtml
                         width: parent.width
+                        height: implicitHeight
+                        anchors.verticalCenter: parent.verticalCenter
                         html: page.game.isHtml ? page.game.questionText : ""
-                        imageWidth: 20
+                        pictureWidth: 220
+                        beside: true
                     }
                 }
-            }
 
-            Repeater {
-                model: 2
-                delegate: Item {
-                    id: optionRow
-                    required property int index
-                    objectName: "optionRow" + index
-                    width: parent.width
-                    height: 90 // 30 above the row, the row 60 high
+                Repeater {
+                    model: 2
+                    delegate: Item {
+                        id: optionRow
+                        required property int index
+                        objectName: "optionRow" + index
+                        width: parent.width
+                        height: 90 // 30 above the row, the row 60 high
 
-                    Image {
-                        objectName: "rowPicture" + optionRow.index
-                        y: 30
-                        width: parent.width
-                        height: 60
-                        source: (page.revision, page.asset(page.game.rowPicture(optionRow.index)))
-                        fillMode: Image.Stretch
-                    }
-                    Row {
-                        y: 30
-                        width: parent.width
-                        height: 60
-                        Repeater {
-                            model: 2
-                            delegate: Item {
-                                id: tile
-                                required property int index
-                                readonly property int place: optionRow.index * 2 + index
-                                readonly property bool hidden: (page.revision, page.game.placeHidden(place))
-                                objectName: "tile" + place
-                                width: parent.width / 2
-                                height: parent.height
-                                Text {
-                                    visible: !tile.hidden && !page.game.isHtml
-                                    x: tile.index === 0 ? 155 : 45
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: page.width / 4
-                                    text: (page.revision, page.letters[tile.place] + " " + page.game.optionText(tile.place))
-                                    textFormat: Text.PlainText
-                                    color: "white"; font.pixelSize: 16
-                                    wrapMode: Text.Wrap; maximumLineCount: 5; elide: Text.ElideRight
-                                }
-                                Row {
-                                    visible: !tile.hidden && page.game.isHtml
-                                    x: tile.index === 0 ? 180 : 50
-                                    width: Math.max(0, parent.width - x)
-                                    anchors.verticalCenter: parent.verticalCenter
+                        Image {
+                            objectName: "rowPicture" + optionRow.index
+                            y: 30
+                            width: parent.width
+                            height: 60
+                            source: (page.revision, page.asset(page.game.rowPicture(optionRow.index)))
+                            fillMode: Image.Stretch
+                        }
+                        Row {
+                            y: 30
+                            width: parent.width
+                            height: 60
+                            Repeater {
+                                model: 2
+                                delegate: Item {
+                                    id: tile
+                                    required property int index
+                                    readonly property int place: optionRow.index * 2 + index
+                                    readonly property bool hidden: (page.revision, page.game.placeHidden(place))
+                                    objectName: "tile" + place
+                                    width: parent.width / 2
+                                    height: parent.height
                                     Text {
-                                        width: parent.width / 4
-                                        text: page.letters[tile.place] + " "
+                                        visible: !tile.hidden && !page.game.isHtml
+                                        x: tile.index === 0 ? 155 : 45
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: page.width / 4
+                                        text: (page.revision, page.letters[tile.place] + " " + page.game.optionText(tile.place))
                                         textFormat: Text.PlainText
-                                        color: "white"; font.pixelSize: 15; font.bold: true
+                                        color: "white"; font.pixelSize: 16
+                                        wrapMode: Text.Wrap; maximumLineCount: 5; elide: Text.ElideRight
                                     }
-                                    HtmlText {
-                                        width: parent.width * 3 / 4
-                                        html: (page.revision, page.game.isHtml ? page.game.optionText(tile.place) : "")
-                                        imageWidth: 90
-                                        font.pixelSize: 15
+                                    Row {
+                                        visible: !tile.hidden && page.game.isHtml
+                                        x: tile.index === 0 ? 180 : 50
+                                        width: Math.max(0, parent.width - x)
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        Text {
+                                            width: parent.width / 4
+                                            text: page.letters[tile.place] + " "
+                                            textFormat: Text.PlainText
+                                            color: "white"; font.pixelSize: 15; font.bold: true
+                                        }
+                                        HtmlText {
+                                            width: parent.width * 3 / 4
+                                            html: (page.revision, page.game.isHtml ? page.game.optionText(tile.place) : "")
+                                            imageWidth: 90
+                                            font.pixelSize: 15
+                                        }
                                     }
-                                }
-                                MouseArea {
-                                    anchors.fill: parent
-                                    hoverEnabled: true
-                                    cursorShape: Qt.PointingHandCursor
-                                    onEntered: page.game.hoverPlace(tile.place)
-                                    onExited: page.game.hoverPlace(tile.place)
-                                    onClicked: page.game.answer(tile.place)
+                                    MouseArea {
+                                        anchors.fill: parent
+                                        hoverEnabled: true
+                                        cursorShape: Qt.PointingHandCursor
+                                        onEntered: page.game.hoverPlace(tile.place)
+                                        onExited: page.game.hoverPlace(tile.place)
+                                        onClicked: page.game.answer(tile.place)
+                                    }
                                 }
                             }
                         }
@@ -309,7 +318,7 @@ Page {
     PracticeAlert {
         id: exitAlert
         objectName: "exitAlert"
-        text: "Do you want to exit ?"
+        text: "Do you want to exit?"
         spinning: false
         dismissible: true
         buttons: [{ text: "Yes", raised: true }, { text: "No", raised: true }]

@@ -75,7 +75,7 @@ Page {
             audienceAlert.open()
         }
         function onFriendRequested(letter) {
-            friendAlert.text = "Hello Friend!, I Think the correct answer is " + letter
+            friendAlert.text = "Hello friend! I think the correct answer is " + letter
             friendAlert.open()
         }
         function onLeaveRequested(hub) { GameDialogs.leaveTo(hub) }
@@ -232,28 +232,40 @@ Page {
                         }
                     }
 
-                    Item {
+                    // The question, clear of the frame's slanted ends; the frame grows
+                    // with a long question.
+                    QuestionFrame {
+                        id: questionBox
+                        objectName: "questionPanel"
                         Layout.fillWidth: true
-                        Layout.preferredHeight: 120
+                        Layout.preferredHeight: Math.max(120, (page.game.isHtml ? htmlQuestion.implicitHeight
+                                                                                : questionText.implicitHeight) + chrome)
                         Layout.leftMargin: 20
                         Layout.rightMargin: 20
-                        Image { anchors.fill: parent; source: page.asset("assets/images/mainQuestion.png"); fillMode: Image.Stretch }
                         Text {
+                            id: questionText
+                            objectName: "questionText"
                             visible: !page.game.isHtml
-                            anchors.centerIn: parent
-                            width: page.width / 2.5
-                            text: page.game.questionText
+                            width: parent.width
+                            height: parent.height
+                            verticalAlignment: Text.AlignVCenter
+                            text: page.game.isHtml ? "" : page.game.questionText
                             textFormat: Text.PlainText
                             color: "white"; font.pixelSize: 18
                             horizontalAlignment: Text.AlignJustify
-                            wrapMode: Text.Wrap; maximumLineCount: 10; elide: Text.ElideRight
+                            wrapMode: Text.Wrap
                         }
-                        HtmlText {
+                        // A question's picture beside its text, large enough for its labels to read.
+                        QuestionContent {
+                            id: htmlQuestion
+                            objectName: "questionHtml"
                             visible: page.game.isHtml
-                            anchors.centerIn: parent
-                            width: page.width / 2.5
+                            width: parent.width
+                            height: implicitHeight
+                            anchors.verticalCenter: parent.verticalCenter
                             html: page.game.isHtml ? page.game.questionText : ""
-                            imageWidth: 20
+                            pictureWidth: 220
+                            beside: true
                         }
                     }
 
@@ -309,12 +321,13 @@ Page {
                                                 spacing: 2
                                                 enabled: page.game.tapsEnabled
                                                 Text {
+                                                    objectName: "optionText"
                                                     visible: !page.game.isHtml
-                                                    // Room for the percentage badge only while it shows, and
-                                                    // for the picture's pointed end on the right-hand tile.
-                                                    width: Math.min(page.width / 4, parent.width
-                                                                    - (page.game.percentagesShown ? 64 : 0)
-                                                                    - (tile.index === 1 ? 40 : 8))
+                                                    // The badge's room is kept whether or not it shows (the
+                                                    // vote never moves the text to a new line), and the
+                                                    // picture's pointed end on the right-hand tile.
+                                                    width: Math.min(page.width / 4, parent.width - badge.width - 2
+                                                                    - badge.endInset)
                                                     anchors.verticalCenter: parent.verticalCenter
                                                     text: (page.revision, page.letters[tile.place] + " " + page.game.optionText(tile.place))
                                                     textFormat: Text.PlainText
@@ -326,16 +339,14 @@ Page {
                                                     verticalAlignment: Text.AlignVCenter
                                                     fontSizeMode: Text.Fit; minimumPixelSize: 11
                                                 }
-                                                Rectangle {
+                                                AudienceBadge {
+                                                    id: badge
+                                                    // clear of the row's pointed right end
+                                                    readonly property real endInset: tile.index === 1 ? answerRow.width / 15 + 6 : 8
                                                     visible: page.game.percentagesShown && !page.game.isHtml
-                                                    width: 60; height: 60; radius: 30
                                                     anchors.verticalCenter: parent.verticalCenter
-                                                    color: (page.revision, page.game.placeIsRight(tile.place) ? "orange" : "#448AFF")
-                                                    Text {
-                                                        anchors.centerIn: parent
-                                                        text: (page.revision, page.game.percentageFor(tile.place) + "%")
-                                                        color: "white"
-                                                    }
+                                                    share: (page.revision, page.game.percentageFor(tile.place))
+                                                    rightAnswer: (page.revision, page.game.placeIsRight(tile.place))
                                                 }
                                                 Text {
                                                     visible: page.game.isHtml
@@ -454,7 +465,7 @@ Page {
     PracticeAlert {
         id: exitAlert
         objectName: "exitAlert"
-        text: "Do you want to Quits ?"
+        text: "Do you want to quit?"
         spinning: false
         dismissible: true
         buttons: [{ text: "Yes", raised: true }, { text: "No", raised: true }]

@@ -139,7 +139,7 @@ private slots:
         s->time.advance(3000);
         QCOMPARE(ladder.size(), 1);
         QCOMPARE(ladder.first().at(0).toInt(), 500);
-        QCOMPARE(find(*s, "prizeLine")->property("text").toString(), QString::fromUtf8("\u20A6  1,000"));
+        QCOMPARE(find(*s, "prizeLine")->property("text").toString(), QString::fromUtf8("\u20A6 1,000"));
         s->page.reset();
         s->time.advance(60000);
     }

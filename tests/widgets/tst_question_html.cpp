@@ -168,6 +168,18 @@ private slots:
         QCOMPARE(out, QStringLiteral("<p title=\"") + QString(40000, QLatin1Char('A')) + QStringLiteral("\">t</p>"));
     }
 
+    // Pictures drawn beside or under the text: the text without them, and the
+    // pictures in their order, only those among the assets.
+    void picturesApart()
+    {
+        const QString html = QStringLiteral("<p>Side <b>?</b></p><img src=\"assets/images/q1.png\">"
+                                            "<img src=\"http://127.0.0.1/x\"> and <img src=\"images/q1.png\">");
+        QCOMPARE(QuestionHtmlRules::toRichText(html, -1, &fakeAssets), QString("<p>Side <b>?</b></p> and "));
+        QCOMPARE(QuestionHtmlRules::pictureSources(html, &fakeAssets),
+                 QStringList({":/assets/images/q1.png", ":/assets/images/q1.png"}));
+        QVERIFY(QuestionHtmlRules::pictureSources(QStringLiteral("no picture"), &fakeAssets).isEmpty());
+    }
+
     void lengthyInputIsLinear()
     {
         QString html;

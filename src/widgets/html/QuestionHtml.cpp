@@ -202,7 +202,27 @@ QString resolveSource(const QString &rawSrc, const std::function<bool(const QStr
     return there ? path : QString();
 }
 
+namespace {
+// The one walk over the text: the rich text, and the pictures it met on the way.
+QString convert(const QString &html, int imageWidth, const std::function<bool(const QString &)> &exists,
+                QStringList *pictures);
+} // namespace
+
 QString toRichText(const QString &html, int imageWidth, const std::function<bool(const QString &)> &exists)
+{
+    return convert(html, imageWidth, exists, nullptr);
+}
+
+QStringList pictureSources(const QString &html, const std::function<bool(const QString &)> &exists)
+{
+    QStringList pictures;
+    convert(html, -1, exists, &pictures);
+    return pictures;
+}
+
+namespace {
+QString convert(const QString &html, int imageWidth, const std::function<bool(const QString &)> &exists,
+                QStringList *pictures)
 {
     QString out;
     out.reserve(html.size() + 16);
@@ -286,7 +306,11 @@ QString toRichText(const QString &html, int imageWidth, const std::function<bool
             if (!src)
                 continue;
             const QString path = resolveSource(src->value, exists);
-            if (!path.isEmpty())
+            if (path.isEmpty())
+                continue;
+            if (pictures)
+                pictures->append(path);
+            if (imageWidth >= 0)
                 out += QStringLiteral("<img src=\"qrc") + path.toHtmlEscaped() + QStringLiteral("\" width=\"")
                     + QString::number(imageWidth) + QStringLiteral("\">");
             continue;
@@ -301,6 +325,7 @@ QString toRichText(const QString &html, int imageWidth, const std::function<bool
     }
     return out;
 }
+} // namespace
 
 } // namespace QuestionHtmlRules
 
@@ -314,6 +339,14 @@ QuestionHtml *QuestionHtml::create(QQmlEngine *, QJSEngine *)
 QString QuestionHtml::toRichText(const QString &html, int imageWidth) const
 {
     return QuestionHtmlRules::toRichText(html, imageWidth);
+}
+
+QStringList QuestionHtml::pictures(const QString &html) const
+{
+    QStringList out;
+    for (const QString &path : QuestionHtmlRules::pictureSources(html))
+        out << QStringLiteral("qrc") + path;
+    return out;
 }
 
 QString QuestionHtml::resolveSource(const QString &src) const

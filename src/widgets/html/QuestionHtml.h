@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -26,8 +27,12 @@ QString decodeEntities(const QString &s);
 // The resource path (":/assets/...") that src names, or an empty text.
 // exists decides whether such a resource is there (default: QFile::exists).
 QString resolveSource(const QString &src, const std::function<bool(const QString &)> &exists = {});
+// A negative imageWidth leaves the pictures out (a question whose pictures are drawn
+// beside or under its text).
 QString toRichText(const QString &html, int imageWidth,
                    const std::function<bool(const QString &)> &exists = {});
+// The resource paths of the pictures the text draws, in their order.
+QStringList pictureSources(const QString &html, const std::function<bool(const QString &)> &exists = {});
 }
 
 // QML face: QuestionHtml.toRichText(html, width), used by HtmlText.qml.
@@ -45,5 +50,7 @@ public:
     int questionWidth() const { return QuestionHtmlRules::kQuestionWidth; }
     int optionWidth() const { return QuestionHtmlRules::kOptionWidth; }
     Q_INVOKABLE QString toRichText(const QString &html, int imageWidth) const;
+    // The pictures of the text as "qrc:/assets/..." addresses.
+    Q_INVOKABLE QStringList pictures(const QString &html) const;
     Q_INVOKABLE QString resolveSource(const QString &src) const;
 };

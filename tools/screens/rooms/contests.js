@@ -55,6 +55,14 @@ function contestGame(firstList) {
                  subjectName4: " CHEMISTRY", subjectName5: " BIOLOGY" }
     }
 }
+// Questions with a picture only: whichever the game draws first shows one.
+function pictureQuestions() {
+    return [contestQuestion(305, "<p>In the right-angled triangle below, how long is the side marked <b>?</b></p>"
+                            + "<img src=\"assets/images/contest/triangle.svg\">", ["5 cm", "6 cm", "7 cm", "12 cm"], 1),
+            contestQuestion(308, "<p>Find the area of the circle shown. (Take &pi; = 22/7)</p>"
+                            + "<img src=\"assets/images/contest/circle.svg\">",
+                            ["44 cm<sup>2</sup>", "154 cm<sup>2</sup>", "49 cm<sup>2</sup>", "308 cm<sup>2</sup>"], 2)]
+}
 function contestPlay(item, tour) {
     tour.closeDialogs()
     item.game.beginPlay()
@@ -104,6 +112,8 @@ var screens = [
               if (item.game.placeIsRight(p)) { item.game.answer(p); break }
           tour.waitFor(function() { return item.game.questionNumber === 2 }, 2000)
       } },
+    { name: "contest-game-picture", urlOf: contestGameUrl, properties: contestGame(pictureQuestions()), settle: 1200,
+      ready: contestPlay },
     { name: "contest-game-next-subject", urlOf: contestGameUrl, settle: 1200,
       properties: contestGame([contestQuestion(307, "What is 7 x 8?", ["54", "56", "64", "48"], 2)]),
       ready: function(item, tour) {
