@@ -123,7 +123,7 @@ Page {
                                     verticalAlignment: Text.AlignVCenter
                                     wrapMode: Text.WordWrap
                                     fontSizeMode: Text.Fit
-                                    minimumPixelSize: 9
+                                    minimumPixelSize: 12
                                     maximumLineCount: 3
                                     elide: Text.ElideRight
                                 }

@@ -135,7 +135,7 @@ Page {
                     visible: page.backend.subjectsLoaded
                     anchors.horizontalCenter: parent.horizontalCenter
                     // Ten tiles a row where they fit at a readable size; fewer on a narrow window.
-                    readonly property int fitting: Math.max(1, Math.floor((body.width + columnSpacing) / (84 + columnSpacing)))
+                    readonly property int fitting: Math.max(1, Math.floor((body.width + columnSpacing) / (104 + columnSpacing)))
                     columns: Math.min(10, fitting)
                     columnSpacing: 10
                     rowSpacing: 10
@@ -154,11 +154,14 @@ Page {
                                 radius: 15
                                 color: "#33000000"
                             }
+                            // The hovered tile lets half of the card through; its sign and
+                            // name turn dark to stay readable on the paler tile.
+                            readonly property bool hovered: page.hoveredIndex === tile.index
+                            readonly property color ink: hovered ? "#062E2B" : "white"
                             Rectangle {
                                 anchors.fill: parent
                                 radius: 15
-                                color: "#0F5A56"
-                                opacity: page.hoveredIndex === tile.index ? 0.5 : 1
+                                color: tile.hovered ? Qt.rgba(0x0F / 255, 0x5A / 255, 0x56 / 255, 0.5) : "#0F5A56"
                                 Column {
                                     anchors.centerIn: parent
                                     width: parent.width - 8
@@ -167,7 +170,7 @@ Page {
                                         anchors.horizontalCenter: parent.horizontalCenter
                                         width: 22; height: 22; size: 22
                                         name: "emoji_events"
-                                        color: "white"
+                                        color: tile.ink
                                     }
                                     Text {
                                         objectName: "subjectName"
@@ -175,15 +178,15 @@ Page {
                                         width: parent.width
                                         text: page.backend.subjectText(tile.index)
                                         textFormat: Text.PlainText
-                                        color: "white"
+                                        color: tile.ink
                                         height: tile.height / 2
-                                        font.pixelSize: 11
+                                        font.pixelSize: 13
                                         font.bold: true
                                         horizontalAlignment: Text.AlignHCenter
                                         verticalAlignment: Text.AlignVCenter
                                         wrapMode: Text.WordWrap
                                         fontSizeMode: Text.Fit
-                                        minimumPixelSize: 7
+                                        minimumPixelSize: 12
                                         maximumLineCount: 3
                                         elide: Text.ElideRight
                                     }

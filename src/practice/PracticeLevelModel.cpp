@@ -53,11 +53,14 @@ void PracticeLevelModel::start()
 {
     if (!m_store)
         m_store = PracticeStore::database();
+    // One watch of the class, however often start() runs (a lambda cannot be a unique
+    // connection: the last one is dropped first).
+    QObject::disconnect(m_levelWatch);
     if (Box *b = box())
-        connect(b, &Box::changed, this, [this](const QString &key) {
+        m_levelWatch = connect(b, &Box::changed, this, [this](const QString &key) {
             if (key == QLatin1String("level_id"))
                 Q_EMIT changed();
-        }, Qt::UniqueConnection);
+        });
     qDebug().noquote() << "this is my level " << levelId().toString();
     QPointer<PracticeLevelModel> self(this);
     QTimer::singleShot(0, this, [self] {

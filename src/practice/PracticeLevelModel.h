@@ -66,6 +66,7 @@ private:
     int m_highlighted = -1;
     PracticeStore *m_store = nullptr;
     Box *m_box = nullptr;
+    QMetaObject::Connection m_levelWatch;
     QByteArray m_subjectJson;
     QByteArray m_questionJson;
     bool m_haveTexts = false;

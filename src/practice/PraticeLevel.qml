@@ -32,17 +32,23 @@ Page {
 
     background: Image { source: "qrc:/assets/images/login_bg.png"; fillMode: Image.PreserveAspectCrop }
 
+    // A subject tile: the sign of the game (the naira sign for Millionaire, the trophy
+    // for Fame) over the subject's name, which wraps at whole words.
     component SubjectTile: Rectangle {
         id: tile
         required property int index
         required property var modelData
-        property int nameSize: 10
+        property int nameSize: 12
         objectName: "subject" + index
+        radius: 6
         color: page.model.highlightedIndex === index ? Qt.rgba(0x0F / 255, 0x5A / 255, 0x56 / 255, Platform.isWindows ? 0.5 : 0.2)
                                                      : "#0F5A56"
+        // The highlighted tile is pale (the brand colour let through): its sign and name
+        // turn dark so that they stay readable on it.
+        readonly property color ink: page.model.highlightedIndex === index ? "#062E2B" : "white"
         Column {
             anchors.centerIn: parent
-            width: parent.width
+            width: parent.width - 4
             spacing: 4
             BusyIndicator {
                 visible: page.model.loadingIndex === tile.index
@@ -51,23 +57,31 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
             }
             Text {
+                objectName: "nairaSign"
                 visible: page.model.loadingIndex !== tile.index && page.model.millionaire
-                text: "\u20A6"; color: "white"; font.pixelSize: 30
+                text: "\u20A6"; color: tile.ink; font.pixelSize: 30
+                font.family: "Inter"
                 anchors.horizontalCenter: parent.horizontalCenter
             }
-            Image {
+            TintedImage {
+                objectName: "trophy"
                 visible: page.model.loadingIndex !== tile.index && !page.model.millionaire
-                source: "qrc:/assets/images/ic_trophy.png"
-                height: 20; fillMode: Image.PreserveAspectFit
+                asset: "assets/images/ic_trophy.png"
+                color: tile.ink
+                width: 24; height: 24
                 anchors.horizontalCenter: parent.horizontalCenter
             }
             Text {
+                objectName: "subjectName"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: tile.modelData.name !== undefined && tile.modelData.name !== null ? tile.modelData.name : ""
                 textFormat: Text.PlainText
-                color: "white"; font.pixelSize: tile.nameSize
-                wrapMode: Text.Wrap
+                font.family: "Inter"
+                color: tile.ink; font.pixelSize: tile.nameSize
+                wrapMode: Text.WordWrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
             }
         }
         HoverHandler { onHoveredChanged: page.model.hover(tile.index) }
@@ -87,8 +101,11 @@ Page {
                 GridView {
                     objectName: "subjectGrid"
                     anchors.fill: parent
+                    anchors.margins: 10
+                    anchors.rightMargin: 6   // the last column's gap stands at the right
                     cellWidth: width / 4
                     cellHeight: cellWidth
+                    clip: true
                     model: page.model.subjects
                     delegate: SubjectTile { width: GridView.view.cellWidth - 4; height: width }
                 }
@@ -117,16 +134,21 @@ Page {
                     IconButton { objectName: "headerHome"; anchors.right: parent.right; anchors.rightMargin: 15; anchors.verticalCenter: parent.verticalCenter; text: "Home"; iconName: "home"; iconSize: 30; onClicked: Navigator.pop() }
                 }
                 GridView {
+                    id: grid
                     objectName: "subjectGrid"
                     anchors.top: header.bottom
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
-                    cellWidth: width / 10
-                    cellHeight: cellWidth + 10
+                    anchors.margins: 20
+                    // Ten tiles a row where they are wide enough for their names to read;
+                    // fewer on a narrow window.
+                    readonly property int columns: Math.max(1, Math.min(10, Math.floor(width / 104)))
+                    cellWidth: width / columns
+                    cellHeight: cellWidth
                     clip: true
                     model: page.model.subjects
-                    delegate: SubjectTile { width: GridView.view.cellWidth - 1; height: GridView.view.cellWidth; nameSize: 8 }
+                    delegate: SubjectTile { width: grid.cellWidth - 8; height: grid.cellHeight - 8 }
                 }
             }
         }
