@@ -64,6 +64,32 @@ function openAlert(item, tour, name) {
     a.open()
 }
 
+// Scores of the demo student for the performance analysis (written once per run):
+// the subjects' rows with their Fame scores, and finished Millionaire games.
+var analysisSeeded = false
+function seedAnalysis(item, tour) {
+    if (!analysisSeeded) {
+        var writer = Qt.createQmlObject('import QtQuick\nimport Quillmere.Core\nQtObject {'
+            + '\n property int done: 0'
+            + '\n function add(row, table) { DatabaseHelper.insert(row, table, function() { done++ }) }\n}',
+            item, "analysisScores")
+        var rows = [[{ _id: 3, user_id: 101, subject: "MATHEMATICS", Famescore: 12 }, "subjectScoreTablename"],
+                    [{ _id: 4, user_id: 101, subject: "ENGLISH LANGUAGE", Famescore: 9 }, "subjectScoreTablename"],
+                    [{ _id: 10, user_id: 101, subject: "PHYSICS" }, "subjectScoreTablename"],
+                    [{ user_id: 101, subject: "MATHEMATICS", Millionairescore: 3, gameType: "Mill.",
+                       timePlayed: "2024-05-08 4:10 PM" }, "subjectOfflineHistoryScoreTablename"],
+                    [{ user_id: 101, subject: "MATHEMATICS", Millionairescore: 6, gameType: "Mill.",
+                       timePlayed: "2024-05-09 5:30 PM" }, "subjectOfflineHistoryScoreTablename"]]
+        for (var i = 0; i < rows.length; ++i)
+            writer.add(rows[i][0], rows[i][1])
+        tour.waitFor(function() { return writer.done === rows.length }, 5000)
+        writer.destroy()
+        analysisSeeded = true
+    }
+    item.model.load()
+    tour.waitFor(function() { return item.model.subjectsLoaded && item.model.subjectEntries.length > 0 }, 3000)
+}
+
 var screens = [
     // Game type and subject choice.
     { name: "category", url: Q + "CategoryScreen.qml" },
@@ -95,13 +121,19 @@ var screens = [
           item.game.takeMoney()
           waitForDialog(tour, 3000)
       } },
-    { name: "millionaire-explanation", urlOf: millionaireUrl, properties: gameProperties, settle: 1000,
+    // "Explain" of the "Oops!" card: the sliding panel on phones, the explanation
+    // dialog on Windows.
+    { name: "millionaire-explanation", urlOf: millionaireUrl, properties: gameProperties, settle: 1200,
       ready: function(item, tour) {
           play(item, tour)
           item.game.answer(wrongPlace(item.game))
           waitForDialog(tour)
-          tour.closeDialogs()
-          item.game.showExplanation()
+          var explain = null
+          tour.waitFor(function() { explain = tour.find(null, "Explain"); return explain !== null }, 3000)
+          tour.settle(1000) // the card has turned in
+          tour.click(explain)
+          if (tour.layout === "windows")
+              tour.waitFor(function() { return tour.find(null, "Replay") !== null && tour.dialogCount() === 1 }, 3000)
           tour.settle(1000)
       } },
     { name: "millionaire-exit", urlOf: millionaireUrl, properties: gameProperties, settle: 800,
@@ -116,8 +148,16 @@ var screens = [
     { name: "fame-exit", urlOf: fameUrl, properties: fameProperties, settle: 800,
       ready: function(item, tour) { play(item, tour); openAlert(item, tour, "exitAlert") } },
 
-    // The performance analysis, as it opens and with a game type chosen.
-    { name: "analysis", url: Q + "PracticeLeaderboard.qml", settle: 1000 },
+    // The performance analysis, as it opens, with a game type chosen, and with a subject.
+    { name: "analysis", url: Q + "PracticeLeaderboard.qml", settle: 1000,
+      ready: function(item, tour) { seedAnalysis(item, tour) } },
     { name: "analysis-millionaire", url: Q + "PracticeLeaderboard.qml", settle: 1000,
-      ready: function(item, tour) { item.model.chooseGameType(1) } }
+      ready: function(item, tour) { seedAnalysis(item, tour); item.model.chooseGameType(1) } },
+    { name: "analysis-fame-subject", url: Q + "PracticeLeaderboard.qml", settle: 1000,
+      ready: function(item, tour) {
+          seedAnalysis(item, tour)
+          item.model.chooseGameType(2)
+          tour.waitFor(function() { return item.model.gameType === 2 }, 3000)
+          item.model.chooseSubject("3")
+      } }
 ]
