@@ -178,6 +178,68 @@ Item {
         }
 
         // A failed question load says so and can be retried; Back leads to the hub.
+        // The question stays inside its hexagon frame whatever its length, and a
+        // question's picture is drawn whole and large enough to read: the width of the
+        // panel on phones, 220 or more beside the text on Windows.
+        function test_questionInsideItsFrame_data() {
+            var picture = { id: 1, question: "<p>In the right-angled triangle below, how long is the side marked <b>?</b></p>"
+                                             + "<img src=\"assets/images/contest/triangle.svg\">",
+                            options: ["", "5 cm", "6 cm", "7 cm", "12 cm"], right_ans: "1" }
+            var lengthy = { id: 2, question: "A trader bought 24 exercise books at N150 each and sold all of them at N185 each. "
+                                          + "What was the profit on the whole sale, and what percentage of the cost price "
+                                          + "is it, to the nearest whole number, before the cost of carrying them?",
+                         options: ["", "a", "b", "c", "d"], right_ans: "1" }
+            return [
+                { tag: "phone, picture", windows: false, question: picture },
+                { tag: "phone, long", windows: false, question: lengthy },
+                { tag: "windows, picture", windows: true, question: picture },
+                { tag: "windows, long", windows: true, question: lengthy }
+            ]
+        }
+        function test_questionInsideItsFrame(data) {
+            Platform.setWindowsLayout(data.windows)
+            host.width = data.windows ? 1280 : 412
+            host.height = data.windows ? 800 : 892
+            var list = [data.question, data.question]
+            stack.push(Navigator.urlOf(data.windows ? "WindowsContestScreen" : "ContestQuestionScreen").toString(),
+                       { contestId: "12", questionList1: list, questionList2: list, questionList3: list,
+                         questionList4: list, questionList5: list, subjectName1: " MATHEMATICS" }, StackView.Immediate)
+            var page = stack.currentItem
+            var frame = child("questionPanel")
+            var area = findChild(frame, "questionArea")
+            var content = findChild(frame, "questionContent")
+            verify(frame && area && content)
+            tryVerify(function() { return content.html === data.question.question && frame.height > 0 })
+            // Clear of the slanted ends and inside the top and bottom borders.
+            var at = content.mapToItem(frame, 0, 0)
+            verify(at.x >= frame.width / 12 + 4, "starts at " + at.x + " of " + frame.width)
+            verify(at.x + content.width <= frame.width * 11 / 12 - 4)
+            tryVerify(function() { return content.implicitHeight <= area.height + 0.5 }, 1000,
+                      content.implicitHeight + " in " + area.height)
+            verify(content.mapToItem(frame, 0, 0).y >= 4)
+            verify(content.mapToItem(frame, 0, content.implicitHeight).y <= frame.height - 4)
+            var text = findChild(content, "questionText")
+            compare(text.scale, 1)
+            var pictures = findChild(content, "questionPictures")
+            if (data.question.id === 1) {
+                var picture = findChild(pictures, "questionPicture")
+                verify(picture)
+                tryCompare(picture, "status", Image.Ready)
+                if (data.windows) {
+                    verify(picture.width >= 220)
+                    // beside the text, which keeps whole sentences on its own lines
+                    verify(pictures.x >= text.x + text.width)
+                } else {
+                    compare(picture.width, area.width)
+                    verify(pictures.y >= text.y + text.implicitHeight)
+                }
+                verify(picture.height > 0)
+            } else {
+                verify(text.implicitHeight > 2 * text.font.pixelSize)  // more than one line, none cut
+                compare(pictures.height, 0)
+            }
+        }
+
         function test_failedLoadShowsRetry() {
             Platform.setWindowsLayout(false)
             host.width = 412

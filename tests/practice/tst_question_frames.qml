@@ -1,0 +1,85 @@
+import QtQuick
+import QtTest
+import Quillmere.Core
+import Quillmere.Platform
+import Quillmere.Widgets
+import Quillmere.Practice
+
+// The question of the four practice game screens stays inside its hexagon frame, clear
+// of the slanted ends, and whole: the frame grows with the longest question of the bank
+// (no ellipsis, no cut line) and keeps its own height for a short one.
+TestCase {
+    id: tc
+    name: "QuestionFrames"
+    when: windowShown
+    visible: true
+    width: 1280
+    height: 800
+
+    Item { id: host }
+    property var page: null
+
+    // The bank's longest question (166 characters) and a short one.
+    readonly property string longest: "The probability that Tunde passes Mathematics is 3/4 and that he passes English is 2/3. "
+                                      + "Assuming the events are independent, find the probability that he passes both."
+    function questions(text) {
+        var out = []
+        for (var i = 0; i < 4; ++i)
+            out.push({ question: text, options: ["", "a", "b", "c", "d"], right_ans: "1", note: "n" })
+        return out
+    }
+
+    Component { id: millionairePhone; PratiseQuestions { subjectId: "7"; subjectName: "PHYSICS"; userId: 42 } }
+    Component { id: millionaireWindows; WindowsPracticeQuiz { subjectId: "7"; subjectName: "PHYSICS"; userId: 42 } }
+    Component { id: famePhone; FameScreen { subjectId: "7" } }
+    Component { id: fameWindows; WindowsFameScreen { subjectId: "7"; subjectName: "PHYSICS" } }
+
+    function init() { ScoreBox.put("user_id", 42) }
+    function cleanup() {
+        GameDialogs.closeAll()
+        if (page)
+            page.destroy()
+        page = null
+        tryCompare(GameDialogs, "count", 0)
+    }
+
+    function test_questionInsideItsFrame_data() {
+        var rows = []
+        var screens = [["millionaire phone", millionairePhone, false, 150], ["millionaire windows", millionaireWindows, true, 120],
+                       ["fame phone", famePhone, false, 150], ["fame windows", fameWindows, true, 200]]
+        for (var s = 0; s < screens.length; ++s) {
+            rows.push({ tag: screens[s][0] + ", longest", screen: screens[s][1], windows: screens[s][2],
+                        base: screens[s][3], text: longest })
+            rows.push({ tag: screens[s][0] + ", short", screen: screens[s][1], windows: screens[s][2],
+                        base: screens[s][3], text: "What is 7 x 8?" })
+        }
+        return rows
+    }
+    function test_questionInsideItsFrame(data) {
+        Platform.setWindowsLayout(data.windows)
+        // the phone screens at a phone's size
+        page = data.screen.createObject(host, { questions: questions(data.text),
+                                                width: data.windows ? tc.width : 360,
+                                                height: data.windows ? tc.height : 740 })
+        var frame = findChild(page, "questionPanel")
+        var area = findChild(frame, "questionArea")
+        var text = findChild(frame, "questionText")
+        verify(frame && area && text)
+        tryVerify(function() { return text.text === data.text && frame.width > 0 })
+        // Clear of the slanted ends, which take a twelfth of the width at the top and
+        // bottom rows, with a margin.
+        var left = text.mapToItem(frame, 0, 0).x
+        verify(left >= frame.width / 12 + 4, "starts at " + left + " of " + frame.width)
+        verify(left + text.width <= frame.width * 11 / 12 - 4, "ends at " + (left + text.width))
+        // Whole: every line inside the frame, nothing elided.
+        verify(!text.truncated)
+        tryVerify(function() { return text.contentHeight <= area.height + 0.5 },
+                  1000, "text " + text.contentHeight + " in " + area.height)
+        var top = text.mapToItem(frame, 0, (text.height - text.contentHeight) / 2).y
+        verify(top >= 4 && top + text.contentHeight <= frame.height - 4)
+        if (data.text === longest)
+            verify(text.lineCount > 1)
+        else
+            compare(frame.height, data.base)
+    }
+}
