@@ -154,7 +154,7 @@ Page {
                         text: page.game.scoreLine
                         textFormat: Text.PlainText
                         color: "#FFD54F"
-                        font.pixelSize: 13
+                        font.pixelSize: AppTheme.bodySize
                         font.bold: true
                     }
                     Text {
@@ -164,7 +164,7 @@ Page {
                         text: page.game.subjectName.trim()
                         textFormat: Text.PlainText
                         color: "#FFD54F"
-                        font.pixelSize: 12
+                        font.pixelSize: AppTheme.captionSize
                         font.bold: true
                     }
                 }

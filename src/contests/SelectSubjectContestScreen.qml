@@ -123,7 +123,7 @@ Page {
                                     verticalAlignment: Text.AlignVCenter
                                     wrapMode: Text.WordWrap
                                     fontSizeMode: Text.Fit
-                                    minimumPixelSize: 12
+                                    minimumPixelSize: AppTheme.captionSize
                                     maximumLineCount: 3
                                     elide: Text.ElideRight
                                 }

@@ -180,13 +180,13 @@ Page {
                                         textFormat: Text.PlainText
                                         color: tile.ink
                                         height: tile.height / 2
-                                        font.pixelSize: 13
+                                        font.pixelSize: AppTheme.bodySize
                                         font.bold: true
                                         horizontalAlignment: Text.AlignHCenter
                                         verticalAlignment: Text.AlignVCenter
                                         wrapMode: Text.WordWrap
                                         fontSizeMode: Text.Fit
-                                        minimumPixelSize: 12
+                                        minimumPixelSize: AppTheme.captionSize
                                         maximumLineCount: 3
                                         elide: Text.ElideRight
                                     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Quillmere.Widgets
 
 // The audience's share of an option on its answer shape, after the audience vote:
 // orange on the place with the right answer, blue accent on the others, with dark
@@ -18,8 +19,7 @@ Rectangle {
         anchors.centerIn: parent
         text: badge.share + "%"
         textFormat: Text.PlainText
-        font.family: "Inter"
-        font.pixelSize: 13
+        font.pixelSize: AppTheme.captionSize
         font.bold: true
         color: "#1A1A1A"
     }

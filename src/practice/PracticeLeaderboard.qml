@@ -187,8 +187,8 @@ Page {
                     Row {
                         anchors.fill: parent
                         anchors.leftMargin: 10
-                        Text { width: parent.width / 2; anchors.verticalCenter: parent.verticalCenter; text: "Name"; color: "white"; font.italic: true; font.pixelSize: 14 }
-                        Text { width: parent.width / 2; anchors.verticalCenter: parent.verticalCenter; text: "Mean Score"; color: "white"; font.italic: true; font.pixelSize: 14 }
+                        Text { width: parent.width / 2; anchors.verticalCenter: parent.verticalCenter; text: "Name"; color: "white"; font.italic: true; font.pixelSize: AppTheme.bodySize }
+                        Text { width: parent.width / 2; anchors.verticalCenter: parent.verticalCenter; text: "Mean Score"; color: "white"; font.italic: true; font.pixelSize: AppTheme.bodySize }
                     }
                 }
                 Repeater {
@@ -236,7 +236,7 @@ Page {
                         text: page.model.emptyText
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        color: "white"; font.pixelSize: 16
+                        color: "white"; font.pixelSize: AppTheme.subtitleSize
                     }
                 }
             }

@@ -38,7 +38,7 @@ Page {
         id: tile
         required property int index
         required property var modelData
-        property int nameSize: 12
+        property int nameSize: AppTheme.captionSize
         objectName: "subject" + index
         radius: 6
         color: page.model.highlightedIndex === index ? Qt.rgba(0x0F / 255, 0x5A / 255, 0x56 / 255, Platform.isWindows ? 0.5 : 0.2)
@@ -60,7 +60,6 @@ Page {
                 objectName: "nairaSign"
                 visible: page.model.loadingIndex !== tile.index && page.model.millionaire
                 text: "\u20A6"; color: tile.ink; font.pixelSize: 30
-                font.family: "Inter"
                 anchors.horizontalCenter: parent.horizontalCenter
             }
             TintedImage {
@@ -77,7 +76,6 @@ Page {
                 horizontalAlignment: Text.AlignHCenter
                 text: tile.modelData.name !== undefined && tile.modelData.name !== null ? tile.modelData.name : ""
                 textFormat: Text.PlainText
-                font.family: "Inter"
                 color: tile.ink; font.pixelSize: tile.nameSize
                 wrapMode: Text.WordWrap
                 maximumLineCount: 3

@@ -254,7 +254,7 @@ Page {
                                 visible: !page.game.isHtml
                                 text: (place.revision, page.letters[place.index] + ": " + page.game.optionText(place.index))
                                 textFormat: Text.PlainText
-                                color: "white"; font.pixelSize: 15; wrapMode: Text.Wrap; maximumLineCount: 5
+                                color: "white"; font.pixelSize: AppTheme.subtitleSize; wrapMode: Text.Wrap; maximumLineCount: 5
                             }
                             Text {
                                 visible: page.game.isHtml

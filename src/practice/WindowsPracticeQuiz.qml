@@ -337,7 +337,7 @@ Page {
                                                     wrapMode: Text.WordWrap; maximumLineCount: 5; elide: Text.ElideRight
                                                     height: parent.height - 6
                                                     verticalAlignment: Text.AlignVCenter
-                                                    fontSizeMode: Text.Fit; minimumPixelSize: 11
+                                                    fontSizeMode: Text.Fit; minimumPixelSize: AppTheme.captionSize
                                                 }
                                                 AudienceBadge {
                                                     id: badge
