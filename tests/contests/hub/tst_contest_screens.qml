@@ -96,8 +96,9 @@ Item {
             var hub = openHub(data.windows)
             var tabs = hub.tabs
             var upcoming = child(tabs, "upcomingTab")
-            var cards = visibleCards(upcoming, "upcomingCard")
-            compare(cards.length, 3)
+            // The list makes its cards as it lays itself out, not at once with its rows.
+            var cards = []
+            tryVerify(function() { cards = visibleCards(upcoming, "upcomingCard"); return cards.length === 3 })
             compare(child(cards[0], "contestName").text, "Mathematics Challenge")
             compare(child(cards[0], "winnersText").text, "WINNERS: 3")
             compare(child(cards[0], "daysLabel").text, "0 Left")
@@ -116,8 +117,8 @@ Item {
 
             // Live: " Play Now " opens the subject choice of the layout.
             showTab(tabs, 1)
-            var live = visibleCards(child(tabs, "liveTab"), "liveCard")
-            compare(live.length, 1)
+            var live = []
+            tryVerify(function() { live = visibleCards(child(tabs, "liveTab"), "liveCard"); return live.length === 1 })
             var play = child(live[0], "playButton")
             verify(play)
             compare(play.text, " Play Now ")
@@ -130,8 +131,8 @@ Item {
 
             // Ended: the scoreboard link opens the board of that contest.
             showTab(tabs, 2)
-            var ended = visibleCards(child(tabs, "endedTab"), "endedCard")
-            compare(ended.length, 1)
+            var ended = []
+            tryVerify(function() { ended = visibleCards(child(tabs, "endedTab"), "endedCard"); return ended.length === 1 })
             mouseClick(child(ended[0], "scoreboardLink"))
             tryCompare(Navigator, "currentName", "ContestLeaderBoard")
             compare(stack.currentItem.contestId, 13)
@@ -267,8 +268,8 @@ Item {
                 compare(child(board, "meName").text, "Ada Obi")
                 compare(child(board, "meScore").text, "21")
             }
-            var first = child(rows, "playerRow0")
-            verify(first)
+            var first = null
+            tryVerify(function() { first = child(rows, "playerRow0"); return first !== null })
             compare(child(first, "playerPosition").text, "1")
             compare(child(first, "playerName").text, "Bola Ade")
             mouseClick(first)
@@ -276,7 +277,7 @@ Item {
             var analysis = stack.currentItem
             compare(analysis.analysis.rows.length, 5)
             compare(analysis.analysis.message, "")
-            verify(child(analysis, "analysisRow0"))
+            tryVerify(function() { return child(analysis, "analysisRow0") !== null })
             compare(child(child(analysis, "analysisRow0"), "analysisSubject").text, " MATHEMATICS")
             mouseClick(child(analysis, "analysisBack"))
             tryCompare(Navigator, "currentName", data.screen)
