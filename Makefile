@@ -4,6 +4,9 @@
 LAYOUT ?= auto
 BUILD ?= $(if $(filter auto,$(LAYOUT)),build,build-$(LAYOUT))
 JOBS ?= $(shell nproc)
+# -O1: the build is most of `make test`'s time, and -O1 compiles this code about as fast
+# as -O0 and a quarter faster than -O2, while the tests run as fast as with -O2. The
+# benchmarks run from a build with the full Release flags (`make bench`, folder -bench).
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG"
 
 .PHONY: all deps configure build run test bench bench-build screens clean

@@ -5,11 +5,13 @@
 // name. A tool for reading the screens, not a test.
 //
 //   quillmere_screens [--out DIR] [--layout windows|phone] [--only NAME,NAME...]
-//                     [--list] [--strict] [--timings]
+//                     [--list] [--strict] [--timings] [--memory]
 //
 // --strict makes a screen that fails to load, a picture not written or not at its
 // layout's size, or a QML warning end the run with a non-zero status (the tour's own
-// check uses it). --timings prints how long each screen took.
+// check uses it). --timings prints how long each screen took. --memory draws no
+// pictures: it prints resident memory at a few points of a run (see MemoryRun.h) as
+// "memory: <stage> <kB>" lines (make bench reads them).
 //
 // Each screen is taken as soon as it has settled (TourDriver::settle: nothing loading,
 // opening or moving), its entry's `settle` being the longest wait. Requests end after
@@ -37,6 +39,7 @@
 #include "SecureStorage.h"
 #include "ServiceFixture.h"
 #include "Startup.h"
+#include "MemoryRun.h"
 #include "TourDriver.h"
 #include "box/Box.h"
 #include "db/DatabaseHelper.h"
@@ -100,7 +103,10 @@ int main(int argc, char *argv[])
     QCommandLineOption strictOption(QStringLiteral("strict"),
                                     QStringLiteral("A failed screen or a QML warning fails the run."));
     QCommandLineOption timingsOption(QStringLiteral("timings"), QStringLiteral("Prints how long each screen took."));
-    cli.addOptions({outOption, layoutOption, onlyOption, listOption, strictOption, timingsOption});
+    QCommandLineOption memoryOption(QStringLiteral("memory"),
+                                    QStringLiteral("Prints resident memory at the hub, in a contest game and after "
+                                                   "Millionaire games, and ends."));
+    cli.addOptions({outOption, layoutOption, onlyOption, listOption, strictOption, timingsOption, memoryOption});
     cli.process(app);
 
     QmlWarningGate *gate = QmlWarningGate::instance();
@@ -154,105 +160,116 @@ int main(int argc, char *argv[])
             }
             return 0;
         }
-
-        const QDir out(cli.value(outOption));
-        QStringList failed;
-        int pictures = 0;
-        QList<PendingSave> saves;
-        const Size sizes[] = {{"windows", 1280, 800}, {"phone", 412, 892}};
-        for (const Size &size : sizes) {
-            const QString layout = QString::fromLatin1(size.layout);
-            if (!wantedLayout.isEmpty() && wantedLayout != layout)
-                continue;
-            out.mkpath(layout);
-            Platform::instance()->setWindowsLayout(layout == QLatin1String("windows"));
-            driver.setLayout(layout);
-            window->resize(size.width, size.height);
-            for (int i = 0; i < entries.size(); ++i) {
-                const QVariantMap entry = entries.at(i).toMap();
-                const QString name = entry.value(QStringLiteral("name")).toString();
-                if (!only.isEmpty() && !only.contains(name))
+        if (cli.isSet(memoryOption)) {
+            QString error;
+            const auto figures = MemoryRun::run(engine, window, driver, entries, 10, &error);
+            for (const auto &f : figures)
+                std::printf("memory: %s %lld\n", qPrintable(f.first), f.second);
+            std::fflush(stdout);
+            if (figures.isEmpty()) {
+                std::fprintf(stderr, "screens: the memory run failed: %s\n", qPrintable(error));
+                status = 2;
+            }
+        } else {
+            const QDir out(cli.value(outOption));
+            QStringList failed;
+            int pictures = 0;
+            QList<PendingSave> saves;
+            const Size sizes[] = {{"windows", 1280, 800}, {"phone", 412, 892}};
+            for (const Size &size : sizes) {
+                const QString layout = QString::fromLatin1(size.layout);
+                if (!wantedLayout.isEmpty() && wantedLayout != layout)
                     continue;
-                if (!entry.value(QStringLiteral("layouts")).toStringList().contains(layout))
-                    continue;
-                const QString scope = layout + u'/' + name;
-                QElapsedTimer took;
-                took.start();
-                gate->setScope(scope);
-                if (entry.value(QStringLiteral("signedIn")).toBool())
-                    driver.signIn();
-                else
-                    driver.signOut();
+                out.mkpath(layout);
+                Platform::instance()->setWindowsLayout(layout == QLatin1String("windows"));
+                driver.setLayout(layout);
                 window->resize(size.width, size.height);
-                const QVariantMap shown = callRoot(window, "show", i);
-                if (!shown.value(QStringLiteral("ok")).toBool()) {
-                    std::fprintf(stderr, "screens: %s did not load: %s\n", qPrintable(scope),
-                                 qPrintable(shown.value(QStringLiteral("error")).toString()));
-                    failed << scope;
-                    callRoot(window, "reset");
-                    continue;
-                }
-                const int settle = entry.value(QStringLiteral("settle")).toInt();
-                driver.settle(settle);
-                const QVariantMap ready = callRoot(window, "prepare", i);
-                if (!ready.value(QStringLiteral("ok")).toBool()) {
-                    std::fprintf(stderr, "screens: %s: its ready step failed: %s\n", qPrintable(scope),
-                                 qPrintable(ready.value(QStringLiteral("error")).toString()));
-                    failed << scope;
-                }
-                if (ready.value(QStringLiteral("ran")).toBool())
-                    driver.settle(settle);
-                // The hub screens reshape the window as the app's would: the picture is
-                // taken at the layout's size all the same.
-                if (window->width() != size.width || window->height() != size.height) {
+                for (int i = 0; i < entries.size(); ++i) {
+                    const QVariantMap entry = entries.at(i).toMap();
+                    const QString name = entry.value(QStringLiteral("name")).toString();
+                    if (!only.isEmpty() && !only.contains(name))
+                        continue;
+                    if (!entry.value(QStringLiteral("layouts")).toStringList().contains(layout))
+                        continue;
+                    const QString scope = layout + u'/' + name;
+                    QElapsedTimer took;
+                    took.start();
+                    gate->setScope(scope);
+                    if (entry.value(QStringLiteral("signedIn")).toBool())
+                        driver.signIn();
+                    else
+                        driver.signOut();
                     window->resize(size.width, size.height);
-                    driver.settle(500);
-                }
-                // The pointer leaves the window before the picture: the last click of a
-                // ready step (or of an earlier screen) would leave a hover state drawn.
-                {
-                    QEvent leave(QEvent::Leave);
-                    QCoreApplication::sendEvent(window, &leave);
+                    const QVariantMap shown = callRoot(window, "show", i);
+                    if (!shown.value(QStringLiteral("ok")).toBool()) {
+                        std::fprintf(stderr, "screens: %s did not load: %s\n", qPrintable(scope),
+                                     qPrintable(shown.value(QStringLiteral("error")).toString()));
+                        failed << scope;
+                        callRoot(window, "reset");
+                        continue;
+                    }
+                    const int settle = entry.value(QStringLiteral("settle")).toInt();
+                    driver.settle(settle);
+                    const QVariantMap ready = callRoot(window, "prepare", i);
+                    if (!ready.value(QStringLiteral("ok")).toBool()) {
+                        std::fprintf(stderr, "screens: %s: its ready step failed: %s\n", qPrintable(scope),
+                                     qPrintable(ready.value(QStringLiteral("error")).toString()));
+                        failed << scope;
+                    }
+                    if (ready.value(QStringLiteral("ran")).toBool())
+                        driver.settle(settle);
+                    // The hub screens reshape the window as the app's would: the picture is
+                    // taken at the layout's size all the same.
+                    if (window->width() != size.width || window->height() != size.height) {
+                        window->resize(size.width, size.height);
+                        driver.settle(500);
+                    }
+                    // The pointer leaves the window before the picture: the last click of a
+                    // ready step (or of an earlier screen) would leave a hover state drawn.
+                    {
+                        QEvent leave(QEvent::Leave);
+                        QCoreApplication::sendEvent(window, &leave);
+                        QCoreApplication::processEvents();
+                    }
+                    const QImage picture = window->grabWindow();
+                    const QString file = out.filePath(layout + u'/' + name + QStringLiteral(".png"));
+                    if (!picture.isNull() && (picture.width() != size.width || picture.height() != size.height)) {
+                        std::fprintf(stderr, "screens: %s: the picture is %dx%d, not the layout's %dx%d\n",
+                                     qPrintable(scope), picture.width(), picture.height(), size.width, size.height);
+                        failed << scope;
+                    }
+                    // Written beside the next screens; the outcome is counted at the end.
+                    saves.append({scope, file, QtConcurrent::run([picture, file] {
+                                      return !picture.isNull() && picture.save(file);
+                                  })});
+                    callRoot(window, "reset");
+                    driver.clearScripts();
+                    // The screen's items go before the next one is shown.
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                     QCoreApplication::processEvents();
+                    if (cli.isSet(timingsOption))
+                        std::printf("screens: %s took %lld ms\n", qPrintable(scope), took.elapsed());
                 }
-                const QImage picture = window->grabWindow();
-                const QString file = out.filePath(layout + u'/' + name + QStringLiteral(".png"));
-                if (!picture.isNull() && (picture.width() != size.width || picture.height() != size.height)) {
-                    std::fprintf(stderr, "screens: %s: the picture is %dx%d, not the layout's %dx%d\n",
-                                 qPrintable(scope), picture.width(), picture.height(), size.width, size.height);
-                    failed << scope;
+            }
+            gate->setScope(QString());
+            for (PendingSave &save : saves) {
+                if (save.written.result()) {
+                    ++pictures;
+                } else {
+                    std::fprintf(stderr, "screens: %s: the picture could not be written to %s\n",
+                                 qPrintable(save.scope), qPrintable(save.file));
+                    failed << save.scope;
                 }
-                // Written beside the next screens; the outcome is counted at the end.
-                saves.append({scope, file, QtConcurrent::run([picture, file] {
-                                  return !picture.isNull() && picture.save(file);
-                              })});
-                callRoot(window, "reset");
-                driver.clearScripts();
-                // The screen's items go before the next one is shown.
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                QCoreApplication::processEvents();
-                if (cli.isSet(timingsOption))
-                    std::printf("screens: %s took %lld ms\n", qPrintable(scope), took.elapsed());
             }
+            std::printf("screens: %d pictures in %s\n", pictures, qPrintable(QDir::cleanPath(out.absolutePath())));
+            if (!failed.isEmpty())
+                std::printf("screens: %d failed: %s\n", int(failed.size()), qPrintable(failed.join(u' ')));
+            std::printf("screens: %d QML warnings\n", gate->count());
+            if (cli.isSet(strictOption) && (!failed.isEmpty() || gate->count() > 0))
+                status = 2;
+            if (cli.isSet(strictOption) && pictures == 0)
+                status = 2;
         }
-        gate->setScope(QString());
-        for (PendingSave &save : saves) {
-            if (save.written.result()) {
-                ++pictures;
-            } else {
-                std::fprintf(stderr, "screens: %s: the picture could not be written to %s\n",
-                             qPrintable(save.scope), qPrintable(save.file));
-                failed << save.scope;
-            }
-        }
-        std::printf("screens: %d pictures in %s\n", pictures, qPrintable(QDir::cleanPath(out.absolutePath())));
-        if (!failed.isEmpty())
-            std::printf("screens: %d failed: %s\n", int(failed.size()), qPrintable(failed.join(u' ')));
-        std::printf("screens: %d QML warnings\n", gate->count());
-        if (cli.isSet(strictOption) && (!failed.isEmpty() || gate->count() > 0))
-            status = 2;
-        if (cli.isSet(strictOption) && pictures == 0)
-            status = 2;
     }
     // The database worker goes before the application.
     if (DatabaseHelper *db = DatabaseHelper::instance()) {
