@@ -4,7 +4,9 @@
 //
 //   cmake --build <build> --target quillmere_bench
 //   QT_QPA_PLATFORM=offscreen <build>/bench/quillmere_bench --benchmark_filter=BM_FameGameFrames
-// Counters: frames, mean_ms, max_ms and over_16ms (frames that took 16 ms or more).
+// Counters: frames, mean_ms, max_ms and over_16ms (frames that took 16 ms or more);
+// step_us, the mean CPU time of the game's steps between two frames with the bindings
+// they set off, and tick_us, that of the steps in which only the clock moved on.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -12,12 +14,29 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <benchmark/benchmark.h>
+#include <ctime>
 
 #include "../tests/practice/support/PracticeFakes.h"
 #include "FameGame.h"
 #include "box/Box.h"
 
 namespace {
+
+// CPU time of this thread: on a loaded machine the steps' own work, without the
+// time other processes took meanwhile.
+qint64 threadNs()
+{
+#if defined(CLOCK_THREAD_CPUTIME_ID)
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+#else
+    static QElapsedTimer wall;
+    if (!wall.isValid())
+        wall.start();
+    return wall.nsecsElapsed();
+#endif
+}
 
 class NullFameStore : public FameScoreStore
 {
@@ -44,7 +63,7 @@ void BM_FameGameFrames(benchmark::State &state)
         return;
     }
     double worst = 0, sum = 0;
-    qint64 frames = 0, over = 0;
+    qint64 frames = 0, over = 0, steps = 0, stepNs = 0, ticks = 0, tickNs = 0;
     for (auto _ : state) {
         Box::closeAll();
         Box *box = Box::openInMemory(QStringLiteral("score"));
@@ -95,15 +114,31 @@ void BM_FameGameFrames(benchmark::State &state)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         };
 
+        // What a step announced: one that announced the clock alone is a tick.
+        bool clock = false, other = false;
+        QObject::connect(&game, &FameGame::clockChanged, &window, [&] { clock = true; });
+        for (auto group : {&FameGame::questionChanged, &FameGame::answerChanged, &FameGame::lifelinesChanged,
+                           &FameGame::outcomeChanged})
+            QObject::connect(&game, group, &window, [&] { other = true; });
+
         drawFrame();
         game.beginPlay();
         // 61 seconds in 100 ms steps: an answer every 600 ms, a Skip now and then.
         for (int step = 0; step < 610 && game.phase() != FameGame::TimeUp; ++step) {
+            clock = other = false;
+            const qint64 began = threadNs();
             if (step % 6 == 0)
                 game.answer(step % 4);
             if (step % 97 == 50)
                 game.skip();
             time.advance(100);
+            const qint64 ns = threadNs() - began;
+            ++steps;
+            stepNs += ns;
+            if (clock && !other) {
+                ++ticks;
+                tickNs += ns;
+            }
             drawFrame();
         }
         game.close();
@@ -112,6 +147,8 @@ void BM_FameGameFrames(benchmark::State &state)
     state.counters["mean_ms"] = frames ? sum / frames : 0;
     state.counters["max_ms"] = worst;
     state.counters["over_16ms"] = double(over);
+    state.counters["step_us"] = steps ? stepNs / 1e3 / steps : 0;
+    state.counters["tick_us"] = ticks ? tickNs / 1e3 / ticks : 0;
 }
 BENCHMARK(BM_FameGameFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
 
