@@ -1,6 +1,7 @@
 import QtQuick
 import Quillmere.Contests
 import QtQuick.Controls
+import Quillmere.Platform
 import Quillmere.Widgets
 
 // The start area of the contest subject choice: " Start Playing Contest Now ", a
@@ -9,6 +10,9 @@ import Quillmere.Widgets
 Item {
     id: area
     property ContestStartState backend
+    // The phone screen lies on the dark brand picture, the Windows one on a white card:
+    // the filled primary action (Retry) is white on the dark picture, brand on white.
+    property bool onDark: !Platform.isWindows
     signal backRequested()
     implicitWidth: 320
     implicitHeight: area.backend && area.backend.errorText.length > 0 ? errorColumn.implicitHeight : 56
@@ -65,29 +69,37 @@ Item {
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 16
-            Button {
-                id: retry
-                objectName: "retryButton"
-                font.family: AppTheme.fontFamily
-                width: 130; height: 44
-                background: Rectangle { color: retry.down ? "#0B4441" : "#0F5A56"; radius: 22 }
-                contentItem: Text {
-                    text: "Retry"; textFormat: Text.PlainText; color: "white"; font.pixelSize: 16
-                    horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
-                }
-                onClicked: area.backend.retry()
-            }
+            // the way back first, the primary action (filled) last
             Button {
                 id: back
                 objectName: "backToContestsButton"
                 font.family: AppTheme.fontFamily
                 width: 130; height: 44
-                background: Rectangle { color: back.down ? "#E0E0E0" : "white"; radius: 22; border.color: "#0F5A56"; border.width: 2 }
+                background: Rectangle {
+                    color: back.down ? (area.onDark ? "#33FFFFFF" : "#E0E0E0") : "transparent"
+                    radius: 22; border.color: area.onDark ? "white" : "#0F5A56"; border.width: 2
+                }
                 contentItem: Text {
-                    text: "Back"; textFormat: Text.PlainText; color: "#0F5A56"; font.pixelSize: 16
+                    text: "Back"; textFormat: Text.PlainText; color: area.onDark ? "white" : "#0F5A56"; font.pixelSize: 16
                     horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
                 }
                 onClicked: area.backRequested()
+            }
+            Button {
+                id: retry
+                objectName: "retryButton"
+                font.family: AppTheme.fontFamily
+                width: 130; height: 44
+                background: Rectangle {
+                    color: area.onDark ? (retry.down ? "#E0E0E0" : "white") : (retry.down ? "#0B4441" : "#0F5A56")
+                    radius: 22
+                }
+                contentItem: Text {
+                    text: "Retry"; textFormat: Text.PlainText; color: area.onDark ? "#0F5A56" : "white"; font.pixelSize: 16
+                    font.weight: Font.DemiBold
+                    horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                }
+                onClicked: area.backend.retry()
             }
         }
     }

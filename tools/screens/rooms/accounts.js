@@ -71,6 +71,14 @@ var screens = [
           item.online = true
           tour.waitFor(function() { return item.form.chosenSubjects.length === 5 }, 5000)
       } },
+    // The same form scrolled to its end: the chosen entries and "Update Record" whole.
+    { name: "profile-update-end", url: "qrc:/qt/qml/Quillmere/Accounts/ProfileUpdate.qml", settle: 1200,
+      ready: function(item, tour) {
+          item.online = true
+          tour.waitFor(function() { return item.form.chosenSubjects.length === 5 }, 5000)
+          var scroll = tour.find(item, "profileUpdateScroll")
+          scroll.contentY = Math.max(0, scroll.contentHeight - scroll.height)
+      } },
     { name: "profile-update-picture-sheet", url: "qrc:/qt/qml/Quillmere/Accounts/ProfileUpdate.qml", settle: 900,
       ready: function(item, tour) {
           item.online = true
