@@ -23,10 +23,13 @@ Page {
         Row {
             anchors.centerIn: parent
             spacing: 8
-            Image {
+            // the trophy in white: drawn in its own colour it would vanish on the tile
+            TintedImage {
+                objectName: "trophy"
                 visible: tile.trophy
-                source: "qrc:/assets/images/ic_trophy.png"
-                height: 20; fillMode: Image.PreserveAspectFit
+                asset: "assets/images/ic_trophy.png"
+                color: "white"
+                width: 20; height: 20
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text { text: tile.label; color: "white"; font.pixelSize: 22; font.bold: true }

@@ -450,6 +450,7 @@ Page {
         buttons: [{ text: "Got it", red: true }]
         DeveloperChart {
             id: audienceChart
+            anchors.horizontalCenter: parent.horizontalCenter
             width: 300
             height: 200
         }

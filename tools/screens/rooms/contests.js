@@ -125,5 +125,17 @@ var screens = [
     { name: "contest-game-no-question", urlOf: contestGameUrl, properties: contestGame([]), settle: 1200,
       ready: contestPlay },
     { name: "contest-game-exit", urlOf: contestGameUrl, properties: contestGame(), settle: 1000,
-      ready: function(item, tour) { contestPlay(item, tour); item.game.requestExit() } }
+      ready: function(item, tour) { contestPlay(item, tour); item.game.requestExit() } },
+    // "Yes" to the exit question while the service refuses the score.
+    { name: "contest-game-score-not-saved", urlOf: contestGameUrl, properties: contestGame(), settle: 1500,
+      ready: function(item, tour) {
+          contestPlay(item, tour)
+          tour.service.setFault("update_contest_question_report", "HttpStatus", 500)
+          item.game.requestExit()
+          var yes = null
+          tour.waitFor(function() { yes = tour.find(null, "Yes"); return yes !== null }, 3000)
+          tour.settle(1000)
+          tour.click(yes)
+          tour.waitFor(function() { return tour.find(null, "Retry") !== null }, 8000)
+      } }
 ]

@@ -104,6 +104,17 @@ var screens = [
       ready: function(item, tour) { play(item, tour); item.game.fiftyFifty() } },
     { name: "millionaire-audience", urlOf: millionaireUrl, properties: gameProperties, settle: 1200,
       ready: function(item, tour) { play(item, tour); item.game.audienceVote() } },
+    // The audience's shares on the answers, once "Got it" closed the chart.
+    { name: "millionaire-audience-badges", urlOf: millionaireUrl, properties: gameProperties, settle: 1000,
+      ready: function(item, tour) {
+          play(item, tour)
+          item.game.audienceVote()
+          var alert = tour.find(item, "audienceAlert")
+          tour.waitFor(function() { return alert.opened }, 3000)
+          alert.close()
+          item.game.lifelineDialogClosed()
+          tour.waitFor(function() { return !alert.visible }, 3000)
+      } },
     { name: "millionaire-friend", urlOf: millionaireUrl, properties: gameProperties, settle: 1000,
       ready: function(item, tour) { play(item, tour); item.game.phoneFriend() } },
     { name: "millionaire-right", urlOf: millionaireUrl, properties: gameProperties, settle: 1000,
