@@ -54,9 +54,9 @@ class TestContestStart : public QObject
         r->state.setContestId(contest);
         r->state.open();
         // The callers check what they rely on.
-        QTest::qWaitFor([&] { return r->state.subjectsLoaded(); }, 5000);
+        (void)QTest::qWaitFor([&] { return r->state.subjectsLoaded(); }, 5000);
         if (waitForGate)
-            QTest::qWaitFor([&] { return r->state.gate() != ContestStartState::GateChecking; }, 5000);
+            (void)QTest::qWaitFor([&] { return r->state.gate() != ContestStartState::GateChecking; }, 5000);
         return r;
     }
 

@@ -39,7 +39,7 @@ class TestGetQuestionProvider : public QObject
     {
         std::optional<bool> answer;
         start([&](bool ok) { answer = ok; });
-        QTest::qWaitFor([&] { return answer.has_value(); }, 5000);
+        (void)QTest::qWaitFor([&] { return answer.has_value(); }, 5000); // the caller checks the answer
         return answer;
     }
 
