@@ -9,6 +9,11 @@ JOBS ?= $(shell nproc)
 # benchmarks run from a build with the full Release flags (`make bench`, folder -bench).
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG"
 
+# ccache, when the machine has it (CMakeLists.txt picks it up), keys its cache on paths
+# relative to the source folder: a fresh clone in any folder reuses what another clone
+# compiled.
+export CCACHE_BASEDIR ?= $(CURDIR)
+
 .PHONY: all deps configure build run test bench bench-build screens clean
 
 all: build
