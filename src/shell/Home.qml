@@ -353,6 +353,8 @@ Page {
                     source: parent.picture.toString() !== "" ? parent.picture
                                                               : "qrc:/assets/images/drawer_header_background.png"
                     fillMode: parent.picture.toString() !== "" ? Image.PreserveAspectCrop : Image.Stretch
+                    // A profile picture (which may be a large photo) is decoded at the size drawn.
+                    sourceSize: parent.picture.toString() !== "" ? Qt.size(width, height) : Qt.size(-1, -1)
                 }
                 Column {
                     anchors.left: parent.left

@@ -43,6 +43,9 @@ ColumnLayout {
                     anchors.fill: parent
                     fillMode: Image.PreserveAspectCrop
                     source: pageItem.modelData.source
+                    // Decoded at the size it is drawn, not at the picture's own.
+                    sourceSize.width: width
+                    sourceSize.height: height
                     asynchronous: true
                     onStatusChanged: {
                         if (status === Image.Ready && pageItem.modelData.kind === "download" && carousel.homeState)

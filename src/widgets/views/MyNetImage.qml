@@ -8,6 +8,9 @@ Image {
     property string url
     source: /^https?:\/\//i.test(url) ? url : ""
     fillMode: Image.PreserveAspectFit
+    // Decoded at the size it is drawn: a large picture of the service is not kept whole.
+    sourceSize.width: width
+    sourceSize.height: height
     asynchronous: true
     cache: true
 }
