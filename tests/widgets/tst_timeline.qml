@@ -74,7 +74,7 @@ TestCase {
         var r = rung(route, 1)
         var H = route.height
         fuzzyCompare(H - (r.y + r.height), 0.059 * H, 0.01)
-        compare(findChild(r, "rungLabel").shownText, "₦    500")
+        compare(findChild(r, "rungLabel").shownText, "₦ 500")
         var r2 = rung(route, 2)
         fuzzyCompare(H - (r2.y + r2.height), 0.123 * H, 0.01)
         fuzzyCompare(r2.height, 0.055 * H, 0.01)

@@ -67,12 +67,12 @@ private slots:
         QTest::addColumn<QString>("stillToWin");
         const QString a = QStringLiteral("assets/images/amounts.png");
         const QString b = QStringLiteral("assets/images/bigAmount.png");
-        QTest::newRow("1") << 1 << 500 << QStringLiteral("₦    500") << 0.059 << 0.07 << QStringLiteral("assets/images/useds.png");
-        QTest::newRow("2") << 2 << 1000 << QStringLiteral("₦   1,000") << 0.112 << 0.123 << a;
-        QTest::newRow("5") << 5 << 5000 << QStringLiteral("₦   5,000") << 0.272 << 0.283 << b;
-        QTest::newRow("7") << 7 << 10000 << QStringLiteral("₦  10,000") << 0.379 << 0.39 << a;
-        QTest::newRow("8") << 8 << 12500 << QStringLiteral("₦  12,500") << 0.434 << 0.445 << a;
-        QTest::newRow("10") << 10 << 25000 << QStringLiteral("₦  25,000") << 0.542 << 0.553 << b;
+        QTest::newRow("1") << 1 << 500 << QStringLiteral("₦ 500") << 0.059 << 0.07 << QStringLiteral("assets/images/useds.png");
+        QTest::newRow("2") << 2 << 1000 << QStringLiteral("₦ 1,000") << 0.112 << 0.123 << a;
+        QTest::newRow("5") << 5 << 5000 << QStringLiteral("₦ 5,000") << 0.272 << 0.283 << b;
+        QTest::newRow("7") << 7 << 10000 << QStringLiteral("₦ 10,000") << 0.379 << 0.39 << a;
+        QTest::newRow("8") << 8 << 12500 << QStringLiteral("₦ 12,500") << 0.434 << 0.445 << a;
+        QTest::newRow("10") << 10 << 25000 << QStringLiteral("₦ 25,000") << 0.542 << 0.553 << b;
         QTest::newRow("12") << 12 << 100000 << QStringLiteral("₦ 100,000") << 0.649 << 0.66 << a;
         QTest::newRow("14") << 14 << 500000 << QStringLiteral("₦ 500,000") << 0.759 << 0.77 << a;
         QTest::newRow("15") << 15 << 1000000 << QString() << 0.826 << 0.826 << QStringLiteral("assets/images/million.png");

@@ -19,7 +19,7 @@ namespace Ladder {
 struct Rung
 {
     int amount;
-    const char *label;          // "₦   1,000"; empty for the top rung
+    const char *label;          // "₦ 1,000"; empty for the top rung
     double bottomHighlighted;   // bottom edge as a fraction of the window height
     double bottomOther;
     const char *stillToWin;     // picture while the rung is still to win
