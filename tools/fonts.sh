@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Copies the three font families into assets/fonts/ with their licences.
-#   Inter and Manrope: Debian's fonts-inter and fonts-manrope.
+# Copies the app's two font families into assets/fonts/ with their licences: Inter
+# for text, Poppins for display titles.
+#   Inter: Debian's fonts-inter.
 #   Poppins: the npm package @expo-google-fonts/poppins (TTF files, SIL OFL 1.1),
 #   fetched with `npm pack`.
 set -euo pipefail
@@ -10,11 +11,7 @@ mkdir -p "$out"
 for w in Regular Medium SemiBold Bold; do
   cp /usr/share/fonts/opentype/inter/Inter-$w.otf "$out/"
 done
-for w in Regular Medium SemiBold Bold ExtraBold; do
-  cp /usr/share/fonts/truetype/manrope/Manrope-$w.ttf "$out/"
-done
 cp /usr/share/doc/fonts-inter/copyright "$out/OFL-Inter.txt"
-cp /usr/share/doc/fonts-manrope/copyright "$out/OFL-Manrope.txt"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 (cd "$tmp" && npm pack --silent @expo-google-fonts/poppins@0.4.1 >/dev/null && tar xzf ./*.tgz)

@@ -64,9 +64,11 @@ Page {
     Item {
         id: area
         objectName: "boardArea"
-        anchors.fill: parent
-        anchors.leftMargin: 10
-        anchors.rightMargin: 10
+        // the rows in a column no wider than a comfortable line, centred on a wide window
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width - 20, 880)
         anchors.topMargin: 80
         anchors.bottomMargin: 80
         clip: true
@@ -220,10 +222,10 @@ Page {
     Rectangle {
         id: meBar
         objectName: "meBar"
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.left: area.left
+        anchors.right: area.right
         anchors.bottom: parent.bottom
-        anchors.margins: board.windowsLayout ? 60 : 10
+        anchors.bottomMargin: board.windowsLayout ? 60 : 10
         height: 60
         radius: 30
         visible: boardState.loaded && boardState.hasMe

@@ -396,13 +396,13 @@ private Q_SLOTS:
     void fontsHaveTheirFamilies()
     {
         QSet<QString> families;
-        for (const char *f : {"Inter-Regular.otf", "Poppins-Regular.ttf", "Manrope-Regular.ttf"}) {
+        for (const char *f : {"Inter-Regular.otf", "Poppins-Regular.ttf"}) {
             const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/") + QLatin1String(f));
             QVERIFY2(id >= 0, f);
             for (const QString &fam : QFontDatabase::applicationFontFamilies(id))
                 families.insert(fam);
         }
-        for (const char *fam : {"Inter", "Poppins", "Manrope"})
+        for (const char *fam : {"Inter", "Poppins"})
             QVERIFY2(families.contains(QLatin1String(fam)), fam);
     }
 };
