@@ -72,11 +72,15 @@ Dialog {
     }
 
     contentItem: Flickable {
+        id: textScroll
         implicitHeight: message.implicitHeight
         contentHeight: message.implicitHeight
-        clip: contentHeight > height
+        // only a text longer than the card scrolls, and then shows its bar
+        readonly property bool overflows: contentHeight > height + 1
+        clip: overflows
+        interactive: overflows
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { policy: message.implicitHeight > parent.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+        ScrollBar.vertical: ScrollBar { policy: textScroll.overflows ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
         Text {
             id: message
             objectName: dialog.textName
