@@ -63,7 +63,17 @@ function pictureQuestions() {
                             + "<img src=\"assets/images/contest/circle.svg\">",
                             ["44 cm<sup>2</sup>", "154 cm<sup>2</sup>", "49 cm<sup>2</sup>", "308 cm<sup>2</sup>"], 2)]
 }
+// Messages an earlier screen left on the window (the subject choice's "already
+// played") do not belong in a game's picture.
+function closeToasts(item) {
+    var closer = Qt.createQmlObject('import QtQuick\nimport Quillmere.Core\nQtObject { function run() {'
+        + ' var t = Utility.openToasts.slice(); for (var i = 0; i < t.length; ++i) Utility.closeToast(t[i].id) } }',
+        item, "toastCloser")
+    closer.run()
+    closer.destroy()
+}
 function contestPlay(item, tour) {
+    closeToasts(item)
     tour.closeDialogs()
     item.game.beginPlay()
     // Playing, or past it at once (a subject without questions)
@@ -103,7 +113,8 @@ var screens = [
           tour.waitFor(function() { return item.backend.subjectsLoaded && item.backend.gate === 2 }, 3000)
           item.backend.startPressed()
       } },
-    { name: "contest-game-start", urlOf: contestGameUrl, properties: contestGame(), settle: 1000 },
+    { name: "contest-game-start", urlOf: contestGameUrl, properties: contestGame(), settle: 1000,
+      ready: function(item, tour) { closeToasts(item) } },
     { name: "contest-game", urlOf: contestGameUrl, properties: contestGame(), settle: 1200, ready: contestPlay },
     { name: "contest-game-long-question", urlOf: contestGameUrl, properties: contestGame(), settle: 1200,
       ready: function(item, tour) {
