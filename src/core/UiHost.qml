@@ -97,11 +97,20 @@ Item {
             return
         toast.closed.connect(function() {
             host.toastDialogs = host.forget(host.toastDialogs, toast)
+            delete host.toastIds[id]
             Utility.closeToast(id)
             toast.destroy()
         })
         host.toastDialogs = host.toastDialogs.concat([toast])
+        host.toastIds[id] = toast
         toast.open()
+    }
+    // The open toasts by id: a toast its screen closes (Utility.closeToast) goes too.
+    property var toastIds: ({})
+    function closeToastDialog(id) {
+        var toast = host.toastIds[id]
+        if (toast)
+            toast.close()
     }
 
     function openAlert() {
@@ -121,6 +130,7 @@ Item {
         target: Utility
         function onSnackBarRequested(message, durationMs) { host.showSnackBar(message, durationMs) }
         function onToastRequested(id, title, message) { host.openToast(id, title, message) }
+        function onToastClosed(id) { host.closeToastDialog(id) }
         function onAlertRequested() { host.openAlert() }
     }
 }

@@ -68,6 +68,18 @@ Item {
             compare(closed, ["second", "first"])
         }
 
+        // A toast its screen closes through Utility (the screen is leaving) leaves the
+        // window too, not only Utility's list.
+        function test_toastClosedByItsScreenGoes() {
+            var id = Utility.toastMessage(root, "", "Ooop! Sorry")
+            var toasts = loader.item.toastDialogs
+            compare(toasts.length, 1)
+            tryCompare(toasts[0], "opened", true)
+            Utility.closeToast(id)
+            tryCompare(loader.item.toastDialogs, "length", 0)
+            compare(Utility.openToasts.length, 0)
+        }
+
         function test_networkAlert() {
             Utility.showAlertDialog(root)
             var alerts = loader.item.alertDialogs
