@@ -96,8 +96,11 @@ Item {
         if (!toast)
             return
         toast.closed.connect(function() {
-            host.toastDialogs = host.forget(host.toastDialogs, toast)
-            delete host.toastIds[id]
+            // At shut-down the host may already be gone when its toasts close.
+            if (host) {
+                host.toastDialogs = host.forget(host.toastDialogs, toast)
+                delete host.toastIds[id]
+            }
             Utility.closeToast(id)
             toast.destroy()
         })
