@@ -244,6 +244,9 @@ int main(int argc, char *argv[])
                                   })});
                     callRoot(window, "reset");
                     driver.clearScripts();
+                    // Every screen meets the demo data as it starts: what an earlier
+                    // screen sent (a contest's saved report) does not change the next.
+                    service->get()->data() = ServiceData::demo();
                     // The screen's items go before the next one is shown.
                     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                     QCoreApplication::processEvents();
