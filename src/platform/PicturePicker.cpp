@@ -1,9 +1,13 @@
 #include "PicturePicker.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -12,13 +16,28 @@
 namespace {
 PicturePicker *s_picker = nullptr;
 
-const char *const kDialogSource = R"(import QtQuick
-import QtQuick.Dialogs
-FileDialog {
-    title: "Choose a profile picture"
-    fileMode: FileDialog.OpenFile
+const char *const kChooserUrl = "qrc:/qt/qml/Quillmere/Platform/PictureChooser.qml";
+
+// "Pictures (*.png *.jpg)" -> {"*.png", "*.jpg"}
+QStringList globsOf(const QStringList &filters)
+{
+    QStringList globs;
+    static const QRegularExpression glob(QStringLiteral("\\*\\.[A-Za-z0-9]+"));
+    for (const QString &filter : filters)
+        for (auto it = glob.globalMatch(filter); it.hasNext();)
+            globs << it.next().captured();
+    return globs;
 }
-)";
+
+QString startFolder(const QString &asked)
+{
+    if (!asked.isEmpty() && QFileInfo(asked).isDir())
+        return asked;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+        return pictures;
+    return QDir::homePath();
+}
 } // namespace
 
 PicturePicker *PicturePicker::instance()
@@ -74,42 +93,38 @@ void FileDialogPicturePicker::pick(Source source, QQmlEngine *engine, QWindow *w
         return;
     }
     if (!engine) {
-        qWarning() << "PicturePicker: no QML engine to show the file dialog in";
+        qWarning() << "PicturePicker: no QML engine to show the picture chooser in";
         answerLater(QString());
         return;
     }
-    QQmlComponent component(engine);
-    component.setData(kDialogSource, QUrl(QStringLiteral("qrc:/quillmere/PictureDialog.qml")));
-    QObject *dialog = component.create();
+    auto *quickWindow = qobject_cast<QQuickWindow *>(window);
+    if (!quickWindow) {
+        qWarning() << "PicturePicker: no window to show the picture chooser in";
+        answerLater(QString());
+        return;
+    }
+    QQmlComponent component(engine, QUrl(QString::fromLatin1(kChooserUrl)));
+    QObject *dialog = component.isReady() ? component.beginCreate(engine->rootContext()) : nullptr;
     if (!dialog) {
-        qWarning().noquote() << "PicturePicker: the file dialog could not be made:" << component.errorString();
+        qWarning().noquote() << "PicturePicker: the picture chooser could not be made:" << component.errorString();
         answerLater(QString());
         return;
     }
+    dialog->setProperty("parent", QVariant::fromValue(quickWindow->contentItem()));
+    dialog->setProperty("nameFilters", globsOf(nameFilters()));
+    dialog->setProperty("folder", QUrl::fromLocalFile(startFolder(m_startFolder)));
+    component.completeCreate();
     QQmlEngine::setObjectOwnership(dialog, QQmlEngine::CppOwnership);
     dialog->setParent(this);
-    dialog->setProperty("nameFilters", nameFilters());
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
-        dialog->setProperty("currentFolder", QUrl::fromLocalFile(pictures));
-    if (window)
-        dialog->setProperty("parentWindow", QVariant::fromValue(window));
-    connect(dialog, SIGNAL(accepted()), this, SLOT(dialogAccepted()));
-    connect(dialog, SIGNAL(rejected()), this, SLOT(dialogRejected()));
+    connect(dialog, SIGNAL(finished(QString)), this, SLOT(dialogFinished(QString)));
     m_dialog = dialog;
     m_done = std::move(done);
     QMetaObject::invokeMethod(dialog, "open");
 }
 
-void FileDialogPicturePicker::dialogAccepted()
+void FileDialogPicturePicker::dialogFinished(const QString &path)
 {
-    const QUrl url = m_dialog ? m_dialog->property("selectedFile").toUrl() : QUrl();
-    finish(url.isLocalFile() ? checkedFile(url.toLocalFile()) : QString());
-}
-
-void FileDialogPicturePicker::dialogRejected()
-{
-    finish(QString());
+    finish(checkedFile(path));
 }
 
 void FileDialogPicturePicker::finish(const QString &path)

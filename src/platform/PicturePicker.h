@@ -42,8 +42,8 @@ protected:
     explicit PicturePicker(QObject *parent = nullptr) : QObject(parent) {}
 };
 
-// Desktop: the Qt Quick file dialog over the user's pictures folder. There is no
-// camera.
+// Desktop: the app's own picture chooser (PictureChooser.qml) over the window, opening
+// in the user's pictures folder (else the home folder). There is no camera.
 class FileDialogPicturePicker : public PicturePicker
 {
     Q_OBJECT
@@ -56,14 +56,17 @@ public:
     void pick(Source source, QQmlEngine *engine, QWindow *window, Done done) override;
     // Whether a dialog is open (a second pick is refused meanwhile).
     bool isOpen() const { return m_dialog != nullptr; }
+    // The folder the next chooser opens in; "" (or a folder that is gone) for the
+    // pictures folder.
+    void setStartFolder(const QString &folder) { m_startFolder = folder; }
 
 private slots:
-    void dialogAccepted();
-    void dialogRejected();
+    void dialogFinished(const QString &path);
 
 private:
     void finish(const QString &path);
 
     QPointer<QObject> m_dialog;
     Done m_done;
+    QString m_startFolder;
 };

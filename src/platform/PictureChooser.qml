@@ -1,0 +1,184 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Qt.labs.folderlistmodel
+import Quillmere.Widgets
+
+// The profile's picture chooser: one folder at a time, its sub-folders first and then
+// its pictures, each row with a small thumbnail, its name and, below it, its date and
+// size. A folder row opens that folder; a picture row chooses the picture. Closing it
+// any other way (Cancel, Escape, a press outside) chooses nothing.
+// PicturePicker opens it and hears `finished` once: the chosen file's path, or "".
+AppDialog {
+    id: chooser
+    // the folder shown (a local file URL)
+    property alias folder: folders.folder
+    // globs of the pictures listed ("*.png" ...); folders are always listed
+    property alias nameFilters: folders.nameFilters
+    property string chosenPath: ""
+    signal finished(string path)
+
+    objectName: "pictureChooser"
+    title: "Choose a profile picture"
+    secondaryText: "Cancel"
+    secondaryName: "pictureChooserCancel"
+    preferredWidth: 560
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    function choose(path) {
+        chosenPath = path
+        close()
+    }
+
+    onClosed: finished(chosenPath)
+
+    function sizeText(bytes) {
+        if (bytes < 1024)
+            return bytes + " B"
+        if (bytes < 1024 * 1024)
+            return Math.round(bytes / 1024) + " KB"
+        return (bytes / (1024 * 1024)).toFixed(1) + " MB"
+    }
+
+    FolderListModel {
+        id: folders
+        caseSensitive: false
+        showDirs: true
+        showDirsFirst: true
+        showDotAndDotDot: false
+        showHidden: false
+        sortCaseSensitive: false
+    }
+
+    contentItem: ColumnLayout {
+        spacing: AppTheme.gutter / 2
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: AppTheme.gutter
+            AppButton {
+                objectName: "pictureChooserUp"
+                dark: chooser.dark
+                text: "Up"
+                enabled: folders.parentFolder.toString() !== ""
+                onClicked: folders.folder = folders.parentFolder
+            }
+            Text {
+                objectName: "pictureChooserFolder"
+                Layout.fillWidth: true
+                text: decodeURIComponent(folders.folder.toString().replace(/^file:\/\//, ""))
+                textFormat: Text.PlainText
+                elide: Text.ElideLeft
+                color: AppTheme.dialogColour("text", chooser.dark)
+                font.family: AppTheme.fontFamily
+                font.pixelSize: AppTheme.captionSize
+            }
+        }
+
+        ListView {
+            id: list
+            objectName: "pictureChooserList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            // as tall as the window lets the card be
+            Layout.preferredHeight: 520
+            Layout.minimumHeight: 120
+            clip: true
+            model: folders
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            Text {
+                objectName: "pictureChooserEmpty"
+                anchors.centerIn: parent
+                width: parent.width
+                visible: list.count === 0 && folders.status === FolderListModel.Ready
+                text: "No pictures in this folder"
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                color: AppTheme.dialogColour("text", chooser.dark)
+                font.family: AppTheme.fontFamily
+                font.pixelSize: AppTheme.bodySize
+            }
+
+            delegate: ItemDelegate {
+                id: row
+                objectName: "pictureChooserRow"
+                required property string fileName
+                required property string filePath
+                required property url fileUrl
+                required property bool fileIsDir
+                required property var fileModified
+                required property var fileSize
+                width: ListView.view.width
+                padding: AppTheme.gutter / 2
+                Accessible.name: fileName
+
+                onClicked: {
+                    if (fileIsDir)
+                        folders.folder = fileUrl
+                    else
+                        chooser.choose(filePath)
+                }
+
+                contentItem: RowLayout {
+                    spacing: AppTheme.gutter
+                    Item {
+                        Layout.preferredWidth: 48
+                        Layout.preferredHeight: 48
+                        // a folder: a tab over a body in the action colour
+                        Rectangle {
+                            visible: row.fileIsDir
+                            x: 4; y: 10; width: 18; height: 8; radius: 2
+                            color: AppTheme.dialogColour("actionText", chooser.dark)
+                        }
+                        Rectangle {
+                            visible: row.fileIsDir
+                            x: 4; y: 14; width: 40; height: 26; radius: 3
+                            color: AppTheme.dialogColour("actionText", chooser.dark)
+                        }
+                        Image {
+                            objectName: "pictureChooserThumbnail"
+                            anchors.fill: parent
+                            visible: !row.fileIsDir
+                            source: row.fileIsDir ? "" : row.fileUrl
+                            sourceSize.width: 48
+                            sourceSize.height: 48
+                            fillMode: Image.PreserveAspectCrop
+                            asynchronous: true
+                            cache: false
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+                        Text {
+                            objectName: "pictureChooserName"
+                            Layout.fillWidth: true
+                            text: row.fileName
+                            textFormat: Text.PlainText
+                            elide: Text.ElideMiddle
+                            maximumLineCount: 1
+                            color: AppTheme.dialogColour("title", chooser.dark)
+                            font.family: AppTheme.fontFamily
+                            font.pixelSize: AppTheme.bodySize
+                        }
+                        Text {
+                            objectName: "pictureChooserDetail"
+                            Layout.fillWidth: true
+                            text: (row.fileIsDir ? "Folder" : chooser.sizeText(row.fileSize)) + "  ·  "
+                                  + Qt.formatDateTime(row.fileModified, "d MMM yyyy, HH:mm")
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            color: AppTheme.dialogColour("text", chooser.dark)
+                            font.family: AppTheme.fontFamily
+                            font.pixelSize: AppTheme.captionSize
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
