@@ -14,7 +14,9 @@
 // "memory: <stage> <kB>" lines (make bench reads them).
 //
 // Each screen is taken as soon as it has settled (TourDriver::settle: nothing loading,
-// opening or moving), its entry's `settle` being the longest wait. Requests end after
+// opening or moving), its entry's `settle` being the longest wait. Animations and QML
+// timers run eight times faster than on the wall (FastAnimationDriver); the games' own
+// clocks run in real time. Requests end after
 // a short time-out of the tour's own, so that no screen waits for the app's long one.
 
 #include <QCommandLineParser>
@@ -39,6 +41,7 @@
 #include "SecureStorage.h"
 #include "ServiceFixture.h"
 #include "Startup.h"
+#include "FastAnimationDriver.h"
 #include "MemoryRun.h"
 #include "TourDriver.h"
 #include "box/Box.h"
@@ -89,6 +92,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Quillmere"));
     QGuiApplication::setOrganizationName(QStringLiteral("Quillmere"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+    FastAnimationDriver animations(8);
+    animations.install();
 
     QCommandLineParser cli;
     cli.setApplicationDescription(QStringLiteral("Renders the screens of Quillmere to PNG files."));
