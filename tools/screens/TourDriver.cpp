@@ -84,6 +84,10 @@ TourDriver::Motion TourDriver::motion() const
                 motion.loading = true;
             if (!o->property("visible").toBool())
                 continue;
+        } else if (o->inherits("PanelPhysics")) {
+            // A sliding panel's spring runs on a timer of its own, not as an animation.
+            if (o->property("animating").toBool())
+                motion.loading = true;
         } else if (o->inherits("QQuickAbstractAnimation")) {
             // A running animation of something shown: one that ends holds the picture
             // (a dialog fading in); one without end (a pulse, a spinner) runs on, and
