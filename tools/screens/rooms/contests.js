@@ -38,10 +38,6 @@ function contestQuestion(id, text, options, right) {
 }
 function contestGame(firstList) {
     return function(tour) {
-        // Every contest game picture starts as a student who has not played contest 12 yet,
-        // whatever the other layout's pass saved for it.
-        tour.service.setReply("get_contest_question_report", 200,
-                              '{"status":200,"message":"Report","results":[]}')
         var maths = [
             contestQuestion(305, "<p>In the right-angled triangle below, how long is the side marked <b>?</b></p>"
                             + "<img src=\"assets/images/contest/triangle.svg\">", ["5 cm", "6 cm", "7 cm", "12 cm"], 1),
