@@ -4,6 +4,13 @@
 # below the current source folder belongs to it (new files are picked up at the next
 # configure); a QML file that starts with "pragma Singleton" is registered as one.
 # Assets under <room>/qml-assets are not used; pictures and sounds live in assets/.
+# QML is compiled ahead to byte code only. qmlcachegen's C++ for bindings made a third
+# of the build's compile time and doubled the libraries (more pages to map and more
+# symbols to bind at start-up), and no screen's bindings are hot enough to need it.
+function(quillmere_qml_bytecode_only target)
+  set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+endfunction()
+
 function(quillmere_add_room target)
   cmake_parse_arguments(R "" "URI" "LIBS" ${ARGN})
   file(GLOB_RECURSE _cpp CONFIGURE_DEPENDS
@@ -32,6 +39,7 @@ function(quillmere_add_room target)
     SOURCES ${_cpp}
     QML_FILES ${_qml}
   )
+  quillmere_qml_bytecode_only(${target})
   # Headers are included by their path below the room ("box/Box.h"); the generated
   # type registration includes them by file name, so every header folder is listed.
   set(_dirs ${CMAKE_CURRENT_SOURCE_DIR})

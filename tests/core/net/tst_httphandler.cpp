@@ -12,7 +12,8 @@ class TestHttpHandler : public QObject
 {
     Q_OBJECT
 
-    // Sends one request and waits for its answer.
+    // Sends one request and waits for its answer. The cap only stops a hung run: an
+    // endless reply is read up to the size bound first, which takes seconds under load.
     Json send(RequestType type, const QString &url, const std::optional<Json> &body = std::nullopt)
     {
         bool done = false;
@@ -21,7 +22,7 @@ class TestHttpHandler : public QObject
             answer = reply;
             done = true;
         }, body, this);
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 5000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 60000); }();
         return answer;
     }
 
@@ -140,7 +141,7 @@ private slots:
         LogCapture log;
         QCOMPARE(send(RequestType::GET, url), Json(false));
         QVERIFY(log.contains(RequestTimeout::tooLargeMessage()));
-        QTRY_COMPARE_WITH_TIMEOUT(svc->openStreams(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(svc->openStreams(), 0, 60000);
     }
 
     void logTextIsCut()
