@@ -30,7 +30,14 @@ function(quillmere_add_room target)
     list(APPEND _qml ${rel})
   endforeach()
   string(REPLACE "." "/" _uri_path ${R_URI})
+  # The navigator's table of screens: name, module folder, room library.
+  foreach(f IN LISTS _qml_abs)
+    get_filename_component(_screen ${f} NAME_WE)
+    set_property(GLOBAL APPEND PROPERTY QUILLMERE_SCREEN_TABLE "${_screen}|${_uri_path}|${target}")
+  endforeach()
   qt_add_library(${target} SHARED)
+  # Every room library lands in one folder, where the room loader finds them.
+  set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${QUILLMERE_LIB_DIR})
   qt_add_qml_module(${target}
     URI ${R_URI}
     VERSION 1.0
@@ -50,4 +57,21 @@ function(quillmere_add_room target)
   list(REMOVE_DUPLICATES _dirs)
   target_include_directories(${target} PUBLIC ${_dirs} ${QUILLMERE_CONFIG_DIR})
   target_link_libraries(${target} PUBLIC ${R_LIBS})
+endfunction()
+
+# Writes the navigator's table of screens (every room's QML files) once every room is
+# configured. The file changes only when a QML file is added, removed or moved.
+function(quillmere_write_screen_table)
+  get_property(_rows GLOBAL PROPERTY QUILLMERE_SCREEN_TABLE)
+  set(_text "// Written by cmake/Room.cmake: {name, module folder, room library}.\n")
+  foreach(r IN LISTS _rows)
+    string(REPLACE "|" ";" _fields "${r}")
+    list(GET _fields 0 _name)
+    list(GET _fields 1 _module)
+    list(GET _fields 2 _room)
+    string(APPEND _text "{\"${_name}\", \"${_module}\", \"${_room}\"},\n")
+  endforeach()
+  file(WRITE ${QUILLMERE_CONFIG_DIR}/quillmere_screens.inc.new "${_text}")
+  configure_file(${QUILLMERE_CONFIG_DIR}/quillmere_screens.inc.new
+                 ${QUILLMERE_CONFIG_DIR}/quillmere_screens.inc COPYONLY)
 endfunction()

@@ -1,4 +1,5 @@
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -54,6 +55,15 @@ class TestRootNavigation : public QObject
         return true;
     }
 
+    // Whether the room library `room` ("quillmere_accounts") is mapped in this process.
+    static bool roomLoaded(const char *room)
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        if (!maps.open(QIODevice::ReadOnly))
+            return false;
+        return maps.readAll().contains(QByteArray("/lib") + room + ".so");
+    }
+
     void pressBack()
     {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
@@ -88,6 +98,34 @@ private slots:
         window = nullptr;
         stack = nullptr;
         Navigator::instance()->report(0, QString());
+    }
+
+    // The splash and the hubs start without the feature rooms: a room's library comes
+    // in with the first screen asked of it. (First, before any other test loads one.)
+    void featureRoomsLoadWithTheirFirstScreen()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("reads the process's mappings from /proc");
+#endif
+        const char *rooms[] = {"quillmere_practice", "quillmere_accounts", "quillmere_contests", "quillmere_spelling"};
+        QVERIFY(roomLoaded("quillmere_shell"));
+        for (const char *room : rooms)
+            QVERIFY2(!roomLoaded(room), room);
+        QVERIFY(startRoot());
+        QTRY_COMPARE(stackNames(), QStringList({"Login"})); // the splash routed to an accounts screen
+        QVERIFY(roomLoaded("quillmere_accounts"));
+        QVERIFY(!roomLoaded("quillmere_practice"));
+
+        const QUrl url = Navigator::instance()->urlOf(QStringLiteral("PraticeLevel"));
+        QCOMPARE(url, QUrl(QStringLiteral("qrc:/qt/qml/Quillmere/Practice/PraticeLevel.qml")));
+        QVERIFY(roomLoaded("quillmere_practice"));
+        // The room's module is usable from QML once it is in.
+        QQmlComponent component(engine.get());
+        component.setData("import Quillmere.Practice\nimport QtQml\nQtObject {}", QUrl());
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        QVERIFY(!roomLoaded("quillmere_contests"));
+        QVERIFY(!roomLoaded("quillmere_spelling"));
+        QCOMPARE(Navigator::instance()->urlOf(QStringLiteral("NoSuchScreen")), QUrl());
     }
 
     // A cold start from a tapped notification: the list lands above the route the

@@ -1,14 +1,26 @@
 #include "Navigator.h"
 
-#include <QDirIterator>
-#include <QFileInfo>
-#include <QQmlEngine>
 #include <QDebug>
+#include <QFile>
+#include <QQmlEngine>
 
-Navigator::Navigator(QObject *parent) : QObject(parent)
+#include "RoomLoader.h"
+
+namespace {
+struct ScreenEntry
 {
-    scanResources();
-}
+    const char *name;   // the QML file's name without ".qml"
+    const char *module; // its module's folder below :/qt/qml, "Quillmere/Accounts"
+    const char *room;   // the room library that holds it, "quillmere_accounts"
+};
+
+// Every room's QML files, written by the build when it is configured.
+constexpr ScreenEntry kScreens[] = {
+#include "quillmere_screens.inc"
+};
+} // namespace
+
+Navigator::Navigator(QObject *parent) : QObject(parent) {}
 
 Navigator *Navigator::instance()
 {
@@ -22,21 +34,21 @@ Navigator *Navigator::create(QQmlEngine *, QJSEngine *)
     return instance();
 }
 
-void Navigator::scanResources()
-{
-    QDirIterator it(QStringLiteral(":/qt/qml/Quillmere"), {QStringLiteral("*.qml")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString name = QFileInfo(path).completeBaseName();
-        if (!m_screens.contains(name))
-            m_screens.insert(name, QUrl(QStringLiteral("qrc") + path));
-    }
-}
-
 QUrl Navigator::urlOf(const QString &name) const
 {
-    return m_screens.value(name);
+    const auto registered = m_screens.constFind(name);
+    if (registered != m_screens.constEnd())
+        return *registered;
+    for (const ScreenEntry &entry : kScreens) {
+        if (name != QLatin1String(entry.name))
+            continue;
+        const QString path = QStringLiteral(":/qt/qml/%1/%2.qml").arg(QLatin1String(entry.module), name);
+        // A room not yet in the process is loaded now, before its screen is created.
+        if (!QFile::exists(path) && (!RoomLoader::load(QLatin1String(entry.room)) || !QFile::exists(path)))
+            return {};
+        return QUrl(QStringLiteral("qrc") + path);
+    }
+    return {};
 }
 
 void Navigator::registerScreen(const QString &name, const QUrl &url)

@@ -12,7 +12,8 @@ class QJSEngine;
 
 // The root navigator. Screens and C++ flows ask for navigation by screen name; the
 // root's StackView answers the signals. Screen names resolve to the QML file of the
-// same name in any room ("Login" -> qrc:/qt/qml/Quillmere/Accounts/Login.qml).
+// same name in any room ("Login" -> qrc:/qt/qml/Quillmere/Accounts/Login.qml); asking
+// for a screen of a feature room loads that room (RoomLoader) if it is not loaded yet.
 //
 // Verbs: push adds a page above the current one; replaceAll pushes a page and removes
 // every page below it, so back cannot return; replaceTop replaces the current page;
@@ -32,9 +33,8 @@ public:
     static Navigator *instance();
     static Navigator *create(QQmlEngine *, QJSEngine *);
 
-    // Scans the application resources for the room modules' QML files.
-    void scanResources();
     Q_INVOKABLE QUrl urlOf(const QString &name) const;
+    // A screen registered by name (tests put their own pages in) comes before the rooms'.
     Q_INVOKABLE void registerScreen(const QString &name, const QUrl &url);
 
     Q_INVOKABLE void push(const QString &name, const QVariantMap &properties = {});

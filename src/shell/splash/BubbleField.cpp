@@ -1,8 +1,14 @@
 #include "BubbleField.h"
 
+#include <QImage>
 #include <QPainter>
+#include <QQuickWindow>
 #include <QRandomGenerator>
+#include <QSGImageNode>
+#include <QSGOpacityNode>
+#include <QSGTexture>
 #include <cmath>
+#include <memory>
 
 #include "Platform.h"
 
@@ -15,8 +21,43 @@ static double unit()
     return QRandomGenerator::global()->generateDouble();
 }
 
-BubbleField::BubbleField(QQuickItem *parent) : QQuickPaintedItem(parent)
+namespace {
+// The disc every bubble is drawn from, large enough that the biggest bubble (20 px
+// across) is a smooth reduction of it.
+constexpr int kDiscSize = 64;
+
+QImage discImage()
 {
+    QImage image(kDiscSize, kDiscSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(0.5, 0.5, kDiscSize - 1, kDiscSize - 1));
+    return image;
+}
+
+// The field's node: owns the disc texture; one opacity node with one image node
+// below it per bubble.
+class FieldNode : public QSGNode
+{
+public:
+    ~FieldNode() override
+    {
+        // The bubbles go before the texture they draw.
+        while (QSGNode *child = firstChild()) {
+            removeChildNode(child);
+            delete child;
+        }
+    }
+    std::unique_ptr<QSGTexture> disc;
+};
+} // namespace
+
+BubbleField::BubbleField(QQuickItem *parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents, true);
     const bool windows = Platform::instance()->isWindows();
     m_bubbles.reserve(bubbleCount);
     for (int i = 0; i < bubbleCount; ++i)
@@ -99,7 +140,7 @@ void BubbleField::rescale(QList<Bubble> &bubbles, const QSizeF &from, const QSiz
 
 void BubbleField::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
         rescale(m_bubbles, oldGeometry.size(), newGeometry.size());
 }
@@ -111,14 +152,31 @@ void BubbleField::step()
     update();
 }
 
-void BubbleField::paint(QPainter *painter)
+QSGNode *BubbleField::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
     qCDebug(lcBubbles).noquote() << "this is saize of canvase" << size();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    for (Bubble &b : m_bubbles) {
-        keepInside(b, width(), height());
-        painter->setBrush(b.colour);
-        painter->drawEllipse(QPointF(*b.x, *b.y), b.radius, b.radius);
+    auto *field = static_cast<FieldNode *>(old);
+    if (!field) {
+        field = new FieldNode;
+        field->disc.reset(window()->createTextureFromImage(discImage()));
+        for (int i = 0; i < m_bubbles.size(); ++i) {
+            auto *opacity = new QSGOpacityNode;
+            QSGImageNode *image = window()->createImageNode();
+            image->setTexture(field->disc.get());
+            image->setFiltering(QSGTexture::Linear);
+            opacity->appendChildNode(image);
+            field->appendChildNode(opacity);
+        }
     }
+    const double w = width(), h = height();
+    QSGNode *child = field->firstChild();
+    for (Bubble &b : m_bubbles) {
+        keepInside(b, w, h);
+        auto *opacity = static_cast<QSGOpacityNode *>(child);
+        opacity->setOpacity(b.colour.alphaF());
+        auto *image = static_cast<QSGImageNode *>(opacity->firstChild());
+        image->setRect(QRectF(*b.x - b.radius, *b.y - b.radius, 2 * b.radius, 2 * b.radius));
+        child = child->nextSibling();
+    }
+    return field;
 }

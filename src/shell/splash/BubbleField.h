@@ -2,7 +2,7 @@
 
 #include <QColor>
 #include <QList>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
@@ -21,8 +21,10 @@ struct Bubble
 };
 
 // The bubbles background: 200 white circles of random size and opacity that drift
-// and turn in a new random direction when they leave the canvas.
-class BubbleField : public QQuickPaintedItem
+// and turn in a new random direction when they leave the canvas. Each circle is a
+// scene-graph node over one small disc texture (not a window-sized picture painted
+// again every frame), so the splash's first frame costs little.
+class BubbleField : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -53,7 +55,6 @@ public:
     static void rescale(QList<Bubble> &bubbles, const QSizeF &from, const QSizeF &to);
 
     const QList<Bubble> &bubbles() const { return m_bubbles; }
-    void paint(QPainter *painter) override;
     Q_INVOKABLE void step();
 
 signals:
@@ -61,6 +62,9 @@ signals:
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    // The paint step: places the bubbles not yet placed, turns those outside the
+    // canvas and draws each one.
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
 
 private:
     QList<Bubble> m_bubbles;

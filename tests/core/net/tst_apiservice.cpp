@@ -13,6 +13,8 @@ class TestApiService : public QObject
 {
     Q_OBJECT
 
+    // The caps below only stop a hung run: an endless reply is read up to its size
+    // bound before it fails, which takes seconds on a loaded machine.
     template <typename T, typename Start>
     ApiResult<T> wait(Start start)
     {
@@ -22,7 +24,7 @@ class TestApiService : public QObject
             result = r;
             done = true;
         });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 5000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 60000); }();
         return result;
     }
 
@@ -70,7 +72,7 @@ class TestApiService : public QObject
             out = p;
             done = true;
         });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 5000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 60000); }();
         return out;
     }
 
@@ -386,7 +388,7 @@ private slots:
             // The failure is logged, not the 16 MB that came before it.
             QVERIFY(log.text().size() < 64 * 1024);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(svc->openStreams(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(svc->openStreams(), 0, 60000);
         const qint64 after = residentBytes();
         qInfo("resident memory: %.1f MB before, %.1f MB after (highest so far %.1f MB)", before / 1048576.0,
               after / 1048576.0, peakResidentBytes() / 1048576.0);
