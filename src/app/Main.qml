@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Window
 import Quillmere.App
 import Quillmere.Core
 import Quillmere.Platform
