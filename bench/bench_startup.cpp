@@ -1,7 +1,8 @@
 // Start-up time: from process start to the first frame of the app's root, beside the
 // same for a bare ApplicationWindow with a StackView from the same Qt, offscreen.
 // Both run alternately, a warm-up run each and then `runs` timed runs; the medians and
-// their ratio (aim: at most 1.3) are printed and reported as counters.
+// their ratio (aim: at most 1.2 on a quiet machine, 1.35 on a loaded one) are printed
+// and reported as counters.
 //
 // The app runs with a home folder of its own (its box, key file and database go
 // there) and no session bus, so the credential service is absent and the key file is
