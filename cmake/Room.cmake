@@ -38,6 +38,9 @@ function(quillmere_add_room target)
   qt_add_library(${target} SHARED)
   # Every room library lands in one folder, where the room loader finds them.
   set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${QUILLMERE_LIB_DIR})
+  # A room's calls of its own functions bind inside the library, not through a lookup
+  # at load time (as Qt's own libraries do; code that links a room is built -fPIC).
+  target_link_options(${target} PRIVATE "LINKER:-Bsymbolic-functions")
   qt_add_qml_module(${target}
     URI ${R_URI}
     VERSION 1.0
