@@ -22,14 +22,16 @@ class TestApiService : public QObject
             result = r;
             done = true;
         });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 5000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, answerWaitMs()); }();
         return result;
     }
 
-    // Runs one operation by name; answers its error text ("" on success).
+    // Runs one operation by name; answers its error text ("" on success). The caller
+    // goes with the call, so that an answer later than the wait is dropped.
     QString invoke(const QString &op)
     {
-        auto *api = new ApiService(this);
+        QObject caller;
+        auto *api = new ApiService(&caller);
         auto errorOf = [](const auto &r) { return r.ok() ? QString() : (r.error.isEmpty() ? "?" : r.error); };
         if (op == "getContest")
             return errorOf(wait<ContentModel>([&](auto cb) { api->getContest("live", 101, cb); }));
@@ -66,11 +68,12 @@ class TestApiService : public QObject
     {
         bool done = false;
         std::optional<ProfileModel> out;
-        (new ApiService(this))->profile(userId, [&](const std::optional<ProfileModel> &p) {
+        QObject caller;
+        (new ApiService(&caller))->profile(userId, [&](const std::optional<ProfileModel> &p) {
             out = p;
             done = true;
         });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 5000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, answerWaitMs()); }();
         return out;
     }
 

@@ -12,16 +12,18 @@ class TestHttpHandler : public QObject
 {
     Q_OBJECT
 
-    // Sends one request and waits for its answer.
+    // Sends one request and waits for its answer. The caller goes with the call, so that
+    // an answer later than the wait is dropped.
     Json send(RequestType type, const QString &url, const std::optional<Json> &body = std::nullopt)
     {
         bool done = false;
         Json answer;
+        QObject caller;
         HTTPHandler::request(type, url, [&](const Json &reply) {
             answer = reply;
             done = true;
-        }, body, this);
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 5000); }();
+        }, body, &caller);
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, answerWaitMs()); }();
         return answer;
     }
 
