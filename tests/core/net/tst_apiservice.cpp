@@ -366,7 +366,10 @@ private slots:
 
     // A reply of more than 16 MB is stopped, whether its length is announced or not and
     // whether it ends or not: the request fails with its own message, the connection is
-    // closed (the service sees it) and what it held is freed.
+    // closed (the service sees it) and what it held is freed. The service sends it at a
+    // network's pace (kStreamPiece per beat): from the service in this very thread as
+    // fast as the loopback takes it, a busy machine's UI thread never caught up with
+    // the network thread, and Qt tells of no data while some is still queued.
     void oversizedReplyIsStopped_data()
     {
         QTest::addColumn<qint64>("bytes");
@@ -382,7 +385,7 @@ private slots:
         ServiceFixture svc;
         QCOMPARE(invoke("getContest"), QString()); // warms the client up before measuring
         const qint64 before = residentBytes();
-        svc->setStreamedReply("getContest", bytes, chunked);
+        svc->setStreamedReply("getContest", bytes, chunked, kStreamPiece, kStreamBeatMs);
         {
             LogCapture log;
             QCOMPARE(invoke("getContest"), RequestTimeout::tooLargeMessage());

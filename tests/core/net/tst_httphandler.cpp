@@ -131,14 +131,14 @@ private slots:
     }
 
     // Hostile replies answer false: nesting past the bound, and a body past the size
-    // bound (stopped, its connection closed).
+    // bound (stopped, its connection closed), sent at a network's pace (see NetTestUtil.h).
     void hostileRepliesAnswerFalse()
     {
         ServiceFixture svc;
         const QString url = ServiceConfig::apiBaseUrl().toString() + "probe";
         svc->setReply(QStringLiteral("probe"), 200, deeplyNestedReply(R"({"status":200})", 100000));
         QCOMPARE(send(RequestType::GET, url), Json(false));
-        svc->setStreamedReply(QStringLiteral("probe"), -1);
+        svc->setStreamedReply(QStringLiteral("probe"), -1, true, kStreamPiece, kStreamBeatMs);
         LogCapture log;
         QCOMPARE(send(RequestType::GET, url), Json(false));
         QVERIFY(log.contains(RequestTimeout::tooLargeMessage()));
