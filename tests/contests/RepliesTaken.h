@@ -1,7 +1,7 @@
 #pragma once
 
-// For tests of replies that must be dropped: waits until they have arrived, not for a
-// guessed time.
+// For tests of replies that must be dropped: waits until they have arrived (or the
+// requests have failed), not for a guessed time.
 //
 //   RepliesTaken taken;                 // before the requests
 //   ...
@@ -25,5 +25,12 @@ struct RepliesTaken
         if (!QTest::qWaitFor([&] { return svc.repliedCount(operation) >= replies; }, 10000))
             return false;
         return QTest::qWaitFor([&] { return answers.size() >= svc.repliedCount(); }, 10000);
+    }
+
+    // True once every request of the client has ended, answered or not (refused, cut
+    // off), and its handlers have run.
+    static bool allEnded()
+    {
+        return QTest::qWaitFor([] { return ServiceReplies::openCount() == 0; }, 10000);
     }
 };

@@ -7,6 +7,7 @@
 #include "Reachability.h"
 #include "ServiceFixture.h"
 #include "net/AppNetwork.h"
+#include "net/ServiceReplies.h"
 
 namespace {
 // The reachability check with a fixed answer.
@@ -119,6 +120,11 @@ void QmlTestService::setDelay(const QString &operation, int ms)
 {
     if (m_fixture)
         (*m_fixture)->setDelay(operation, ms);
+}
+
+int QmlTestService::openRequests() const
+{
+    return ServiceReplies::openCount();
 }
 
 int QmlTestService::requestCount(const QString &operation) const

@@ -42,6 +42,9 @@ public:
     // until stop() (which returns to the system's check).
     Q_INVOKABLE void setReachable(bool reachable);
     Q_INVOKABLE int requestCount(const QString &operation = QString()) const;
+    // The client's requests still on their way (to this service or an earlier one):
+    // a test lets them end before it starts another service.
+    Q_INVOKABLE int openRequests() const;
     // {method, path, operation, body, json (parsed body or null), headers {name: value}}.
     Q_INVOKABLE QVariantMap lastRequest(const QString &operation = QString()) const;
 

@@ -5,6 +5,14 @@
 #include "TestService.h"
 #include "net/ServiceConfig.h"
 
+// The longest a test waits for the answer of one request: the request's own time-out,
+// after which the client fails it, and a little more. A busy machine may take seconds
+// where an idle one takes milliseconds; the wait ends as soon as the answer is there.
+inline int answerWaitMs()
+{
+    return qMax(ServiceConfig::requestTimeoutMs(), 0) + 5000;
+}
+
 // A test service on a free port of 127.0.0.1 with the clients pointed at it for as long
 // as the fixture lives.
 //

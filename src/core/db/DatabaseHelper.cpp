@@ -350,19 +350,27 @@ QString DatabaseHelper::timePlayedNow() const
 
 void DatabaseHelper::post(std::function<DbResult(DatabaseWorker &)> job, Callback cb, const QString &writtenTable)
 {
+    // The callback never leaves this (the UI) thread: a script callback holds values of
+    // the script engine, which no other thread may copy or free (a copy made on the
+    // database thread raced the engine's own allocations and corrupted its heap). The
+    // worker gets the job only and hands its result back under the call's number.
+    const quint64 call = ++m_lastCall;
+    if (cb)
+        m_callbacks.insert(call, std::move(cb));
     DatabaseWorker *worker = m_worker;
     QMetaObject::invokeMethod(
         m_worker,
-        [this, worker, job = std::move(job), cb = std::move(cb), writtenTable]() {
+        [this, worker, job = std::move(job), call, writtenTable]() {
             DbResult result = job(*worker);
             // Back on the helper's (UI) thread.
             QMetaObject::invokeMethod(
                 this,
-                [this, cb, result = std::move(result), writtenTable]() {
+                [this, call, result = std::move(result), writtenTable]() {
+                    const Callback done = m_callbacks.take(call);
                     if (result.ok() && !writtenTable.isEmpty())
                         Q_EMIT tableChanged(writtenTable);
-                    if (cb)
-                        cb(result);
+                    if (done)
+                        done(result);
                 },
                 Qt::QueuedConnection);
         },

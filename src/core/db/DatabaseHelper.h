@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QJSValue>
 #include <QObject>
 #include <QPointer>
@@ -137,4 +138,8 @@ private:
     QThread m_thread;
     DatabaseWorker *m_worker = nullptr;
     QPointer<QJSEngine> m_engine;
+    // The callbacks of the operations still running, by call number; used on the
+    // helper's thread only.
+    QHash<quint64, Callback> m_callbacks;
+    quint64 m_lastCall = 0;
 };

@@ -2,6 +2,9 @@
 
 #include <QNetworkReply>
 
+#include <memory>
+#include <utility>
+
 #include "RequestTimeout.h"
 #include "ServiceConfig.h"
 
@@ -25,10 +28,26 @@ void ServiceReplies::watch(QNetworkReply *reply)
 {
     if (!reply)
         return;
-    QObject::connect(reply, &QNetworkReply::finished, instance(), [reply] {
+    ServiceReplies *self = instance();
+    ++self->m_open;
+    // Ends once: at its finish, or when it goes without one.
+    auto ended = std::make_shared<bool>(false);
+    auto end = [self, ended] {
+        if (std::exchange(*ended, true))
+            return;
+        --self->m_open;
+    };
+    QObject::connect(reply, &QNetworkReply::finished, self, [reply, end] {
+        end();
         if (RequestTimeout::timedOut(reply) || !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
             return;
         if (fromService(reply->url()))
             Q_EMIT instance()->answered();
     });
+    QObject::connect(reply, &QObject::destroyed, self, end);
+}
+
+int ServiceReplies::openCount()
+{
+    return instance()->m_open;
 }

@@ -15,11 +15,18 @@ Item {
     width: 1280
     height: 800
 
+    // The last screen shown: null again once it has been destroyed.
+    property Item lastPage: null
+
     StackView {
         id: stack
         anchors.fill: parent
         onDepthChanged: Navigator.report(depth, currentItem ? currentItem.objectName : "")
-        onCurrentItemChanged: Navigator.report(depth, currentItem ? currentItem.objectName : "")
+        onCurrentItemChanged: {
+            Navigator.report(depth, currentItem ? currentItem.objectName : "")
+            if (currentItem)
+                host.lastPage = currentItem
+        }
     }
     Connections {
         target: Navigator
@@ -69,6 +76,12 @@ Item {
         function cleanup() {
             GameDialogs.closeAll()
             stack.clear(StackView.Immediate)
+            // The screens go, and what they asked of this test's service (the hubs ask
+            // for the profile and the adverts, and check the connection) ends before
+            // the next test starts its own service: no request meets a closed port.
+            tryVerify(function() {
+                return host.lastPage === null && TestServer.openRequests() === 0 && !ConnectivityProvider.checking
+            }, 10000, "the screens and their requests have not ended")
         }
 
         function test_choiceOpensTheGame_data() {

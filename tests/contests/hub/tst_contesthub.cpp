@@ -290,6 +290,56 @@ private slots:
         QCOMPARE(winners.error(), QString());
         QCOMPARE(winners.rows().size(), 3);
     }
+
+    // A hub or a winners sheet that goes while its requests are out leaves their late
+    // failures unread, whether nothing listens on the service's port any more (refused)
+    // or the service stops while it holds them (cut off). The sanitizer build tells a
+    // reply that reaches for its gone owner; the wait is for the requests' own end.
+    void lateFailuresAfterTheOwnerWent_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<bool>("refused");
+        for (bool refused : {true, false}) {
+            const char *how = refused ? "refused" : "cut off";
+            QTest::addRow("lists, %s", how) << "lists" << "getContest" << 3 << refused;
+            QTest::addRow("join, %s", how) << "join" << "joinContest" << 1 << refused;
+            QTest::addRow("winners, %s", how) << "winners" << "get_winner_by_contest" << 1 << refused;
+        }
+    }
+    void lateFailuresAfterTheOwnerWent()
+    {
+        QFETCH(QString, owner);
+        QFETCH(QString, operation);
+        QFETCH(int, requests);
+        QFETCH(bool, refused);
+        auto svc = std::make_unique<ServiceFixture>();
+        QVERIFY(svc->started());
+        const QUrl address = (*svc)->apiBaseUrl();
+        if (refused) {
+            svc.reset();
+            ServiceConfig::setApiBaseUrl(address);
+        } else {
+            (*svc)->setFault(operation, Fault::NoReply);
+        }
+        {
+            ContestHubState hub;
+            ContestWinnersState winners;
+            if (owner == "lists")
+                hub.reload();
+            else if (owner == "join")
+                QVERIFY(hub.join(QVariantMap{{"idText", "11"}, {"coin", "10"}}));
+            else
+                winners.load(QStringLiteral("13"));
+            QVERIFY(ServiceReplies::openCount() >= requests);
+            if (!refused)
+                QTRY_COMPARE((*svc)->heldCount(), requests);
+        }
+        svc.reset(); // cut off: the held requests break off with it
+        QVERIFY(RepliesTaken::allEnded());
+        ServiceConfig::reset();
+    }
 };
 
 QTEST_GUILESS_MAIN(TestContestHub)

@@ -2,6 +2,9 @@
 
 #include <QJSEngine>
 
+#include <atomic>
+#include <memory>
+
 #include <sqlite3.h>
 
 #include "db/DatabaseHelper.h"
@@ -54,6 +57,37 @@ QList<QStringList> readRaw(const QString &path, const char *sql)
     sqlite3_close(db);
     return out;
 }
+
+// A callback that counts what is done to it away from the thread that made it (a copy,
+// a move, its end) and its calls. A script callback allows none of the first: its
+// values belong to the script engine's thread.
+struct ThreadBoundCallback
+{
+    struct Tally
+    {
+        QThread *home = QThread::currentThread();
+        std::atomic<int> away{0};
+        std::atomic<int> calls{0};
+    };
+    std::shared_ptr<Tally> tally = std::make_shared<Tally>();
+
+    ThreadBoundCallback() = default;
+    ThreadBoundCallback(const ThreadBoundCallback &other) : tally(other.tally) { note(); }
+    ThreadBoundCallback(ThreadBoundCallback &&other) noexcept : tally(other.tally) { note(); }
+    ThreadBoundCallback &operator=(const ThreadBoundCallback &) = delete;
+    ~ThreadBoundCallback() { note(); }
+
+    void note() const
+    {
+        if (QThread::currentThread() != tally->home)
+            ++tally->away;
+    }
+    void operator()(const DbResult &) const
+    {
+        note();
+        ++tally->calls;
+    }
+};
 
 } // namespace
 
@@ -333,6 +367,37 @@ private slots:
             db().insert(row({{"_id", i}, {"user_id", 1}, {"subject", "S"}}), "subjectScoreTablename", DatabaseHelper::Callback());
         m_db = std::make_unique<DatabaseHelper>(m_dir.path());
         QCOMPARE(all("subjectScoreTablename").size(), 30);
+    }
+
+    // Every callback is copied, called and let go of on the helper's thread only, also
+    // by the operations the helper refuses: a script callback copied on the database
+    // thread raced the script engine's own allocations (a crash under load).
+    void callbacksStayOnTheHelpersThread_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("query") << "query";
+        QTest::newRow("write") << "write";
+        QTest::newRow("delete") << "delete";
+        QTest::newRow("refused table") << "refused";
+    }
+    void callbacksStayOnTheHelpersThread()
+    {
+        QFETCH(QString, operation);
+        ThreadBoundCallback callback;
+        const auto tally = callback.tally;
+        if (operation == "query")
+            db().queryAll("subjectsTable", callback);
+        else if (operation == "write")
+            db().insert(row({{"_id", 3}, {"user_id", 1}, {"subject", " M"}}), "subjectsTable", callback);
+        else if (operation == "delete")
+            db().deleteSubjectByUserId(1, callback);
+        else
+            db().queryAll("noSuchTable", callback);
+        QTRY_COMPARE_WITH_TIMEOUT(tally->calls.load(), 1, 5000);
+        // The helper's end waits for its thread: nothing of the call is left there after it.
+        m_db.reset();
+        QCOMPARE(tally->calls.load(), 1);
+        QCOMPARE(tally->away.load(), 0);
     }
 
     void callableFromScript()

@@ -30,6 +30,11 @@ private:
     QtMessageHandler m_previous = nullptr;
 };
 
+// The pace of the streamed replies of the size tests: a piece of 64 KB per millisecond
+// (64 MB/s, a fast network).
+inline constexpr int kStreamPiece = 64 * 1024;
+inline constexpr int kStreamBeatMs = 1;
+
 // A reply of the service with an extra key holding arrays nested `depth` deep.
 inline QByteArray deeplyNestedReply(const QByteArray &normal, int depth)
 {

@@ -13,8 +13,6 @@ class TestApiService : public QObject
 {
     Q_OBJECT
 
-    // The caps below only stop a hung run: an endless reply is read up to its size
-    // bound before it fails, which takes seconds on a loaded machine.
     template <typename T, typename Start>
     ApiResult<T> wait(Start start)
     {
@@ -24,14 +22,16 @@ class TestApiService : public QObject
             result = r;
             done = true;
         });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 60000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, answerWaitMs()); }();
         return result;
     }
 
-    // Runs one operation by name; answers its error text ("" on success).
+    // Runs one operation by name; answers its error text ("" on success). The caller
+    // goes with the call, so that an answer later than the wait is dropped.
     QString invoke(const QString &op)
     {
-        auto *api = new ApiService(this);
+        QObject caller;
+        auto *api = new ApiService(&caller);
         auto errorOf = [](const auto &r) { return r.ok() ? QString() : (r.error.isEmpty() ? "?" : r.error); };
         if (op == "getContest")
             return errorOf(wait<ContentModel>([&](auto cb) { api->getContest("live", 101, cb); }));
@@ -68,11 +68,12 @@ class TestApiService : public QObject
     {
         bool done = false;
         std::optional<ProfileModel> out;
-        (new ApiService(this))->profile(userId, [&](const std::optional<ProfileModel> &p) {
+        QObject caller;
+        (new ApiService(&caller))->profile(userId, [&](const std::optional<ProfileModel> &p) {
             out = p;
             done = true;
         });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 60000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, answerWaitMs()); }();
         return out;
     }
 
@@ -365,7 +366,10 @@ private slots:
 
     // A reply of more than 16 MB is stopped, whether its length is announced or not and
     // whether it ends or not: the request fails with its own message, the connection is
-    // closed (the service sees it) and what it held is freed.
+    // closed (the service sees it) and what it held is freed. The service sends it at a
+    // network's pace (kStreamPiece per beat): from the service in this very thread as
+    // fast as the loopback takes it, a busy machine's UI thread never caught up with
+    // the network thread, and Qt tells of no data while some is still queued.
     void oversizedReplyIsStopped_data()
     {
         QTest::addColumn<qint64>("bytes");
@@ -381,14 +385,14 @@ private slots:
         ServiceFixture svc;
         QCOMPARE(invoke("getContest"), QString()); // warms the client up before measuring
         const qint64 before = residentBytes();
-        svc->setStreamedReply("getContest", bytes, chunked);
+        svc->setStreamedReply("getContest", bytes, chunked, kStreamPiece, kStreamBeatMs);
         {
             LogCapture log;
             QCOMPARE(invoke("getContest"), RequestTimeout::tooLargeMessage());
             // The failure is logged, not the 16 MB that came before it.
             QVERIFY(log.text().size() < 64 * 1024);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(svc->openStreams(), 0, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(svc->openStreams(), 0, 10000);
         const qint64 after = residentBytes();
         qInfo("resident memory: %.1f MB before, %.1f MB after (highest so far %.1f MB)", before / 1048576.0,
               after / 1048576.0, peakResidentBytes() / 1048576.0);

@@ -12,17 +12,18 @@ class TestHttpHandler : public QObject
 {
     Q_OBJECT
 
-    // Sends one request and waits for its answer. The cap only stops a hung run: an
-    // endless reply is read up to the size bound first, which takes seconds under load.
+    // Sends one request and waits for its answer. The caller goes with the call, so that
+    // an answer later than the wait is dropped.
     Json send(RequestType type, const QString &url, const std::optional<Json> &body = std::nullopt)
     {
         bool done = false;
         Json answer;
+        QObject caller;
         HTTPHandler::request(type, url, [&](const Json &reply) {
             answer = reply;
             done = true;
-        }, body, this);
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 60000); }();
+        }, body, &caller);
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, answerWaitMs()); }();
         return answer;
     }
 
@@ -130,18 +131,18 @@ private slots:
     }
 
     // Hostile replies answer false: nesting past the bound, and a body past the size
-    // bound (stopped, its connection closed).
+    // bound (stopped, its connection closed), sent at a network's pace (see NetTestUtil.h).
     void hostileRepliesAnswerFalse()
     {
         ServiceFixture svc;
         const QString url = ServiceConfig::apiBaseUrl().toString() + "probe";
         svc->setReply(QStringLiteral("probe"), 200, deeplyNestedReply(R"({"status":200})", 100000));
         QCOMPARE(send(RequestType::GET, url), Json(false));
-        svc->setStreamedReply(QStringLiteral("probe"), -1);
+        svc->setStreamedReply(QStringLiteral("probe"), -1, true, kStreamPiece, kStreamBeatMs);
         LogCapture log;
         QCOMPARE(send(RequestType::GET, url), Json(false));
         QVERIFY(log.contains(RequestTimeout::tooLargeMessage()));
-        QTRY_COMPARE_WITH_TIMEOUT(svc->openStreams(), 0, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(svc->openStreams(), 0, 10000);
     }
 
     void logTextIsCut()

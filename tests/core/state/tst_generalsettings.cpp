@@ -63,13 +63,15 @@ class TestGeneralSettings : public QObject
         QVariant value;
     };
 
+    // Runs one operation and waits for its answer. An answer later than the wait lands
+    // in the call's own shared record, not in the gone frame.
     std::optional<Outcome> run(const QString &op)
     {
-        std::optional<Outcome> out;
-        operations().value(op)(*gs, [&](bool ok, const QVariant &v) { out = Outcome{ok, v}; });
-        if (!QTest::qWaitFor([&] { return out.has_value(); }, 5000))
+        auto out = std::make_shared<std::optional<Outcome>>();
+        operations().value(op)(*gs, [out](bool ok, const QVariant &v) { *out = Outcome{ok, v}; });
+        if (!QTest::qWaitFor([&] { return out->has_value(); }, answerWaitMs()))
             return std::nullopt;
-        return out;
+        return *out;
     }
 
 private slots:
@@ -200,18 +202,20 @@ private slots:
         QVERIFY(!gs->loading());
     }
 
-    // loading stays true while any operation runs.
+    // loading stays true while any operation runs. The service holds the slow one until
+    // it stops (a wait of a fixed time could end before the fast one on a busy machine).
     void loadingAcrossOverlappingRequests()
     {
-        svc->get()->setDelay("getContest", 300);
+        svc->get()->setFault("getContest", Fault::NoReply);
         std::optional<bool> slow, fast;
         gs->getUpContent("101", [&](bool ok, const QVariant &) { slow = ok; });
         gs->getNotification("101", [&](bool ok, const QVariant &) { fast = ok; });
         QVERIFY(gs->loading());
-        QTRY_VERIFY(fast.has_value());
+        QTRY_VERIFY_WITH_TIMEOUT(fast.has_value() && svc->get()->heldCount() == 1, answerWaitMs());
         QVERIFY(!slow.has_value());
         QVERIFY(gs->loading());
-        QTRY_VERIFY(slow.has_value());
+        svc.reset(); // the held request breaks off
+        QTRY_VERIFY_WITH_TIMEOUT(slow.has_value(), answerWaitMs());
         QVERIFY(!gs->loading());
     }
 
