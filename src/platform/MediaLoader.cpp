@@ -6,9 +6,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 
-#ifdef Q_OS_UNIX
-#include <dlfcn.h>
-#endif
+#include "LibraryFolder.h"
 
 namespace {
 struct Module
@@ -20,22 +18,11 @@ struct Module
     bool loaded = false;
 };
 
-// The folder of this library: the module is built and installed beside it.
-QString ownFolder()
-{
-#ifdef Q_OS_UNIX
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void *>(&ownFolder), &info) && info.dli_fname)
-        return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
-#endif
-    return QCoreApplication::applicationDirPath();
-}
-
 const Module &module()
 {
     static const Module m = [] {
         Module out;
-        QLibrary lib(QDir(ownFolder()).filePath(QStringLiteral("libquillmere_media")));
+        QLibrary lib(QDir(libraryFolder()).filePath(QStringLiteral("libquillmere_media")));
         if (!lib.load()) {
             lib.setFileName(QStringLiteral("quillmere_media")); // the library path
             if (!lib.load()) {

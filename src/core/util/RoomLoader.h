@@ -9,6 +9,6 @@
 // (linked into a test or the screen tour) is left as it is.
 namespace RoomLoader {
 // Loads the room library `target` (e.g. "quillmere_practice") from the folder of the
-// core library, else from the library path. True once it is in the process.
+// app's libraries, else from the library path. True once it is in the process.
 bool load(const QString &target);
 } // namespace RoomLoader
