@@ -1,8 +1,11 @@
+// QCOMPARE of two JSON values weighs every qCompare overload, qfloat16's among them:
+// the JSON conversion checks need qfloat16 complete.
+#include <QFloat16>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "PicturePicker.h"
 #include "Platform.h"

@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 #include "Platform.h"
 #include "Reachability.h"

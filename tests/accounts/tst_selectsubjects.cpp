@@ -1,6 +1,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "Platform.h"
 #include "SubjectCatalogue.h"

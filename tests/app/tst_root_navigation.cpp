@@ -3,7 +3,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 #include "MyAppState.h"
 #include "Platform.h"

@@ -9,7 +9,7 @@
 
 #include <QSignalSpy>
 #include <QString>
-#include <QtTest>
+#include <QTest>
 
 #include "TestService.h"
 #include "net/ServiceReplies.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "PracticeStore.h"
 #include "db/DatabaseHelper.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "box/Box.h"
 #include "quillmere_config.h"

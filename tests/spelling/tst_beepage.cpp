@@ -1,5 +1,6 @@
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
+#include <QThreadPool>
 #include <cmath>
 
 #include "BeeFakes.h"

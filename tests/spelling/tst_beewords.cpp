@@ -1,7 +1,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 #include "BeeSources.h"
 #include "WordLists.h"

@@ -10,7 +10,7 @@
 #include <QSignalSpy>
 #include <QStringList>
 #include <QVariant>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 #include <memory>
 #include <optional>

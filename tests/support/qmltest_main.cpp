@@ -1,6 +1,6 @@
 #include <QQmlEngine>
 #include <QQuickStyle>
-#include <QtQuickTest>
+#include <QtQuickTest/quicktest.h>
 
 #include "QmlWarningGate.h"
 

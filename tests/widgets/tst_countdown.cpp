@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "rules/ChangeSignals.h"
 #include "rules/Countdown.h"

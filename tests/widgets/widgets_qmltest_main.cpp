@@ -1,7 +1,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
-#include <QtQuickTest>
+#include <QtQuickTest/quicktest.h>
 
 #include "QmlWarningGate.h"
 

@@ -2,7 +2,8 @@
 #include <QFile>
 #include <QPoint>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <openssl/evp.h>
 #include <openssl/sha.h>

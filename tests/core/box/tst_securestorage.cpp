@@ -1,7 +1,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "SecureStorage.h"
 #include "box/Box.h"

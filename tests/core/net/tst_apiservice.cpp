@@ -1,4 +1,7 @@
-#include <QtTest>
+// QCOMPARE of two JSON values weighs every qCompare overload, qfloat16's among them:
+// the JSON conversion checks need qfloat16 complete.
+#include <QFloat16>
+#include <QTest>
 
 #include "NetTestUtil.h"
 #include "ServiceFixture.h"

@@ -1,6 +1,6 @@
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QtTest>
+#include <QTest>
 
 #include "ConnectivityProvider.h"
 #include "TestService.h"

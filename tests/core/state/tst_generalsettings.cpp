@@ -1,6 +1,6 @@
 #include <QJSEngine>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "Box.h"
 #include "GeneralSettings.h"

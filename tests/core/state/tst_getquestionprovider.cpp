@@ -1,5 +1,6 @@
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 #include "Box.h"
 #include "GetQuestionProvider.h"

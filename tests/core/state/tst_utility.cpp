@@ -1,6 +1,6 @@
 #include <QLocale>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "SizeConfig.h"
 #include "Utility.h"

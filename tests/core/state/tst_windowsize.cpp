@@ -1,7 +1,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "DesktopWindow.h"
 #include "Platform.h"

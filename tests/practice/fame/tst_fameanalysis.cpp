@@ -1,6 +1,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "AnalysisModel.h"
 #include "db/DatabaseHelper.h"
