@@ -21,8 +21,8 @@ all: build
 deps:
 	@bash scripts/install-deps
 
-# The benchmarks are built with everything else (so that a change that breaks them
-# fails the build); only `make bench` runs them.
+# The benchmarks are configured with everything else but built only by bench-build
+# (which CI runs after the tests, so that a change that breaks them fails CI) and bench.
 configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DQUILLMERE_LAYOUT=$(LAYOUT) -DQUILLMERE_BENCH=ON >/dev/null
 

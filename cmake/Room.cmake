@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/Compile.cmake)
+
 # quillmere_add_room(<target> URI <uri> [LIBS <libs>...])
 #
 # One room = one QML module with a shared backing library. Every .h/.cpp and .qml
@@ -50,6 +52,8 @@ function(quillmere_add_room target)
     QML_FILES ${_qml}
   )
   quillmere_qml_bytecode_only(${target})
+  # Sources compiled a few at a time, the QML byte code as one (cmake/Compile.cmake).
+  quillmere_room_compile(${target})
   # Headers are included by their path below the room ("box/Box.h"); the generated
   # type registration includes them by file name, so every header folder is listed.
   set(_dirs ${CMAKE_CURRENT_SOURCE_DIR})

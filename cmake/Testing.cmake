@@ -4,14 +4,24 @@
 #     a QtTest executable, run offscreen.
 #   quillmere_add_qml_test(tst_name QML path/to/tst_x.qml [LIBS ...])
 #     a Qt Quick Test run of one QML file, with the build's QML import folder.
+#   quillmere_test_target(target...)
+#     what every test executable and test library gets: a moc step that does not wait
+#     for the libraries it links.
 
 set(QUILLMERE_TEST_ENV "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QT_LOGGING_RULES=qt.qml.typeregistration.warning=false")
+
+function(quillmere_test_target)
+  # moc reads only the target's own sources: it need not wait until every library the
+  # target links is built, so a test compiles beside the rooms and only its link waits.
+  set_target_properties(${ARGN} PROPERTIES AUTOGEN_ORIGIN_DEPENDS OFF)
+endfunction()
 
 function(quillmere_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  quillmere_test_target(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${QUILLMERE_TEST_ENV}" TIMEOUT 300)
 endfunction()

@@ -30,7 +30,7 @@ QString soundAsset(SoundRole role)
     return {};
 }
 
-QString img(const char *name)
+QString imagePath(const char *name)
 {
     return QStringLiteral("assets/images/") + QLatin1String(name);
 }
@@ -318,10 +318,10 @@ QString MillionaireGame::phonePicture(int place) const
 {
     const bool right = placeIsRight(place);
     if (m_answered)
-        return right ? img("correct.png") : m_chosen == place ? img("wrong.png") : img("questiona.png");
+        return right ? imagePath("correct.png") : m_chosen == place ? imagePath("wrong.png") : imagePath("questiona.png");
     if (m_countdownSeconds != 0)
-        return img("questiona.png");
-    return right ? img("correct.png") : img("questiona.png");
+        return imagePath("questiona.png");
+    return right ? imagePath("correct.png") : imagePath("questiona.png");
 }
 
 int MillionaireGame::phoneHeight(int place) const
@@ -339,22 +339,22 @@ QString MillionaireGame::rowPicture(int row) const
 {
     const int f = row * 2, s = row * 2 + 1;
     if (m_chosen == f && placeIsRight(f))
-        return img("options_right_correct.png");
+        return imagePath("options_right_correct.png");
     if (m_chosen == s && placeIsRight(s))
-        return img("options_left_correct.png");
+        return imagePath("options_left_correct.png");
     if (m_chosen == f)
-        return img("options_right_wrong.png");
+        return imagePath("options_right_wrong.png");
     if (m_chosen == s)
-        return img("options_left_wrong.png");
+        return imagePath("options_left_wrong.png");
     if (m_countdownSeconds == 0 && placeIsRight(f))
-        return img("options_right_correct.png");
+        return imagePath("options_right_correct.png");
     if (m_countdownSeconds == 0 && placeIsRight(s))
-        return img("options_left_correct.png");
+        return imagePath("options_left_correct.png");
     if (m_hover == f)
-        return img("options_right_hover.png");
+        return imagePath("options_right_hover.png");
     if (m_hover == s)
-        return img("options_left_hover.png");
-    return img("options.png");
+        return imagePath("options_left_hover.png");
+    return imagePath("options.png");
 }
 
 bool MillionaireGame::rowBlinks(int row) const
@@ -368,11 +368,11 @@ QString MillionaireGame::underlayPicture(int row) const
     const int f = row * 2, s = row * 2 + 1;
     if (m_chosen >= 0) {
         if (placeIsRight(f))
-            return img("options_right_correct.png");
+            return imagePath("options_right_correct.png");
         if (placeIsRight(s))
-            return img("options_left_correct.png");
+            return imagePath("options_left_correct.png");
     }
-    return img("options.png");
+    return imagePath("options.png");
 }
 
 QString MillionaireGame::richText(const QString &html, int pictureWidth) const

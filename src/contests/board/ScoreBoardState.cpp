@@ -8,7 +8,7 @@
 #include "net/ApiService.h"
 
 namespace {
-QString boxUserId()
+QString scoreUserId()
 {
     Box *box = Box::score();
     if (!box || !box->contains(QStringLiteral("user_id")))
@@ -114,7 +114,7 @@ void ScoreBoardState::onTick()
 
 void ScoreBoardState::request()
 {
-    m_userId = boxUserId();
+    m_userId = scoreUserId();
     qDebug().noquote() << "userID===>" + m_userId;
     const quint64 token = ++m_token;
     const int contest = m_contestId;

@@ -15,7 +15,7 @@
 #include "SecureStorage.h"
 
 namespace {
-QHash<QString, Box *> &registry()
+QHash<QString, Box *> &boxRegistry()
 {
     static QHash<QString, Box *> boxes;
     return boxes;
@@ -41,19 +41,19 @@ bool checkEncodable(const QString &key, const QVariant &value, QString *error)
 
 Box::Box(const QString &name, QObject *parent) : QObject(parent), m_name(name.toLower())
 {
-    registry().insert(m_name, this);
+    boxRegistry().insert(m_name, this);
 }
 
 Box::~Box()
 {
-    auto it = registry().find(m_name);
-    if (it != registry().end() && *it == this)
-        registry().erase(it);
+    auto it = boxRegistry().find(m_name);
+    if (it != boxRegistry().end() && *it == this)
+        boxRegistry().erase(it);
 }
 
 Box *Box::byName(const QString &name)
 {
-    return registry().value(name.toLower(), nullptr);
+    return boxRegistry().value(name.toLower(), nullptr);
 }
 
 Box *Box::openInMemory(const QString &name)
@@ -79,8 +79,8 @@ Box *Box::open(const QString &name, const QString &folder, const QByteArray &key
 
 void Box::closeAll()
 {
-    const auto boxes = registry().values();
-    registry().clear();
+    const auto boxes = boxRegistry().values();
+    boxRegistry().clear();
     qDeleteAll(boxes);
 }
 

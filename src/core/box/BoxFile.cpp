@@ -35,7 +35,7 @@ void putU32(char *p, quint32 v)
     p[3] = char((v >> 24) & 0xff);
 }
 
-void setError(QString *error, const QString &text)
+void setFileError(QString *error, const QString &text)
 {
     if (error)
         *error = text;
@@ -142,7 +142,7 @@ QByteArray BoxFile::textKey(const QString &key, QString *error)
 {
     const QByteArray utf8 = key.toUtf8();
     if (utf8.size() > 255) {
-        setError(error, QStringLiteral("Cannot write, the key is longer than 255 bytes."));
+        setFileError(error, QStringLiteral("Cannot write, the key is longer than 255 bytes."));
         return {};
     }
     QByteArray stored;
@@ -171,12 +171,12 @@ std::unique_ptr<BoxFile> BoxFile::open(const QString &folder, const QString &nam
                                        QString *error)
 {
     if (key.size() != 32) {
-        setError(error, QStringLiteral("The encryption key has to be a 32 byte (256 bit) array."));
+        setFileError(error, QStringLiteral("The encryption key has to be a 32 byte (256 bit) array."));
         return nullptr;
     }
     std::unique_ptr<BoxFile> box(new BoxFile(folder, name, key));
     if (!makeFolder(box->m_folder)) {
-        setError(error, QStringLiteral("Could not create the box folder %1.").arg(box->m_folder));
+        setFileError(error, QStringLiteral("Could not create the box folder %1.").arg(box->m_folder));
         return nullptr;
     }
 
@@ -184,12 +184,12 @@ std::unique_ptr<BoxFile> BoxFile::open(const QString &folder, const QString &nam
     // (it could remove the compaction file that the holder is writing).
     box->m_lock.setFileName(lockPath(folder, name));
     if (!openOwnerOnly(box->m_lock, QIODevice::WriteOnly | QIODevice::Truncate)) {
-        setError(error, QStringLiteral("Could not open the lock file %1: %2").arg(box->m_lock.fileName(),
+        setFileError(error, QStringLiteral("Could not open the lock file %1: %2").arg(box->m_lock.fileName(),
                                                                                  box->m_lock.errorString()));
         return nullptr;
     }
     if (!lockExclusive(box->m_lock)) {
-        setError(error, QStringLiteral("The box \"%1\" is already open in another process.").arg(box->m_name));
+        setFileError(error, QStringLiteral("The box \"%1\" is already open in another process.").arg(box->m_name));
         return nullptr;
     }
     box->m_locked = true;
@@ -202,14 +202,14 @@ std::unique_ptr<BoxFile> BoxFile::open(const QString &folder, const QString &nam
     } else if (QFileInfo::exists(compaction)) {
         qDebug().noquote() << "Restoring compacted file.";
         if (!replaceFile(compaction, boxFile)) {
-            setError(error, QStringLiteral("Could not restore the compacted box file %1.").arg(compaction));
+            setFileError(error, QStringLiteral("Could not restore the compacted box file %1.").arg(compaction));
             return nullptr;
         }
     }
 
     box->m_file.setFileName(boxFile);
     if (!openOwnerOnly(box->m_file, boxMode)) {
-        setError(error, QStringLiteral("Could not open the box file %1: %2").arg(boxFile, box->m_file.errorString()));
+        setFileError(error, QStringLiteral("Could not open the box file %1: %2").arg(boxFile, box->m_file.errorString()));
         return nullptr;
     }
     if (!box->load(error))
@@ -277,7 +277,7 @@ bool BoxFile::load(QString *error)
 {
     const QByteArray data = m_file.readAll();
     if (m_file.error() != QFileDevice::NoError) {
-        setError(error, QStringLiteral("Could not read the box file %1: %2").arg(m_file.fileName(), m_file.errorString()));
+        setFileError(error, QStringLiteral("Could not read the box file %1: %2").arg(m_file.fileName(), m_file.errorString()));
         return false;
     }
     const char *base = data.constData();
@@ -327,7 +327,7 @@ bool BoxFile::load(QString *error)
     if (pos < size) {
         qDebug().noquote() << "Recovering corrupted box.";
         if (!m_file.resize(pos)) {
-            setError(error, QStringLiteral("Could not truncate the box file %1: %2").arg(m_file.fileName(),
+            setFileError(error, QStringLiteral("Could not truncate the box file %1: %2").arg(m_file.fileName(),
                                                                                         m_file.errorString()));
             return false;
         }
@@ -364,12 +364,12 @@ bool BoxFile::buildFrame(const QByteArray &storedKey, const QVariant *value, QBy
             return false;
         unsigned char iv[16];
         if (!BoxCrypto::randomBytes(iv, 16)) {
-            setError(error, QStringLiteral("Could not get random bytes for the initialisation vector."));
+            setFileError(error, QStringLiteral("Could not get random bytes for the initialisation vector."));
             return false;
         }
         frame.append(reinterpret_cast<const char *>(iv), 16);
         if (!m_cipher.encrypt(writer.buffer(), iv, frame)) {
-            setError(error, QStringLiteral("Could not encrypt the value."));
+            setFileError(error, QStringLiteral("Could not encrypt the value."));
             return false;
         }
     }
@@ -384,7 +384,7 @@ bool BoxFile::buildFrame(const QByteArray &storedKey, const QVariant *value, QBy
 bool BoxFile::append(const QByteArray &frame, QString *error)
 {
     if (!m_file.isOpen()) {
-        setError(error, QStringLiteral("The box file %1 is not open.").arg(m_file.fileName()));
+        setFileError(error, QStringLiteral("The box file %1 is not open.").arg(m_file.fileName()));
         return false;
     }
     qint64 written = -1;
@@ -394,7 +394,7 @@ bool BoxFile::append(const QByteArray &frame, QString *error)
             : m_file.errorString();
         // Nothing of a failed write may stay behind the last good frame.
         m_file.resize(m_writePos);
-        setError(error, QStringLiteral("Could not write to the box file %1: %2").arg(m_file.fileName(), why));
+        setFileError(error, QStringLiteral("Could not write to the box file %1: %2").arg(m_file.fileName(), why));
         return false;
     }
     return true;
@@ -466,13 +466,13 @@ bool BoxFile::compact(QString *error)
     const QString target = compactionPath(m_folder, m_name);
     QFile out(target);
     if (!openOwnerOnly(out, QIODevice::WriteOnly | QIODevice::Truncate)) {
-        setError(error, QStringLiteral("Could not compact box: %1").arg(out.errorString()));
+        setFileError(error, QStringLiteral("Could not compact box: %1").arg(out.errorString()));
         return false;
     }
     const auto fail = [&](const QString &text) {
         out.close();
         QFile::remove(target);
-        setError(error, text);
+        setFileError(error, text);
         return false;
     };
 
@@ -518,7 +518,7 @@ bool BoxFile::compact(QString *error)
     if (!replaceFile(target, boxFile)) {
         QFile::remove(target);
         m_file.open(boxMode);
-        setError(error, QStringLiteral("Could not compact box: the compacted file could not replace %1.").arg(boxFile));
+        setFileError(error, QStringLiteral("Could not compact box: the compacted file could not replace %1.").arg(boxFile));
         return false;
     }
     for (size_t i = 0; i < frames.size(); ++i)
@@ -526,7 +526,7 @@ bool BoxFile::compact(QString *error)
     m_writePos = written;
     m_deleted = 0;
     if (!m_file.open(boxMode)) {
-        setError(error, QStringLiteral("Could not reopen the box file %1: %2").arg(boxFile, m_file.errorString()));
+        setFileError(error, QStringLiteral("Could not reopen the box file %1: %2").arg(boxFile, m_file.errorString()));
         return false;
     }
     return true;

@@ -18,7 +18,7 @@
 
 namespace {
 
-DatabaseHelper *s_instance = nullptr;
+DatabaseHelper *s_database = nullptr;
 
 struct TableDef
 {
@@ -81,7 +81,7 @@ QString quoted(const QString &identifier)
     return QLatin1Char('"') + identifier + QLatin1Char('"');
 }
 
-DbResult failure(const QString &error)
+DbResult dbFailure(const QString &error)
 {
     DbResult r;
     r.error = error;
@@ -159,7 +159,7 @@ public:
     {
         QString error;
         if (!ensureOpen(&error))
-            return failure(error);
+            return dbFailure(error);
         return runOpen(sql, args, wantRows);
     }
 
@@ -167,16 +167,16 @@ public:
     {
         sqlite::Statement st = m_db.prepare(sql);
         if (!st.isValid())
-            return failure(m_db.errorMessage());
+            return dbFailure(m_db.errorMessage());
         for (int i = 0; i < args.size(); ++i)
             if (!st.bind(i + 1, args.at(i)))
-                return failure(m_db.errorMessage());
+                return dbFailure(m_db.errorMessage());
         DbResult r;
         while (st.step())
             if (wantRows)
                 r.rows.append(st.row());
         if (!st.done())
-            return failure(m_db.errorMessage());
+            return dbFailure(m_db.errorMessage());
         r.value = wantRows ? 0 : m_db.changes();
         return r;
     }
@@ -248,9 +248,9 @@ DbResult updateRow(DatabaseWorker &w, const QString &table, const QVariantMap &r
 {
     const QString bad = checkNames(table, row);
     if (!bad.isEmpty())
-        return failure(bad);
+        return dbFailure(bad);
     if (row.isEmpty())
-        return failure(QStringLiteral("nothing to update"));
+        return dbFailure(QStringLiteral("nothing to update"));
     QStringList sets;
     QVariantList args;
     for (auto it = row.cbegin(); it != row.cend(); ++it) {
@@ -287,20 +287,20 @@ DatabaseHelper::~DatabaseHelper()
         m_thread.wait();
     }
     delete m_worker;
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (s_database == this)
+        s_database = nullptr;
 }
 
 DatabaseHelper *DatabaseHelper::instance()
 {
-    if (!s_instance)
-        s_instance = new DatabaseHelper(defaultFolder());
-    return s_instance;
+    if (!s_database)
+        s_database = new DatabaseHelper(defaultFolder());
+    return s_database;
 }
 
 void DatabaseHelper::setInstance(DatabaseHelper *instance)
 {
-    s_instance = instance;
+    s_database = instance;
 }
 
 DatabaseHelper *DatabaseHelper::create(QQmlEngine *engine, QJSEngine *)
@@ -383,7 +383,7 @@ void DatabaseHelper::queryAll(const QString &table, Callback cb)
 {
     if (!findTable(table)) {
         const QString error = QStringLiteral("unknown table \"%1\"").arg(table);
-        post([error](DatabaseWorker &) { return failure(error); }, std::move(cb));
+        post([error](DatabaseWorker &) { return dbFailure(error); }, std::move(cb));
         return;
     }
     post([table](DatabaseWorker &w) { return w.run(QStringLiteral("SELECT * FROM %1").arg(quoted(table)), {}, true); },
@@ -395,7 +395,7 @@ void DatabaseHelper::querySubjectBtUser(const QString &table, const QVariant &us
     const TableDef *t = findTable(table);
     if (!t || !t->columns.contains(QStringLiteral("user_id"))) {
         const QString error = QStringLiteral("unknown table \"%1\" or no \"user_id\"").arg(table);
-        post([error](DatabaseWorker &) { return failure(error); }, std::move(cb));
+        post([error](DatabaseWorker &) { return dbFailure(error); }, std::move(cb));
         return;
     }
     post(
@@ -459,7 +459,7 @@ void DatabaseHelper::queryOnBySubject(const QString &subjectId, Callback cb)
     const qlonglong id = subjectId.trimmed().toLongLong(&ok, 10);
     if (!ok) {
         const QString error = QStringLiteral("\"%1\" is not a decimal integer").arg(subjectId);
-        post([error](DatabaseWorker &) { return failure(error); }, std::move(cb));
+        post([error](DatabaseWorker &) { return dbFailure(error); }, std::move(cb));
         return;
     }
     post(
@@ -514,13 +514,13 @@ void DatabaseHelper::replaceSubjects(const QVariant &userId, const QVariantList 
             for (const QVariant &v : rows) {
                 const QString bad = checkNames(table, v.toMap());
                 if (!bad.isEmpty())
-                    return failure(bad);
+                    return dbFailure(bad);
             }
             QString error;
             if (!w.ensureOpen(&error))
-                return failure(error);
+                return dbFailure(error);
             if (!w.db().exec(QStringLiteral("BEGIN IMMEDIATE")))
-                return failure(w.db().errorMessage());
+                return dbFailure(w.db().errorMessage());
             DbResult r = w.runOpen(QStringLiteral("DELETE FROM subjectsTable WHERE user_id = ?"), {userId}, false);
             qint64 inserted = 0;
             for (qsizetype i = 0; r.ok() && i < rows.size(); ++i) {
@@ -542,7 +542,7 @@ void DatabaseHelper::replaceSubjects(const QVariant &userId, const QVariantList 
             if (!r.ok() || !w.db().exec(QStringLiteral("COMMIT"))) {
                 const QString why = r.ok() ? w.db().errorMessage() : r.error;
                 w.db().exec(QStringLiteral("ROLLBACK"));
-                return failure(why);
+                return dbFailure(why);
             }
             DbResult done;
             done.value = inserted;

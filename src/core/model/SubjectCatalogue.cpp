@@ -5,7 +5,7 @@
 #include <cmath>
 
 namespace {
-SubjectCatalogue *s_instance = nullptr;
+SubjectCatalogue *s_catalogue = nullptr;
 
 const char *const kLabels[] = {"JSS 1", "JSS 2", "JSS 3", "SSS 1", "SSS 2", "SSS 3", "NECO", "JAMB", "WAEC"};
 } // namespace
@@ -17,14 +17,14 @@ SubjectCatalogue::SubjectCatalogue(const QString &subjectPath, const QString &cl
 
 SubjectCatalogue *SubjectCatalogue::instance()
 {
-    if (!s_instance)
-        s_instance = new SubjectCatalogue(QString::fromLatin1(categorymodel::kAssetPath));
-    return s_instance;
+    if (!s_catalogue)
+        s_catalogue = new SubjectCatalogue(QString::fromLatin1(categorymodel::kAssetPath));
+    return s_catalogue;
 }
 
 void SubjectCatalogue::setInstance(SubjectCatalogue *instance)
 {
-    s_instance = instance;
+    s_catalogue = instance;
 }
 
 SubjectCatalogue *SubjectCatalogue::create(QQmlEngine *, QJSEngine *)

@@ -18,7 +18,7 @@ const QStringList loginKeys = {QStringLiteral("user_id"), QStringLiteral("level_
                                QStringLiteral("username"), QStringLiteral("email"),
                                QStringLiteral("mobile_number"), QStringLiteral("fullname")};
 
-std::string s(const QString &text)
+std::string utf8(const QString &text)
 {
     return text.toStdString();
 }
@@ -97,10 +97,10 @@ void AppNetwork::answerLater(Reply done, const Json &value)
 
 void AppNetwork::login(const QString &username, const QString &password, Reply done)
 {
-    Json body = {{"username", s(username)},
-                 {"password", s(password)},
+    Json body = {{"username", utf8(username)},
+                 {"password", utf8(password)},
                  {"type", 1},
-                 {"deviceId", s(DeviceInfo::instance()->deviceId())}};
+                 {"deviceId", utf8(DeviceInfo::instance()->deviceId())}};
     QPointer<QObject> context = m_context;
     post(QStringLiteral("login"), body, [done, context](const Json &reply) {
         if (reply.is_boolean() && !reply.get<bool>()) {
@@ -144,18 +144,18 @@ void AppNetwork::registerUser(const QString &email, const QString &password,
                               const QString &schoolLga, const QString &schoolName,
                               const QString &levelId, Reply done)
 {
-    Json body = {{"email", s(email)},
-                 {"password", s(password)},
-                 {"first_name", s(firstName)},
-                 {"last_name", s(lastName)},
-                 {"mobile_number", s(mobileNumber)},
-                 {"fullname", s(fullName)},
-                 {"username", s(userName.toUpper())},
-                 {"schoolState", s(schoolState)},
-                 {"schoolLGA", s(schoolLga)},
-                 {"schoolName", s(schoolName)},
-                 {"level_id", s(levelId)},
-                 {"deviceId", s(DeviceInfo::instance()->deviceId())},
+    Json body = {{"email", utf8(email)},
+                 {"password", utf8(password)},
+                 {"first_name", utf8(firstName)},
+                 {"last_name", utf8(lastName)},
+                 {"mobile_number", utf8(mobileNumber)},
+                 {"fullname", utf8(fullName)},
+                 {"username", utf8(userName.toUpper())},
+                 {"schoolState", utf8(schoolState)},
+                 {"schoolLGA", utf8(schoolLga)},
+                 {"schoolName", utf8(schoolName)},
+                 {"level_id", utf8(levelId)},
+                 {"deviceId", utf8(DeviceInfo::instance()->deviceId())},
                  {"device_token", toJson(boxValue("deviceToken"))}};
     post(QStringLiteral("registration"), body, [done](const Json &reply) {
         if (reply.is_boolean() && !reply.get<bool>()) {
@@ -179,18 +179,18 @@ void AppNetwork::registerUser(const QString &email, const QString &password,
 
 void AppNetwork::forgetPassword(const QString &email, Reply done)
 {
-    post(QStringLiteral("forgot_password"), Json{{"email", s(email)}}, std::move(done));
+    post(QStringLiteral("forgot_password"), Json{{"email", utf8(email)}}, std::move(done));
 }
 
 void AppNetwork::chnagePassword(const QString &password, qint64 userId, Reply done)
 {
-    post(QStringLiteral("password_change"), Json{{"user_id", userId}, {"password", s(password)}},
+    post(QStringLiteral("password_change"), Json{{"user_id", userId}, {"password", utf8(password)}},
          std::move(done));
 }
 
 void AppNetwork::teacherLogin(const QString &username, const QString &password, BoolReply done)
 {
-    Json body = {{"username", s(username)}, {"password", s(password)}};
+    Json body = {{"username", utf8(username)}, {"password", utf8(password)}};
     post(QStringLiteral("teacherLogin"), body, [done](const Json &reply) {
         // The teacher reply carries account data: it never goes to the log.
         qDebug().noquote() << "thsi si teacher response ***";
@@ -201,8 +201,8 @@ void AppNetwork::teacherLogin(const QString &username, const QString &password, 
 void AppNetwork::sendFeedback(const QString &type, const QString &comment, BoolReply done)
 {
     Json body = {{"user_id", toJson(boxValue("user_id"))},
-                 {"type", s(type)},
-                 {"comment", s(comment)}};
+                 {"type", utf8(type)},
+                 {"comment", utf8(comment)}};
     post(QStringLiteral("contact"), body, [done](const Json &reply) { done(statusIs200(reply)); });
 }
 

@@ -3,21 +3,21 @@
 #include <QQmlEngine>
 
 namespace {
-CommanProvider *s_instance = nullptr;
+CommanProvider *s_commanProvider = nullptr;
 }
 
 CommanProvider::CommanProvider(QObject *parent) : QObject(parent) {}
 
 CommanProvider *CommanProvider::instance()
 {
-    if (!s_instance)
-        s_instance = new CommanProvider(nullptr);
-    return s_instance;
+    if (!s_commanProvider)
+        s_commanProvider = new CommanProvider(nullptr);
+    return s_commanProvider;
 }
 
 void CommanProvider::setInstance(CommanProvider *instance)
 {
-    s_instance = instance;
+    s_commanProvider = instance;
 }
 
 CommanProvider *CommanProvider::create(QQmlEngine *, QJSEngine *)

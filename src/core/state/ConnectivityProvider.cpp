@@ -9,7 +9,7 @@
 #include "quillmere_config.h"
 
 namespace {
-ConnectivityProvider *s_instance = nullptr;
+ConnectivityProvider *s_connectivity = nullptr;
 }
 
 ConnectivityProvider::ConnectivityProvider(QObject *parent)
@@ -36,14 +36,14 @@ ConnectivityProvider::ConnectivityProvider(ConnectivitySource *source, Reachabil
 
 ConnectivityProvider *ConnectivityProvider::instance()
 {
-    if (!s_instance)
-        s_instance = new ConnectivityProvider(nullptr);
-    return s_instance;
+    if (!s_connectivity)
+        s_connectivity = new ConnectivityProvider(nullptr);
+    return s_connectivity;
 }
 
 void ConnectivityProvider::setInstance(ConnectivityProvider *instance)
 {
-    s_instance = instance;
+    s_connectivity = instance;
 }
 
 ConnectivityProvider *ConnectivityProvider::create(QQmlEngine *, QJSEngine *)

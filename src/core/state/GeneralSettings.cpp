@@ -9,7 +9,7 @@
 #include "Records.h"
 
 namespace {
-GeneralSettings *s_instance = nullptr;
+GeneralSettings *s_settings = nullptr;
 
 constexpr qreal kPanelOpenHeight = 120;
 
@@ -33,14 +33,14 @@ GeneralSettings::GeneralSettings(QObject *parent) : QObject(parent)
 
 GeneralSettings *GeneralSettings::instance()
 {
-    if (!s_instance)
-        s_instance = new GeneralSettings(nullptr);
-    return s_instance;
+    if (!s_settings)
+        s_settings = new GeneralSettings(nullptr);
+    return s_settings;
 }
 
 void GeneralSettings::setInstance(GeneralSettings *instance)
 {
-    s_instance = instance;
+    s_settings = instance;
 }
 
 GeneralSettings *GeneralSettings::create(QQmlEngine *, QJSEngine *engine)

@@ -18,7 +18,7 @@ QString text(Value value)
 } // namespace AuthStatus
 
 namespace {
-GetQuestionProvider *s_instance = nullptr;
+GetQuestionProvider *s_questionProvider = nullptr;
 
 using Json = AppNetwork::Json;
 
@@ -88,14 +88,14 @@ GetQuestionProvider::GetQuestionProvider(QObject *parent) : QObject(parent) {}
 
 GetQuestionProvider *GetQuestionProvider::instance()
 {
-    if (!s_instance)
-        s_instance = new GetQuestionProvider(nullptr);
-    return s_instance;
+    if (!s_questionProvider)
+        s_questionProvider = new GetQuestionProvider(nullptr);
+    return s_questionProvider;
 }
 
 void GetQuestionProvider::setInstance(GetQuestionProvider *instance)
 {
-    s_instance = instance;
+    s_questionProvider = instance;
 }
 
 GetQuestionProvider *GetQuestionProvider::create(QQmlEngine *, QJSEngine *engine)

@@ -8,21 +8,21 @@
 #include "Platform.h"
 
 namespace {
-WindowSizeService *s_instance = nullptr;
+WindowSizeService *s_windowSize = nullptr;
 }
 
 WindowSizeService::WindowSizeService(QObject *parent) : QObject(parent) {}
 
 WindowSizeService *WindowSizeService::instance()
 {
-    if (!s_instance)
-        s_instance = new WindowSizeService(nullptr);
-    return s_instance;
+    if (!s_windowSize)
+        s_windowSize = new WindowSizeService(nullptr);
+    return s_windowSize;
 }
 
 void WindowSizeService::setInstance(WindowSizeService *instance)
 {
-    s_instance = instance;
+    s_windowSize = instance;
 }
 
 WindowSizeService *WindowSizeService::create(QQmlEngine *, QJSEngine *)
