@@ -106,6 +106,8 @@ void BM_StartupVsBare(benchmark::State &state)
                     runs, a, b, a / b, median(appInit), median(bareInit));
     }
 }
-BENCHMARK(BM_StartupVsBare)->Arg(9)->Iterations(1)->Unit(benchmark::kMillisecond);
+// 25 runs each: on a shared virtual machine the ratio of medians of 9 moved by 0.1 from
+// one reading to the next.
+BENCHMARK(BM_StartupVsBare)->Arg(25)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
