@@ -1,9 +1,7 @@
 #include "MediaLoader.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QFileInfo>
 #include <QLibrary>
 
 #include "LibraryFolder.h"
