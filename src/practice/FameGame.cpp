@@ -1,7 +1,6 @@
 #include "FameGame.h"
 
 #include <QDebug>
-#include <QGuiApplication>
 
 #include "GameText.h"
 #include "PracticeBank.h"
@@ -40,38 +39,30 @@ FameScoreStore *FameScoreStore::database()
 FameGame::FameGame(QObject *parent) : QObject(parent)
 {
     // Its start from full starts the ticking; its end is the time-up.
-    m_countdown.onStarted([this] { playTimerSound(false); });
-    m_countdown.onTicked([this] { notify(); });
-    m_countdown.onFinished([this] { timeUp(); });
-    m_changes.watch(this, {&FameGame::clockChanged, &FameGame::questionChanged, &FameGame::answerChanged,
-                           &FameGame::lifelinesChanged, &FameGame::outcomeChanged});
+    m_core.countdown().onStarted([this] { playTimerSound(false); });
+    m_core.countdown().onTicked([this] { notify(); });
+    m_core.countdown().onFinished([this] { timeUp(); });
+    m_core.watch(this, {&FameGame::clockChanged, &FameGame::questionChanged, &FameGame::answerChanged,
+                         &FameGame::lifelinesChanged, &FameGame::outcomeChanged});
 }
 
 FameGame::~FameGame()
 {
-    if (m_time && m_answerTimer)
-        m_time->cancel(m_answerTimer);
-    QObject::disconnect(m_appConnection);
+    cancelAnswerWait();
 }
 
 void FameGame::setSources(TimeSource *time, RandomSource *random, SoundBank *sounds,
                           FameScoreStore *store, Box *box)
 {
-    m_time = time;
-    m_random = random;
-    m_sounds = sounds;
+    m_core.setSources(time, random, sounds, box);
     m_store = store;
-    m_box = box;
 }
 
 void FameGame::ensureSources()
 {
-    m_ownSources.fill(m_time, m_random, m_sounds);
+    m_core.ensureSources();
     if (!m_store)
         m_store = FameScoreStore::database();
-    if (!m_box)
-        m_box = Box::score();
-    m_countdown.setTimeSource(m_time);
 }
 
 // ---- static rules -------------------------------------------------------------
@@ -115,20 +106,8 @@ void FameGame::setSubjectId(const QString &id)
 
 void FameGame::setFollowApplicationState(bool on)
 {
-    if (m_followApp == on)
-        return;
-    m_followApp = on;
-    QObject::disconnect(m_appConnection);
-    if (on && qGuiApp) {
-        m_appConnection = connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-                                  [this](Qt::ApplicationState s) {
-                                      if (s == Qt::ApplicationActive)
-                                          resume();
-                                      else
-                                          pause();
-                                  });
-    }
-    Q_EMIT setupChanged();
+    if (m_core.setFollowApplicationState(on, [this] { pause(); }, [this] { resume(); }))
+        Q_EMIT setupChanged();
 }
 
 // ---- derived ------------------------------------------------------------------
@@ -214,52 +193,25 @@ QString FameGame::richText(const QString &html, int pictureWidth) const
 
 // ---- sounds -------------------------------------------------------------------
 
-SoundPlayer *FameGame::player(bool theme) const
-{
-    return m_sounds ? m_sounds->player(theme ? SoundRole::Theme : SoundRole::Ticking) : nullptr;
-}
-
 // The ticking: "audio/timer.mp3" replaced at once by "audio/timerFame.mp3", looping.
 void FameGame::playTimerSound(bool stop)
 {
-    SoundPlayer *p = player(false);
-    if (!p)
-        return;
-    if (stop || m_phase == Gone) {
-        p->stop();
-        return;
+    if (m_core.setSound(SoundRole::Ticking, !stop && m_phase != Gone, QStringLiteral("audio/timer.mp3"), false)) {
+        SoundPlayer *p = m_core.player(SoundRole::Ticking);
+        p->play(QStringLiteral("audio/timerFame.mp3"));
+        p->setLooping(true);
     }
-    p->setLooping(false);
-    p->play(QStringLiteral("audio/timer.mp3"));
-    p->play(QStringLiteral("audio/timerFame.mp3"));
-    p->setLooping(true);
 }
 
 void FameGame::playTimerSoundTheme(bool stop)
 {
-    SoundPlayer *p = player(true);
-    if (!p)
-        return;
-    if (stop || m_phase == Gone) {
-        p->stop();
-        return;
-    }
-    p->setLooping(false);
-    p->play(QStringLiteral("audio/MainTheme.mp3"));
+    m_core.setSound(SoundRole::Theme, !stop && m_phase != Gone, QStringLiteral("audio/MainTheme.mp3"), false);
 }
 
 // The phone plays the time-up sound on the theme player.
 void FameGame::playTimerSoundTimeUp(bool stop)
 {
-    SoundPlayer *p = player(true);
-    if (!p)
-        return;
-    if (stop || m_phase == Gone) {
-        p->stop();
-        return;
-    }
-    p->setLooping(false);
-    p->play(QStringLiteral("audio/TimesUp.mp3"));
+    m_core.setSound(SoundRole::Theme, !stop && m_phase != Gone, QStringLiteral("audio/TimesUp.mp3"), false);
 }
 
 // ---- flow ---------------------------------------------------------------------
@@ -267,7 +219,7 @@ void FameGame::playTimerSoundTimeUp(bool stop)
 void FameGame::drawIndex()
 {
     const int n = int(m_questions.size());
-    m_index = m_random->bounded(n);
+    m_index = m_core.random()->bounded(n);
     if (m_index < 0 || m_index >= n)
         m_index = 0;
 }
@@ -275,7 +227,7 @@ void FameGame::drawIndex()
 void FameGame::shuffleOrder()
 {
     m_order = {1, 2, 3, 4};
-    m_random->shuffle(m_order);
+    m_core.random()->shuffle(m_order);
 }
 
 void FameGame::setCurrent()
@@ -304,7 +256,7 @@ void FameGame::start()
     setCurrent();
     shuffleOrder();
     m_countdownSeconds = kGameSeconds;
-    m_countdown.reset(kGameSeconds);
+    m_core.countdown().reset(kGameSeconds);
     m_tapsEnabled = true;
     notify();
 }
@@ -333,7 +285,7 @@ void FameGame::beginPlay()
 void FameGame::restartCountdown()
 {
     m_countdownSeconds = kGameSeconds;
-    m_countdown.start();
+    m_core.countdown().start();
 }
 
 void FameGame::timeUp()
@@ -352,10 +304,7 @@ void FameGame::timeUp()
 
 void FameGame::cancelAnswerWait()
 {
-    if (m_answerTimer) {
-        m_time->cancel(m_answerTimer);
-        m_answerTimer = 0;
-    }
+    m_core.cancel(m_answerTimer);
 }
 
 void FameGame::answer(int place)
@@ -389,7 +338,7 @@ void FameGame::answer(int place)
     if (right)
         m_score += 1;
     m_phase = AnswerPending;
-    m_answerTimer = m_time->after(kAnswerWaitMs, [this] {
+    m_answerTimer = m_core.time()->after(kAnswerWaitMs, [this] {
         m_answerTimer = 0;
         if (m_phase != AnswerPending)
             return;
@@ -476,11 +425,11 @@ void FameGame::confirmExit()
     if (!m_started || m_phase == Gone)
         return;
     cancelAnswerWait();
-    m_countdown.pause();
+    m_core.countdown().pause();
     if (m_layout == Phone) {
         m_countdownSeconds = 0;
-        if (m_sounds)
-            m_sounds->stopAll();
+        if (m_core.sounds())
+            m_core.sounds()->stopAll();
         playTimerSoundTheme(true);
         playTimerSound(true);
         clearChoice();
@@ -494,37 +443,33 @@ void FameGame::confirmExit()
 
 void FameGame::close()
 {
-    if (m_phase == Gone && !m_countdown.running() && !m_answerTimer)
+    if (m_phase == Gone && !m_core.countdown().running() && !m_answerTimer)
         return;
-    if (m_time)
-        cancelAnswerWait();
-    m_countdown.pause();
+    cancelAnswerWait();
+    m_core.countdown().pause();
     m_phase = Gone;
-    QObject::disconnect(m_appConnection);
-    if (m_sounds)
-        m_sounds->releaseAll();
+    m_core.close();
     announce();
 }
 
 void FameGame::pause()
 {
-    if (m_phase == Gone || m_countdown.held())
+    if (m_phase == Gone || m_core.countdown().held())
         return;
-    m_countdown.setHeld(true);
-    if (SoundPlayer *p = player(false))
-        p->stop();
+    m_core.countdown().setHeld(true);
+    m_core.stop(SoundRole::Ticking);
     playTimerSound(true);
     announce();
 }
 
 void FameGame::resume()
 {
-    if (m_phase == Gone || !m_countdown.held())
+    if (m_phase == Gone || !m_core.countdown().held())
         return;
-    m_countdown.setHeld(false);
+    m_core.countdown().setHeld(false);
     // Only a game in play counts down again: under the start or the Game Over dialog
     // neither the countdown nor the ticking starts.
-    if (m_countdown.running())
+    if (m_core.countdown().running())
         playTimerSound(false);
     announce();
 }
@@ -541,17 +486,11 @@ void FameGame::updateLocalScore()
         qDebug() << "Fame: subject id" << m_subjectId << "is not a number; no score stored";
         return;
     }
-    const QVariant user = m_box ? m_box->get(QStringLiteral("user_id")) : QVariant();
+    const QVariant user = m_core.box() ? m_core.box()->get(QStringLiteral("user_id")) : QVariant();
     m_store->writeFameScore(subject, user, m_score);
 }
 
 void FameGame::notify()
 {
-    if (m_box && m_started) {
-        if (m_box->get(QStringLiteral("4")) != QVariant(0))
-            m_box->put(QStringLiteral("4"), 0);
-        if (m_box->get(QStringLiteral("5")) != QVariant(m_subjectId))
-            m_box->put(QStringLiteral("5"), m_subjectId);
-    }
-    announce();
+    m_core.notify(m_started, 0, m_subjectId);
 }

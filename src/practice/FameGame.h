@@ -9,13 +9,11 @@
 #include <functional>
 #include <memory>
 
-#include "ChangeSignals.h"
-#include "Countdown.h"
+#include "GameCore.h"
 #include "PracticeSources.h"
 
 class Box;
 class SoundBank;
-class SoundPlayer;
 
 // Where a finished Fame game leaves its score: the subject's "Famescore" in the
 // local score table, for the student stored under "user_id".
@@ -101,7 +99,7 @@ public:
     void setQuestions(const QVariantList &q);
     QString subjectId() const { return m_subjectId; }
     void setSubjectId(const QString &id);
-    bool followApplicationState() const { return m_followApp; }
+    bool followApplicationState() const { return m_core.followsApplicationState(); }
     void setFollowApplicationState(bool on);
 
     Phase phase() const { return m_phase; }
@@ -120,9 +118,9 @@ public:
     int skipsUsed() const { return m_skipsUsed; }
     int hoverIndex() const { return m_hover; }
     int countdownSeconds() const { return m_countdownSeconds; }
-    int remainingSeconds() const { return m_countdown.remaining(); }
-    QString countdownText() const { return countdownTextOf(m_countdown.remaining()); }
-    bool countdownRunning() const { return m_countdown.running(); }
+    int remainingSeconds() const { return m_core.countdown().remaining(); }
+    QString countdownText() const { return countdownTextOf(m_core.countdown().remaining()); }
+    bool countdownRunning() const { return m_core.countdown().running(); }
     bool isHtml() const;
 
     // The start-up step: draws the first question and shuffles the options.
@@ -177,7 +175,6 @@ Q_SIGNALS:
 
 private:
     void ensureSources();
-    SoundPlayer *player(bool theme) const;
     void playTimerSound(bool stop);
     void playTimerSoundTheme(bool stop);
     void playTimerSoundTimeUp(bool stop);
@@ -192,19 +189,13 @@ private:
     void cancelAnswerWait();
     void updateLocalScore();
     void notify();
-    void announce() { m_changes.announce(); }
+    void announce() { m_core.announce(); }
 
     Layout m_layout = Phone;
     QVariantList m_questions;
     QString m_subjectId;
-    bool m_followApp = false;
 
-    TimeSource *m_time = nullptr;
-    RandomSource *m_random = nullptr;
-    SoundBank *m_sounds = nullptr;
     FameScoreStore *m_store = nullptr;
-    Box *m_box = nullptr;
-    DefaultGameSources m_ownSources;
 
     Phase m_phase = StartDialog;
     bool m_started = false;
@@ -220,8 +211,6 @@ private:
     int m_hover = -1;
     int m_countdownSeconds = kGameSeconds;
     int m_answerTimer = 0;
-    QMetaObject::Connection m_appConnection;
-    // After the sources: it may run on the clock they own.
-    Countdown m_countdown{kGameSeconds};
-    ChangeSignals m_changes;
+    // Sources, countdown, application state, sounds and change signals.
+    GameCore m_core{this, kGameSeconds};
 };

@@ -9,14 +9,12 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
-#include "ChangeSignals.h"
-#include "Countdown.h"
+#include "GameCore.h"
 #include "PracticeSources.h"
 
 class Box;
 class PracticeStore;
 class SoundBank;
-class SoundPlayer;
 enum class SoundRole;
 
 // One row of the Windows score board: rung 1 to 15, its label and colour.
@@ -122,7 +120,7 @@ public:
     void setSubjectName(const QString &n);
     QVariant userId() const { return m_userId; }
     void setUserId(const QVariant &id);
-    bool followApplicationState() const { return m_followApp; }
+    bool followApplicationState() const { return m_core.followsApplicationState(); }
     void setFollowApplicationState(bool on);
 
     bool started() const { return m_started; }
@@ -144,8 +142,8 @@ public:
     bool percentagesShown() const { return m_percentages; }
     int refreshCount() const { return m_refreshCount; }
     int countdownSeconds() const { return m_countdownSeconds; }
-    int remainingSeconds() const { return m_countdown.remaining(); }
-    bool countdownRunning() const { return m_countdown.running(); }
+    int remainingSeconds() const { return m_core.countdown().remaining(); }
+    bool countdownRunning() const { return m_core.countdown().running(); }
     bool tapsEnabled() const { return m_tapsEnabled; }
     bool wrongShown() const { return m_wrongShown; }
     bool chequeShown() const { return m_chequeShown; }
@@ -248,7 +246,6 @@ Q_SIGNALS:
 
 private:
     void ensureSources();
-    SoundPlayer *sound(SoundRole role) const;
     void play(SoundRole role);
     void stopSound(SoundRole role);
     void playAnswerSound(bool right);
@@ -266,7 +263,7 @@ private:
     QVariantMap historyRow() const;
     void cancelPending();
     void notify();
-    void announce() { m_changes.announce(); }
+    void announce() { m_core.announce(); }
     bool rightAt(int position) const;
     QString rightAnswer() const;
 
@@ -275,14 +272,8 @@ private:
     QString m_subjectId;
     QString m_subjectName;
     QVariant m_userId;
-    bool m_followApp = false;
 
-    TimeSource *m_time = nullptr;
-    RandomSource *m_random = nullptr;
-    SoundBank *m_sounds = nullptr;
     PracticeStore *m_store = nullptr;
-    Box *m_box = nullptr;
-    DefaultGameSources m_ownSources;
 
     bool m_started = false;
     bool m_closed = false;
@@ -317,8 +308,6 @@ private:
     bool m_historyDirty = false;
     int m_game = 0;               // increases with every new game
     bool m_ladderOpen = false;    // phone: the prize ladder of the answer is due or open
-    QMetaObject::Connection m_appConnection;
-    // After the sources: it may run on the clock they own.
-    Countdown m_countdown{kQuestionSeconds};
-    ChangeSignals m_changes;
+    // Sources, countdown, application state, sounds and change signals.
+    GameCore m_core{this, kQuestionSeconds};
 };

@@ -12,14 +12,11 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
-#include "ChangeSignals.h"
 #include "ContestReport.h"
-#include "Countdown.h"
-#include "GameSources.h"
+#include "GameCore.h"
 
 class Box;
 class SoundBank;
-class SoundPlayer;
 
 // The five-subject contest game: each subject against its own countdown, four-option
 // questions fetched before the game opened, every answer recorded, the score and the
@@ -134,7 +131,7 @@ public:
     void setQuestionLists(const QVariantList &lists);
     QStringList subjectNames() const { return m_names; }
     void setSubjectNames(const QStringList &names);
-    bool followApplicationState() const { return m_followApp; }
+    bool followApplicationState() const { return m_core.followsApplicationState(); }
     void setFollowApplicationState(bool on);
     QWindow *window() const { return m_window; }
     void setWindow(QWindow *window);
@@ -160,9 +157,9 @@ public:
     int chosenPlace() const { return m_chosen; }
     int hoverIndex() const { return m_hover; }
     int countdownSeconds() const;
-    int remainingSeconds() const { return m_countdown.remaining(); }
+    int remainingSeconds() const { return m_core.countdown().remaining(); }
     QString countdownText() const;
-    bool countdownRunning() const { return m_countdown.running(); }
+    bool countdownRunning() const { return m_core.countdown().running(); }
     bool placeholderSaving() const { return m_phase == SavingPlaceholder; }
     // Phone: a placeholder save has failed and the start dialog is up again; it offers
     // the way back to the hub beside "Start".
@@ -247,7 +244,6 @@ Q_SIGNALS:
 
 private:
     void ensureSources();
-    SoundPlayer *player(bool theme) const;
     void playTicking(bool on);
     void playTheme(bool on);
     void playTimeUp();
@@ -264,28 +260,21 @@ private:
     void sendFinal();
     void sendExit();
     void leave();
-    void cancel(int &timer);
     void evaluateLifecycle();
     // The final or the exit report is in flight or has failed and waits for Retry.
     bool reportOwed() const;
     QString hub() const;
     void notify();
-    void announce() { m_changes.announce(); }
+    void announce() { m_core.announce(); }
 
     Layout m_layout = Phone;
     QString m_contestId;
     QList<QVariantList> m_lists;
     QStringList m_names;
-    bool m_followApp = false;
     QPointer<QWindow> m_window;
     bool m_desktop = true;
 
-    TimeSource *m_time = nullptr;
-    RandomSource *m_random = nullptr;
-    SoundBank *m_sounds = nullptr;
-    Box *m_box = nullptr;
     ContestReportSink *m_sink = nullptr;
-    DefaultGameSources m_ownSources;
     std::shared_ptr<ContestReporter> m_reporter;
 
     Phase m_phase = Starting;
@@ -313,9 +302,7 @@ private:
     int m_leaveTimer = 0;
     QList<ContestReport::Answer> m_answers;
     QList<ContestReport::SubjectResult> m_analysis;
-    QMetaObject::Connection m_appConnection;
     QMetaObject::Connection m_windowConnection;
-    // After the sources: it may run on the clock they own.
-    Countdown m_countdown{kPhoneSeconds};
-    ChangeSignals m_changes;
+    // Sources, countdown, application state, sounds and change signals.
+    GameCore m_core{this, kPhoneSeconds};
 };
