@@ -36,14 +36,14 @@ FameScoreStore *FameScoreStore::database()
     return &store;
 }
 
-FameGame::FameGame(QObject *parent) : QObject(parent)
+FameGame::FameGame(QObject *parent) : QObject(parent), GameController(this, kGameSeconds)
 {
     // Its start from full starts the ticking; its end is the time-up.
     m_core.countdown().onStarted([this] { playTimerSound(false); });
     m_core.countdown().onTicked([this] { notify(); });
     m_core.countdown().onFinished([this] { timeUp(); });
-    m_core.watch(this, {&FameGame::clockChanged, &FameGame::questionChanged, &FameGame::answerChanged,
-                         &FameGame::lifelinesChanged, &FameGame::outcomeChanged});
+    m_core.watch<FameGame>(this, {&FameGame::clockChanged, &FameGame::questionChanged, &FameGame::answerChanged,
+                                  &FameGame::lifelinesChanged, &FameGame::outcomeChanged});
 }
 
 FameGame::~FameGame()
@@ -106,7 +106,7 @@ void FameGame::setSubjectId(const QString &id)
 
 void FameGame::setFollowApplicationState(bool on)
 {
-    if (m_core.setFollowApplicationState(on, [this] { pause(); }, [this] { resume(); }))
+    if (followApplication(on))
         Q_EMIT setupChanged();
 }
 
@@ -117,34 +117,9 @@ QString FameGame::scoreLine() const
     return QString::number(m_score) + QStringLiteral("/ ") + QString::number(m_number);
 }
 
-QString FameGame::questionText() const
-{
-    return m_current.value(QStringLiteral("question")).toString();
-}
-
-QVariantList FameGame::optionOrder() const
-{
-    QVariantList out;
-    for (int p : m_order)
-        out.append(p);
-    return out;
-}
-
 bool FameGame::isHtml() const
 {
     return PracticeBank::isHtmlSubject(m_subjectId);
-}
-
-int FameGame::positionAt(int place) const
-{
-    return place >= 0 && place < 4 ? m_order.at(place) : 0;
-}
-
-QString FameGame::optionText(int place) const
-{
-    const QVariantList options = m_current.value(QStringLiteral("options")).toList();
-    const int p = positionAt(place);
-    return p > 0 && p < options.size() ? options.at(p).toString() : QString();
 }
 
 bool FameGame::placeHidden(int place) const
@@ -222,12 +197,6 @@ void FameGame::drawIndex()
     m_index = m_core.random()->bounded(n);
     if (m_index < 0 || m_index >= n)
         m_index = 0;
-}
-
-void FameGame::shuffleOrder()
-{
-    m_order = {1, 2, 3, 4};
-    m_core.random()->shuffle(m_order);
 }
 
 void FameGame::setCurrent()
@@ -392,13 +361,8 @@ void FameGame::hoverPlace(int place)
 {
     if (!m_started || m_layout != Windows || place < 0 || place > 3)
         return;
-    if (m_chosen == place) {
-        m_hover = -1;
-        return;
-    }
-    m_hover = place;
-    m_chosen = -1;
-    notify();
+    if (hover(place))
+        notify();
 }
 
 void FameGame::replay()
@@ -436,7 +400,7 @@ void FameGame::confirmExit()
         shuffleOrder();
         notify();
     }
-    const QString hub = m_layout == Windows ? QStringLiteral("DesktopDasboardApp") : QStringLiteral("Home");
+    const QString hub = hubFor(m_layout == Windows);
     close();
     Q_EMIT leaveRequested(hub);
 }

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "GameCore.h"
+#include "GameController.h"
 #include "PracticeSources.h"
 
 class Box;
@@ -39,7 +39,7 @@ public:
 // the running clock (clockChanged, every second), the question on display, the answer
 // to it, the Skips, and the outcome (phase, score, the countdown's length). Each
 // signal fires only when one of its properties changed.
-class FameGame : public QObject
+class FameGame : public QObject, public GameController
 {
     Q_OBJECT
     QML_ELEMENT
@@ -99,28 +99,18 @@ public:
     void setQuestions(const QVariantList &q);
     QString subjectId() const { return m_subjectId; }
     void setSubjectId(const QString &id);
-    bool followApplicationState() const { return m_core.followsApplicationState(); }
     void setFollowApplicationState(bool on);
 
     Phase phase() const { return m_phase; }
-    bool started() const { return m_started; }
     int questionIndex() const { return m_index; }
-    int questionNumber() const { return m_number; }
     int score() const { return m_score; }
     QString scoreLine() const;
     QString gameOverText() const { return gameOverTextOf(m_score, m_number); }
-    QVariantMap currentQuestion() const { return m_current; }
-    QString questionText() const;
-    QVariantList optionOrder() const;
     bool answered() const { return m_answered; }
-    int chosenPlace() const { return m_chosen; }
     bool tapsEnabled() const { return m_tapsEnabled; }
     int skipsUsed() const { return m_skipsUsed; }
-    int hoverIndex() const { return m_hover; }
     int countdownSeconds() const { return m_countdownSeconds; }
-    int remainingSeconds() const { return m_core.countdown().remaining(); }
     QString countdownText() const { return countdownTextOf(m_core.countdown().remaining()); }
-    bool countdownRunning() const { return m_core.countdown().running(); }
     bool isHtml() const;
 
     // The start-up step: draws the first question and shuffles the options.
@@ -142,12 +132,12 @@ public:
     // The screen is closed: timers dropped, sounds released.
     Q_INVOKABLE void close();
     // Application lifecycle: leaving and returning to the foreground.
-    Q_INVOKABLE void pause();
-    Q_INVOKABLE void resume();
+    Q_INVOKABLE void pause() override;
+    Q_INVOKABLE void resume() override;
 
     // What a place shows.
-    Q_INVOKABLE int positionAt(int place) const;
-    Q_INVOKABLE QString optionText(int place) const;
+    Q_INVOKABLE int positionAt(int place) const { return optionPosition(place); }
+    Q_INVOKABLE QString optionText(int place) const { return optionTextAt(place); }
     // An option "remove" leaves its place empty.
     Q_INVOKABLE bool placeHidden(int place) const;
     Q_INVOKABLE bool placeIsRight(int place) const;
@@ -180,7 +170,6 @@ private:
     void playTimerSoundTimeUp(bool stop);
 
     void drawIndex();
-    void shuffleOrder();
     void setCurrent();
     void clearChoice();
     void restartCountdown();
@@ -198,19 +187,11 @@ private:
     FameScoreStore *m_store = nullptr;
 
     Phase m_phase = StartDialog;
-    bool m_started = false;
     int m_index = 0;
-    int m_number = 1;
     int m_score = 0;
-    QVariantMap m_current;
-    QList<int> m_order{1, 2, 3, 4};
     bool m_answered = false;
-    int m_chosen = -1;
     bool m_tapsEnabled = true;
     int m_skipsUsed = 0;
-    int m_hover = -1;
     int m_countdownSeconds = kGameSeconds;
     int m_answerTimer = 0;
-    // Sources, countdown, application state, sounds and change signals.
-    GameCore m_core{this, kGameSeconds};
 };

@@ -35,15 +35,15 @@ QString imagePath(const char *name)
 }
 } // namespace
 
-MillionaireGame::MillionaireGame(QObject *parent) : QObject(parent)
+MillionaireGame::MillionaireGame(QObject *parent) : QObject(parent), GameController(this, kQuestionSeconds)
 {
     // Every start from full starts the ticking; reaching 0 is the time-out.
     m_core.countdown().onStarted([this] { play(SoundRole::Ticking); });
     m_core.countdown().onTicked([this] { notify(); });
     m_core.countdown().onFinished([this] { timeOut(); });
-    m_core.watch(this, {&MillionaireGame::clockChanged, &MillionaireGame::questionChanged,
-                         &MillionaireGame::answerChanged, &MillionaireGame::lifelinesChanged,
-                         &MillionaireGame::outcomeChanged});
+    m_core.watch<MillionaireGame>(this, {&MillionaireGame::clockChanged, &MillionaireGame::questionChanged,
+                                         &MillionaireGame::answerChanged, &MillionaireGame::lifelinesChanged,
+                                         &MillionaireGame::outcomeChanged});
 }
 
 MillionaireGame::~MillionaireGame()
@@ -160,28 +160,15 @@ void MillionaireGame::setUserId(const QVariant &id)
 
 void MillionaireGame::setFollowApplicationState(bool on)
 {
-    if (m_core.setFollowApplicationState(on, [this] { pause(); }, [this] { resume(); }))
+    if (followApplication(on))
         Q_EMIT setupChanged();
 }
 
 // ---- derived ------------------------------------------------------------------
 
-QString MillionaireGame::questionText() const
-{
-    return m_current.value(QStringLiteral("question")).toString();
-}
-
 QString MillionaireGame::explanation() const
 {
     return m_current.value(QStringLiteral("note")).toString();
-}
-
-QVariantList MillionaireGame::optionOrder() const
-{
-    QVariantList out;
-    for (int p : m_order)
-        out.append(p);
-    return out;
 }
 
 bool MillionaireGame::isHtml() const
@@ -197,18 +184,6 @@ QString MillionaireGame::rightAnswer() const
 bool MillionaireGame::rightAt(int position) const
 {
     return QString::number(position) == rightAnswer();
-}
-
-int MillionaireGame::positionAt(int place) const
-{
-    return place >= 0 && place < 4 ? m_order.at(place) : 0;
-}
-
-QString MillionaireGame::optionText(int place) const
-{
-    const QVariantList options = m_current.value(QStringLiteral("options")).toList();
-    const int p = positionAt(place);
-    return p > 0 && p < options.size() ? options.at(p).toString() : QString();
 }
 
 bool MillionaireGame::placeHidden(int place) const
@@ -393,12 +368,6 @@ void MillionaireGame::drawStartIndex()
     }
     if (m_index < 0 || m_index >= n)
         m_index = 0;
-}
-
-void MillionaireGame::shuffleOrder()
-{
-    m_order = {1, 2, 3, 4};
-    m_core.random()->shuffle(m_order);
 }
 
 void MillionaireGame::setCurrent()
@@ -766,13 +735,8 @@ void MillionaireGame::hoverPlace(int place)
 {
     if (!m_started || m_closed || m_layout != Windows || place < 0 || place > 3)
         return;
-    if (m_chosen == place) {
-        m_hover = -1;
-        return;
-    }
-    m_hover = place;
-    m_chosen = -1;
-    notify();
+    if (hover(place))
+        notify();
 }
 
 void MillionaireGame::confirmExit()
@@ -782,7 +746,7 @@ void MillionaireGame::confirmExit()
     if (m_layout == Phone)
         stopStep();
     saveLocalScore();
-    const QString hub = m_layout == Windows ? QStringLiteral("DesktopDasboardApp") : QStringLiteral("Home");
+    const QString hub = hubFor(m_layout == Windows);
     close();
     Q_EMIT leaveRequested(hub);
 }

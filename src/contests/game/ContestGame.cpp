@@ -19,15 +19,15 @@ const char *const kLetters[4] = {"A", "B", "C", "D"};
 
 } // namespace
 
-ContestGame::ContestGame(QObject *parent) : QObject(parent)
+ContestGame::ContestGame(QObject *parent) : QObject(parent), GameController(this, kPhoneSeconds)
 {
     m_desktop = !(Platform::instance()->isAndroid() || Platform::instance()->isIos());
     // Each run from full starts the ticking; reaching 0 ends the subject by time.
     m_core.countdown().onStarted([this] { playTicking(true); });
     m_core.countdown().onTicked([this] { notify(); });
     m_core.countdown().onFinished([this] { endSubject(); });
-    m_core.watch(this, {&ContestGame::clockChanged, &ContestGame::questionChanged, &ContestGame::answerChanged,
-                         &ContestGame::outcomeChanged});
+    m_core.watch<ContestGame>(this, {&ContestGame::clockChanged, &ContestGame::questionChanged,
+                                     &ContestGame::answerChanged, &ContestGame::outcomeChanged});
 }
 
 ContestGame::~ContestGame()
@@ -118,7 +118,7 @@ void ContestGame::setSubjectNames(const QStringList &names)
 
 void ContestGame::setFollowApplicationState(bool on)
 {
-    if (m_core.setFollowApplicationState(on, [this](Qt::ApplicationState) { evaluateLifecycle(); }))
+    if (followApplication(on))
         Q_EMIT setupChanged();
 }
 
@@ -170,19 +170,6 @@ QString ContestGame::scoreLine() const
         + QStringLiteral(" ");
 }
 
-QString ContestGame::questionText() const
-{
-    return m_current.value(QStringLiteral("question")).toString();
-}
-
-QVariantList ContestGame::optionOrder() const
-{
-    QVariantList out;
-    for (int p : m_order)
-        out.append(p);
-    return out;
-}
-
 int ContestGame::correctAnswers() const
 {
     int sum = 0;
@@ -211,18 +198,6 @@ QString ContestGame::exitQuestionText() const
     if (m_layout == Windows)
         return QStringLiteral("Do you want to exit?\nYour score will be saved.");
     return QStringLiteral("Do you want to exit? Your score will be saved.");
-}
-
-int ContestGame::positionAt(int place) const
-{
-    return place >= 0 && place < 4 ? m_order.at(place) : 0;
-}
-
-QString ContestGame::optionText(int place) const
-{
-    const QVariantList options = m_current.value(QStringLiteral("options")).toList();
-    const int p = positionAt(place);
-    return p > 0 && p < options.size() ? options.at(p).toString() : QString();
 }
 
 bool ContestGame::placeHidden(int place) const
@@ -321,12 +296,6 @@ void ContestGame::playTimeUp()
 }
 
 // ---- flow ---------------------------------------------------------------------
-
-void ContestGame::shuffleOrder()
-{
-    m_order = {1, 2, 3, 4};
-    m_core.random()->shuffle(m_order);
-}
 
 void ContestGame::showQuestionAt(int position)
 {
@@ -641,17 +610,12 @@ void ContestGame::leaveWithoutSaving()
     leave();
 }
 
-QString ContestGame::hub() const
-{
-    return m_layout == Windows ? QStringLiteral("DesktopDasboardApp") : QStringLiteral("Home");
-}
-
 void ContestGame::leave()
 {
     if (m_leaving || m_phase == Gone)
         return;
     m_leaving = true;
-    const QString target = hub();
+    const QString target = hubFor(m_layout == Windows);
     close();
     Q_EMIT leaveRequested(target);
 }
@@ -712,12 +676,7 @@ void ContestGame::hoverPlace(int place)
 {
     if (!m_started || m_layout != Windows || place < 0 || place > 3 || m_phase == Gone)
         return;
-    if (m_chosen == place) {
-        m_hover = -1;
-    } else {
-        m_hover = place;
-        m_chosen = -1;
-    }
+    hover(place);
     notify();
 }
 

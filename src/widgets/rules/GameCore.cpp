@@ -49,17 +49,6 @@ bool GameCore::setFollowApplicationState(bool on, std::function<void(Qt::Applica
     return true;
 }
 
-bool GameCore::setFollowApplicationState(bool on, std::function<void()> pause, std::function<void()> resume)
-{
-    return setFollowApplicationState(on, [pause = std::move(pause), resume = std::move(resume)](
-                                                 Qt::ApplicationState s) {
-        if (s == Qt::ApplicationActive)
-            resume();
-        else
-            pause();
-    });
-}
-
 SoundPlayer *GameCore::player(SoundRole role) const
 {
     return m_sounds ? m_sounds->player(role) : nullptr;

@@ -52,8 +52,6 @@ public:
     // While on, every change of the application's state is handed to onChange (on the
     // owner's thread). Answers whether the setting changed.
     bool setFollowApplicationState(bool on, std::function<void(Qt::ApplicationState)> onChange);
-    // The usual answer to the application's state: active resumes, any other pauses.
-    bool setFollowApplicationState(bool on, std::function<void()> pause, std::function<void()> resume);
 
     // The player of a role, or null when there is none.
     SoundPlayer *player(SoundRole role) const;
