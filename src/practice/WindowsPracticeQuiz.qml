@@ -35,6 +35,39 @@ Page {
     function boxUser() { return ScoreBox.get("user_id") }
     function restartGame() { game.restart() }
     function asset(path) { return "qrc:/" + path }
+    // A lifeline's alert belongs to its question: it goes when the question ends
+    // (answer, time-out, take the money, Replay, exit), before the result shows.
+    function closeLifelines() {
+        audienceAlert.close()
+        friendAlert.close()
+    }
+
+    // A won game (after "Next" on the fifteenth question) says that it is over and
+    // offers what the other endings offer: Replay, and Quit through the exit question.
+    property var overRoute: null
+    readonly property bool over: game.gameOver
+    onOverChanged: {
+        if (over && !overRoute)
+            showGameOver()
+        else if (!over && overRoute)
+            overRoute.close()
+    }
+    function showGameOver() {
+        closeLifelines()
+        var route = null
+        route = GameDialogs.showCard(page, "CustomDialogThreeButtonsWindowsFameTwo", {
+            title: "Game Over",
+            description: "You answered all " + game.questionNumber + " questions and won "
+                         + game.scoreBoard[Math.max(0, Math.min(game.score, 15) - 1)].label + ".",
+            replayText: "Replay",
+            quitText: "Quit",
+            replayCallback: function() { route.close(); page.restartGame() },
+            quitCallback: function() { GameDialogs.exitConfirm(page) }
+        }, { spinning: true, dismissible: false })
+        overRoute = route
+        if (route)
+            route.closed.connect(function() { if (page.overRoute === route) page.overRoute = null })
+    }
 
     Component.onCompleted: {
         if (game.layout !== MillionaireGame.Windows)
@@ -58,12 +91,15 @@ Page {
         function onOutcomeChanged() { page.revision++ }
         function onIntroRequested() { introAlert.open() }
         function onWindowsChequeRequested(prize, explanation) {
+            page.closeLifelines()
             GameDialogs.showDialogWigetChequeForWindow(page, prize, explanation, page.subjectId, page.userId)
         }
         function onTakeChequeRequested(prize) {
+            page.closeLifelines()
             GameDialogs.showDialogWigetChequeForWindowWithoutTimer(page, prize, page.restartGame, page.subjectId, page.userId)
         }
         function onWrongRequested(explanation, reset) {
+            page.closeLifelines()
             GameDialogs.showDialogWindowWigetWrong(page, page.restartGame, explanation, page.subjectId,
                                                    page.boxUser(), page.game.optionOrder, page.game.currentQuestion)
         }
@@ -78,49 +114,24 @@ Page {
             friendAlert.text = "Hello friend! I think the correct answer is " + letter
             friendAlert.open()
         }
-        function onLeaveRequested(hub) { GameDialogs.leaveTo(hub) }
+        function onResultDialogsClosed() { page.closeLifelines() }
+        function onLeaveRequested(hub) { page.closeLifelines(); GameDialogs.leaveTo(hub) }
     }
 
     background: Image { source: "qrc:/assets/images/login_bg.png"; fillMode: Image.PreserveAspectCrop }
 
-    // Title bar: logo, drag area, maximise and close.
-    Rectangle {
+    // Title bar: logo, drag area, maximise and close (which asks first).
+    GameTitleBar {
         id: titleBar
         width: parent.width
-        height: 40
-        color: "#F5F5F5"
-        Row {
-            x: 30
-            anchors.verticalCenter: parent.verticalCenter
-            Image { source: page.asset("assets/images/logoDesign.png"); width: 80; height: 40; fillMode: Image.PreserveAspectFit }
-        }
-        MouseArea {
-            anchors.fill: parent
-            anchors.leftMargin: 120
-            anchors.rightMargin: 100
-            onPressed: if (page.Window.window) page.Window.window.startSystemMove()
-        }
-        Row {
-            anchors.right: parent.right
-            height: parent.height
-            IconButton {
-                text: "Maximise"; iconName: "crop_square"; iconColor: "#424242"
-                onClicked: {
-                    var w = page.Window.window
-                    if (w) w.visibility = (w.visibility === Window.Maximized ? Window.Windowed : Window.Maximized)
-                }
-            }
-            IconButton {
-                objectName: "closeButton"
-                text: "Close"; iconName: "close"; iconColor: "#424242"
-                onClicked: exitAlert.open()
-            }
-        }
+        minimiseShown: false
+        closeAction: function() { exitAlert.open() }
     }
 
     // The game card.
     Rectangle {
         id: card
+        objectName: "gameCard"
         width: page.width / 1.4
         height: page.height / 1.2
         anchors.centerIn: parent
@@ -278,7 +289,16 @@ Page {
                             readonly property string picture: (page.revision, page.game.rowPicture(index))
                             readonly property bool blinks: (page.revision, page.game.rowBlinks(index))
                             Layout.fillWidth: true
-                            Layout.preferredHeight: 60
+                            // 60 high, taller when an option needs more lines: both options
+                            // stay inside the row's picture.
+                            Layout.preferredHeight: Math.max(60, tallest(tiles.count) + 12)
+                            function tallest(count) {
+                                var h = 0
+                                for (var i = 0; i < count; ++i)
+                                    if (tiles.itemAt(i))
+                                        h = Math.max(h, tiles.itemAt(i).contentHeight)
+                                return h
+                            }
                             Layout.topMargin: 30
                             Layout.leftMargin: 20
                             Layout.rightMargin: 20
@@ -305,12 +325,16 @@ Page {
                                 Row {
                                     anchors.fill: parent
                                     Repeater {
+                                        id: tiles
                                         model: 2
                                         delegate: Item {
                                             id: tile
                                             required property int index
                                             readonly property int place: answerRow.index * 2 + index
                                             readonly property bool hidden: (page.revision, page.game.placeHidden(place) && page.game.fiftyFiftyUsed)
+                                            readonly property real contentHeight: hidden ? 0 : page.game.isHtml
+                                                ? Math.max(htmlLetter.implicitHeight, htmlOption.implicitHeight)
+                                                : optionText.implicitHeight
                                             objectName: "tile" + place
                                             width: parent.width / 2
                                             height: parent.height
@@ -320,7 +344,11 @@ Page {
                                                 anchors.leftMargin: tile.index === 0 ? 120 : 35
                                                 spacing: 2
                                                 enabled: page.game.tapsEnabled
+                                                // A long option steps down from 20 so that it takes
+                                                // few lines; the row grows for what remains.
+                                                TextMetrics { id: optionMetrics; font.pixelSize: 20; text: optionText.text }
                                                 Text {
+                                                    id: optionText
                                                     objectName: "optionText"
                                                     visible: !page.game.isHtml
                                                     // The badge's room is kept whether or not it shows (the
@@ -331,13 +359,10 @@ Page {
                                                     anchors.verticalCenter: parent.verticalCenter
                                                     text: (page.revision, page.letters[tile.place] + " " + page.game.optionText(tile.place))
                                                     textFormat: Text.PlainText
-                                                    color: "white"; font.pixelSize: 20
-                                                    // whole words: a word longer than the line shrinks the text
-                                                    // rather than breaking in the middle
-                                                    wrapMode: Text.WordWrap; maximumLineCount: 5; elide: Text.ElideRight
-                                                    height: parent.height - 6
-                                                    verticalAlignment: Text.AlignVCenter
-                                                    fontSizeMode: Text.Fit; minimumPixelSize: AppTheme.captionSize
+                                                    color: "white"
+                                                    font.pixelSize: optionMetrics.advanceWidth <= 2.6 * width ? 20
+                                                                  : optionMetrics.advanceWidth <= 4.5 * width ? 16 : 14
+                                                    wrapMode: Text.Wrap
                                                 }
                                                 AudienceBadge {
                                                     id: badge
@@ -349,14 +374,18 @@ Page {
                                                     rightAnswer: (page.revision, page.game.placeIsRight(tile.place))
                                                 }
                                                 Text {
+                                                    id: htmlLetter
                                                     visible: page.game.isHtml
                                                     anchors.verticalCenter: parent.verticalCenter
                                                     text: page.letters[tile.place] + " "
+                                                    textFormat: Text.PlainText
                                                     color: "white"; font.pixelSize: 15; font.bold: true
                                                 }
                                                 HtmlText {
+                                                    id: htmlOption
+                                                    objectName: "optionHtml"
                                                     visible: page.game.isHtml
-                                                    width: parent.width * 0.6
+                                                    width: Math.max(0, parent.width - htmlLetter.width - 2 - badge.endInset)
                                                     anchors.verticalCenter: parent.verticalCenter
                                                     html: (page.revision, page.game.isHtml ? page.game.optionText(tile.place) : "")
                                                     font.pixelSize: 15

@@ -82,4 +82,38 @@ TestCase {
         else
             compare(frame.height, data.base)
     }
+
+    // The Windows Millionaire game fits in its card at 1280 x 800 with the longest
+    // question, after a right answer too ("EXPLANATION" and "Next" shown): nothing
+    // lies below the card's straight edge or beside it.
+    // (The longest question is a mathematics one, an HTML subject.)
+    function test_windowsMillionaireFitsItsCard_data() {
+        return [ { tag: "html subject", subject: "3" }, { tag: "plain subject", subject: "7" } ]
+    }
+    function test_windowsMillionaireFitsItsCard(data) {
+        Platform.setWindowsLayout(true)
+        page = millionaireWindows.createObject(host, { questions: questions(longest), subjectId: data.subject,
+                                                       width: 1280, height: 800 })
+        var card = findChild(page, "gameCard")
+        verify(card)
+        tryVerify(function() { return page.game.started })
+        page.game.beginPlay()
+        var right = 0
+        while (!page.game.placeIsRight(right))
+            ++right
+        page.game.answer(right)
+        tryVerify(function() { return page.game.nextShown })
+        var names = ["questionPanel", "answerRow0", "answerRow1", "button_EXPLANATION", "button_Next", "scoreBoard",
+                     "lifeline_take", "lifeline_refresh"]
+        for (var i = 0; i < names.length; ++i) {
+            var item = findChild(card, names[i])
+            verify(item, names[i])
+            tryVerify(function() { return item.visible && item.height > 0 }, 1000, names[i])
+            var at = item.mapToItem(card, 0, 0)
+            verify(at.x >= 0 && at.x + item.width <= card.width, names[i] + " from x " + at.x + " to " + (at.x + item.width))
+            // clear of the rounded corners (radius 40) below
+            verify(at.y >= 0 && at.y + item.height <= card.height - card.radius / 2,
+                   names[i] + " ends at " + (at.y + item.height) + " in a card " + card.height + " high")
+        }
+    }
 }
