@@ -172,59 +172,28 @@ Page {
                 }
             }
 
-            // Lifeline bar.
-            Row {
-                Layout.alignment: Qt.AlignRight
-                Layout.rightMargin: 40
-                Repeater {
-                    model: [
-                        { name: "take", picture: "assets/images/take.png" },
-                        { name: "fiftyFifty", picture: "assets/images/5050.png" },
-                        { name: "audience", picture: "assets/images/2.png" },
-                        { name: "friend", picture: "assets/images/3.png" },
-                        { name: "refresh", picture: "assets/images/refresh.png" }
-                    ]
-                    // The pictures carry their labels ("\u20A6 TAKE", "50:50"): they are
-                    // drawn at the phone game's sizes, where those labels read.
-                    delegate: Item {
-                        objectName: "lifeline_" + modelData.name
-                        readonly property bool take: modelData.name === "take"
-                        readonly property real boxWidth: take ? 112 : 70
-                        readonly property real boxHeight: take ? 42 : 50
-                        width: boxWidth + 8; height: boxHeight + 10
-                        readonly property bool used: (page.revision,
-                            modelData.name === "fiftyFifty" ? page.game.fiftyFiftyUsed
-                            : modelData.name === "audience" ? page.game.audienceUsed
-                            : modelData.name === "friend" ? page.game.friendUsed
-                            : modelData.name === "refresh" ? page.game.refreshCount >= 2 : false)
-                        Image { x: 8; y: 10; width: parent.boxWidth; height: parent.boxHeight; source: page.asset(modelData.picture); fillMode: Image.PreserveAspectFit }
-                        AppIcon { visible: parent.used; x: 8 + (parent.boxWidth - 36) / 2; y: 12; width: 36; height: 36; size: 36; name: "close"; color: "red" }
-                        MouseArea {
-                            anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: {
-                                switch (modelData.name) {
-                                case "take": page.game.takeMoney(); break
-                                case "fiftyFifty": page.game.fiftyFifty(); break
-                                case "audience": page.game.audienceVote(); break
-                                case "friend": page.game.phoneFriend(); break
-                                case "refresh": page.game.refreshQuestion(); break
-                                }
-                            }
-                        }
-                    }
-                }
-            }
-
             // Game row: countdown, question and answers; the score board beside them.
             RowLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 spacing: 0
-                ColumnLayout {
+                // Centred in its room; it scrolls only when the answers are too long
+                // for the card.
+                Flickable {
+                    id: gameView
+                    objectName: "gameView"
                     Layout.preferredWidth: card.width * 5 / 7
                     Layout.fillHeight: true
-                    Layout.alignment: Qt.AlignVCenter
+                    contentHeight: gameColumn.implicitHeight
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    interactive: contentHeight > height
+                    ScrollBar.vertical: ScrollBar { policy: gameView.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
+                ColumnLayout {
+                    id: gameColumn
+                    width: gameView.width
+                    y: Math.max(0, (gameView.height - implicitHeight) / 2)
+                    spacing: 0
 
                     Item {
                         Layout.preferredWidth: 150
@@ -425,7 +394,7 @@ Page {
                             }
                         }
                     }
-                    Item { Layout.fillHeight: true }
+                }
                 }
 
                 // Score board: rung 1 at the bottom.
@@ -456,6 +425,55 @@ Page {
                                 Rectangle { width: 10; height: 10; radius: 5; color: modelData.colour; anchors.verticalCenter: parent.verticalCenter }
                                 Item { width: 10; height: 1 }
                                 Text { text: modelData.label; color: modelData.colour; textFormat: Text.PlainText }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        // Lifeline bar, under the header at the right: it shares its band with the
+        // countdown, which stands in the middle of the left-hand column, so that the
+        // game keeps the card's height for the question and the answers.
+        Row {
+            objectName: "lifelineBar"
+            anchors.right: parent.right
+            anchors.rightMargin: 40
+            y: 100
+            z: 1
+            Repeater {
+                model: [
+                    { name: "take", picture: "assets/images/take.png" },
+                    { name: "fiftyFifty", picture: "assets/images/5050.png" },
+                    { name: "audience", picture: "assets/images/2.png" },
+                    { name: "friend", picture: "assets/images/3.png" },
+                    { name: "refresh", picture: "assets/images/refresh.png" }
+                ]
+                // The pictures carry their labels ("\u20A6 TAKE", "50:50"): they are
+                // drawn at the phone game's sizes, where those labels read.
+                delegate: Item {
+                    objectName: "lifeline_" + modelData.name
+                    readonly property bool take: modelData.name === "take"
+                    readonly property real boxWidth: take ? 112 : 70
+                    readonly property real boxHeight: take ? 42 : 50
+                    width: boxWidth + 8; height: boxHeight + 10
+                    readonly property bool used: (page.revision,
+                        modelData.name === "fiftyFifty" ? page.game.fiftyFiftyUsed
+                        : modelData.name === "audience" ? page.game.audienceUsed
+                        : modelData.name === "friend" ? page.game.friendUsed
+                        : modelData.name === "refresh" ? page.game.refreshCount >= 2 : false)
+                    Image { x: 8; y: 10; width: parent.boxWidth; height: parent.boxHeight; source: page.asset(modelData.picture); fillMode: Image.PreserveAspectFit }
+                    AppIcon { visible: parent.used; x: 8 + (parent.boxWidth - 36) / 2; y: 12; width: 36; height: 36; size: 36; name: "close"; color: "red" }
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: {
+                            switch (modelData.name) {
+                            case "take": page.game.takeMoney(); break
+                            case "fiftyFifty": page.game.fiftyFifty(); break
+                            case "audience": page.game.audienceVote(); break
+                            case "friend": page.game.phoneFriend(); break
+                            case "refresh": page.game.refreshQuestion(); break
                             }
                         }
                     }
