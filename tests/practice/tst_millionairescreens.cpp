@@ -109,6 +109,23 @@ class TestMillionaireScreens : public QObject
         QCoreApplication::processEvents();
     }
 
+    // The screen past its introduction, its clock running.
+    bool playing(Screen &s)
+    {
+        if (!s.page || !QTest::qWaitFor([&] { return s.game.started(); }))
+            return false;
+        s.game.beginPlay();
+        closeDialogs(s);
+        return true;
+    }
+    // Its dialogs closed, the screen gone, and nothing left due on its clock.
+    void finish(Screen &s)
+    {
+        closeDialogs(s);
+        s.page.reset();
+        s.time.advance(60000);
+    }
+
     static QVariant eval(Screen &s, const QString &code)
     {
         QQmlExpression expr(qmlContext(s.page.get()), s.page.get(), code);
@@ -302,10 +319,7 @@ private slots:
         QFETCH(QString, ending);
         const bool phone = layout == MillionaireGame::Phone;
         auto s = open(phone ? "PratiseQuestions" : "WindowsPracticeQuiz", MillionaireGame::Layout(layout));
-        QVERIFY(s->page);
-        QTRY_VERIFY(s->game.started());
-        s->game.beginPlay();
-        closeDialogs(*s);
+        QVERIFY(playing(*s));
         const QString shown = lifeline == "audience" ? QStringLiteral("audienceAlert.opened")
                               : phone ? QStringLiteral("friendRoute !== null && friendRoute.isOpen")
                                       : QStringLiteral("friendAlert.opened");
@@ -328,9 +342,7 @@ private slots:
         s->game.restart();
         QCoreApplication::processEvents();
         QVERIFY(!eval(*s, shown).toBool());
-        closeDialogs(*s);
-        s->page.reset();
-        s->time.advance(60000);
+        finish(*s);
     }
 
     // After an EXPLAIN the panel's handle could stay up; the next question's
@@ -338,10 +350,7 @@ private slots:
     void phoneExplanationOnlyOfADecidedQuestion()
     {
         auto s = open("PratiseQuestions", MillionaireGame::Phone);
-        QVERIFY(s->page);
-        QTRY_VERIFY(s->game.started());
-        s->game.beginPlay();
-        closeDialogs(*s);
+        QVERIFY(playing(*s));
         QVERIFY(QTest::qWaitForWindowExposed(&s->window));
         s->game.answer(rightPlace(s->game));
         s->time.advance(3000);
@@ -365,9 +374,7 @@ private slots:
         // Answered, the new explanation may be read.
         s->game.answer(rightPlace(s->game));
         QTRY_COMPARE(find(*s, "explanationText")->property("html").toString(), s->game.explanation());
-        closeDialogs(*s);
-        s->page.reset();
-        s->time.advance(60000);
+        finish(*s);
     }
 
     // A won Windows game says it is over and offers Replay and, through the exit
@@ -375,10 +382,7 @@ private slots:
     void windowsWonGameSaysItIsOver()
     {
         auto s = open("WindowsPracticeQuiz", MillionaireGame::Windows);
-        QVERIFY(s->page);
-        QTRY_VERIFY(s->game.started());
-        s->game.beginPlay();
-        closeDialogs(*s);
+        QVERIFY(playing(*s));
         for (int q = 1; q <= 15; ++q) {
             s->game.answer(rightPlace(s->game));
             s->time.advance(500);
@@ -404,9 +408,7 @@ private slots:
         QCOMPARE(s->game.questionNumber(), 1);
         QVERIFY(s->game.countdownRunning());
         QVERIFY(!eval(*s, QStringLiteral("overRoute !== null && overRoute.isOpen")).toBool());
-        closeDialogs(*s);
-        s->page.reset();
-        s->time.advance(60000);
+        finish(*s);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "RoundedPicture.h"
+#include "TintedImage.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -17,14 +18,7 @@ void RoundedPicture::setAsset(const QString &asset)
     if (asset == m_asset)
         return;
     m_asset = asset;
-    // Only the application's own pictures: no absolute paths, no climbing out.
-    QString path = asset;
-    if (path.startsWith(QLatin1String("qrc:/")))
-        path = path.mid(4);
-    if (!path.startsWith(QLatin1Char(':')))
-        path = QStringLiteral(":/") + path;
-    const bool inAssets = path.startsWith(QLatin1String(":/assets/")) && !path.contains(QLatin1String(".."));
-    m_source = inAssets ? QImage(path) : QImage();
+    m_source = TintedImage::assetImage(asset);
     if (m_source.isNull() && !asset.isEmpty())
         qmlWarning(this) << "RoundedPicture: no picture \"" << asset << "\" among the assets";
     setImplicitSize(m_source.width(), m_source.height());
