@@ -183,7 +183,21 @@ void DesktopWindow::setFrame(const QRect &rect)
         w->setMinimumSize(rect.size());
         w->setMaximumSize(rect.size());
     }
+    const bool wasShown = w->isVisible();
     w->setGeometry(rect);
+    if (wasShown && w->size() != rect.size()) {
+        // The window system takes the new size later (X11 does). Until the content has
+        // been laid out and drawn at that size, the grown window would show its old
+        // frame in a corner beside whatever the screen held before. It is taken off the
+        // screen instead and shown again once the event loop is free to draw it, so
+        // its first frame back is drawn at the new size.
+        w->hide();
+        QPointer<QWindow> shown(w);
+        QTimer::singleShot(0, this, [shown] {
+            if (shown && !shown->isVisible())
+                shown->show();
+        });
+    }
     Q_EMIT stateChanged();
 }
 
