@@ -165,6 +165,7 @@ Item {
             ]
         }
         function test_roundPictureFailsQuietly(data) {
+            failOnWarning(/RoundPicture|QQuickImage/)
             var url = data.url || "http://127.0.0.1:" + TestServer.port() + "/images/profile/" + data.file
             if (data.body)
                 TestServer.setReply("profile_images", 200, data.body)
@@ -184,6 +185,7 @@ Item {
         }
 
         function test_pictureThatFailsShowsTheDefault() {
+            failOnWarning(/RoundPicture|QQuickImage/)
             TestServer.setReply("profile", 200, JSON.stringify({
                 status: 200, message: "Profile",
                 result: [{ id: 101, fullname: "", email: "only@mail.test",
