@@ -49,6 +49,21 @@ int indexOfName(const QVariantList &rows, const QString &name)
 {
     return int(names(rows).indexOf(name));
 }
+// One list of the place chain by the operation that fetches it.
+struct ListState
+{
+    QVariantList rows;
+    bool loading = false;
+    QString error;
+};
+ListState listState(const PlacePickers &p, const QString &operation)
+{
+    if (operation == QLatin1String("fetch-states"))
+        return {p.stateList(), p.statesLoading(), p.stateError()};
+    if (operation == QLatin1String("fetch-cities"))
+        return {p.lgaList(), p.lgasLoading(), p.lgaError()};
+    return {p.schoolList(), p.schoolsLoading(), p.schoolError()};
+}
 } // namespace
 
 // Registration: the order of the checks, the chips, the place chain against the test
@@ -376,14 +391,8 @@ private slots:
         PlacePickers p;
         p.getResponse();
         QTRY_VERIFY_WITH_TIMEOUT(!p.statesLoading(), 5000);
-        auto error = [&] {
-            return operation == QLatin1String("fetch-states") ? p.stateError()
-                 : operation == QLatin1String("fetch-cities") ? p.lgaError() : p.schoolError();
-        };
-        auto list = [&] {
-            return operation == QLatin1String("fetch-states") ? p.stateList()
-                 : operation == QLatin1String("fetch-cities") ? p.lgaList() : p.schoolList();
-        };
+        auto error = [&] { return listState(p, operation).error; };
+        auto list = [&] { return listState(p, operation).rows; };
         if (operation != QLatin1String("fetch-states")) {
             p.chooseState(0);
             QTRY_VERIFY_WITH_TIMEOUT(!p.lgasLoading(), 5000);
@@ -433,14 +442,8 @@ private slots:
 
         PlacePickers p;
         p.setOnline(whileDown);
-        auto error = [&] {
-            return operation == QLatin1String("fetch-states") ? p.stateError()
-                 : operation == QLatin1String("fetch-cities") ? p.lgaError() : p.schoolError();
-        };
-        auto list = [&] {
-            return operation == QLatin1String("fetch-states") ? p.stateList()
-                 : operation == QLatin1String("fetch-cities") ? p.lgaList() : p.schoolList();
-        };
+        auto error = [&] { return listState(p, operation).error; };
+        auto list = [&] { return listState(p, operation).rows; };
         // The lists before the failing one come while the service is there.
         if (operation != QLatin1String("fetch-states")) {
             p.getResponse();
@@ -462,10 +465,7 @@ private slots:
 
         ServiceConfig::setApiBaseUrl(svc->get()->apiBaseUrl());
         const int asked = svc->get()->requestCount(operation);
-        auto loading = [&] {
-            return operation == QLatin1String("fetch-states") ? p.statesLoading()
-                 : operation == QLatin1String("fetch-cities") ? p.lgasLoading() : p.schoolsLoading();
-        };
+        auto loading = [&] { return listState(p, operation).loading; };
         // No turn to online: nothing is asked (a request would set the loading flag).
         p.setOnline(whileDown);
         if (!(whileDown.isValid() && whileDown.toBool())) {
