@@ -113,6 +113,8 @@ class TstRegister : public QObject
     }
 
 private slots:
+    void cleanupTestCase() { Box::closeAll(); }
+
     void initTestCase()
     {
         for (const char *name : {"Home", "DesktopDasboardApp", "Login"})

@@ -36,6 +36,8 @@ class TestRootPush : public QObject
     }
 
 private slots:
+    void cleanupTestCase() { Box::closeAll(); }
+
     void initTestCase() { state = MyAppState::instance(); }
 
     void init()
