@@ -25,8 +25,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         TestFixtures::prepareQmlEngine(engine);
-        // In front of QtTest's own handler, which is in place by now.
-        QmlWarningGate::instance()->install();
+        QmlWarningGate::instance()->installInFrontOfQtTest(engine);
     }
     void cleanupTestCase()
     {
