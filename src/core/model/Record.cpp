@@ -1,8 +1,10 @@
 #include "Record.h"
 
+#include <QDebug>
 #include <QFile>
 
 #include <limits>
+#include <vector>
 
 namespace rec {
 
@@ -49,6 +51,84 @@ std::optional<Json> parseJson(const QByteArray &text, QString *error)
         return std::nullopt;
     }
     return json;
+}
+
+namespace {
+
+// Thrown out of the parse once the reply keeps too many values: nothing more of it
+// is read.
+struct TooManyValues
+{
+};
+
+} // namespace
+
+std::optional<Json> parseReply(const QByteArray &text, QString *error, ParseBounds *bounds)
+{
+    ParseBounds local;
+    ParseBounds &b = bounds ? *bounds : local;
+    b = ParseBounds();
+    if (!nestingWithin(text, kMaxDepth)) {
+        if (error)
+            *error = QStringLiteral("JSON nested too deeply");
+        return std::nullopt;
+    }
+    // The open containers, by depth: a list's element count (an object's is -1), and
+    // whether the container is dropped. The parser tells the depth of every event, also
+    // of the containers inside a dropped one, so the stack is cut back to it first.
+    struct Open
+    {
+        qsizetype count;
+        bool dropped;
+    };
+    std::vector<Open> open;
+    qsizetype kept = 0;
+    auto callback = [&](int depth, Json::parse_event_t event, Json &) -> bool {
+        using E = Json::parse_event_t;
+        if (event == E::key || event == E::object_end || event == E::array_end)
+            return true;
+        if (open.size() > size_t(depth))
+            open.resize(size_t(depth));
+        bool keep = true;
+        if (!open.empty() && open.back().dropped) {
+            keep = false; // inside a dropped container: neither kept nor counted
+        } else if (!open.empty() && open.back().count >= 0) {
+            // An element of a list: past the bound it is dropped (a container unbuilt).
+            keep = open.back().count++ < kMaxParsedListElements;
+            if (!keep)
+                ++b.droppedElements;
+        }
+        if (keep && ++kept > kMaxParsedValues)
+            throw TooManyValues();
+        if (event == E::object_start)
+            open.push_back({-1, !keep});
+        else if (event == E::array_start)
+            open.push_back({0, !keep});
+        return keep;
+    };
+    Json json;
+    try {
+        json = Json::parse(text.constBegin(), text.constEnd(), callback, /*allow_exceptions=*/false);
+    } catch (const TooManyValues &) {
+        b.tooManyValues = true;
+        if (error)
+            *error = QStringLiteral("more than %1 values").arg(kMaxParsedValues);
+        return std::nullopt;
+    }
+    if (json.is_discarded()) {
+        if (error)
+            *error = QStringLiteral("not valid JSON");
+        return std::nullopt;
+    }
+    if (b.droppedElements > 0)
+        logDropped("reply", b.droppedElements, kMaxParsedListElements);
+    return json;
+}
+
+void logDropped(const char *what, qsizetype count, qsizetype bound)
+{
+    qDebug().noquote() << QStringLiteral("\"%1\": %2 elements past the bound of %3 dropped")
+                              .arg(QLatin1String(what)).arg(count).arg(bound);
 }
 
 QVariant nullVariant()
@@ -177,7 +257,7 @@ void Decoder::label(const char *key, Text &out)
         out = shownText(*out);
 }
 
-void Decoder::texts(const char *key, Texts &out, Need need)
+void Decoder::texts(const char *key, Texts &out, Need need, qsizetype max)
 {
     if (!m_ok)
         return;
@@ -193,9 +273,15 @@ void Decoder::texts(const char *key, Texts &out, Need need)
         m_ok = false;
         return;
     }
+    const qsizetype size = qsizetype(value->size());
+    const qsizetype count = max >= 0 ? qMin(size, max) : size;
+    if (count < size)
+        logDropped(key, size - count, max);
     QStringList list;
-    list.reserve(qsizetype(value->size()));
+    list.reserve(count);
     for (const Json &e : *value) {
+        if (list.size() == count)
+            break;
         if (!e.is_string()) {
             if (m_error)
                 *m_error = QStringLiteral("\"%1\" element %2 must be a text, not %3")
@@ -220,7 +306,7 @@ void Encoder::text(const char *key, const Text &value)
     m_object[key] = value ? fromQString(*value) : Json();
 }
 
-void Encoder::texts(const char *key, const Texts &value, Need need)
+void Encoder::texts(const char *key, const Texts &value, Need need, qsizetype)
 {
     if (!value) {
         if (need == Need::Required) {
@@ -248,7 +334,7 @@ void VariantWriter::text(const char *key, const Text &value)
     m_map.insert(QString::fromLatin1(key), value ? QVariant(*value) : nullVariant());
 }
 
-void VariantWriter::texts(const char *key, const Texts &value, Need)
+void VariantWriter::texts(const char *key, const Texts &value, Need, qsizetype)
 {
     if (!value)
         return;
