@@ -22,12 +22,12 @@ QByteArray headerValue(const QByteArray &section, const QByteArray &name)
 }
 } // namespace
 
-RequestGuard::RequestGuard(QTcpSocket *socket, qint64 *pending)
+RequestGuard::RequestGuard(QTcpSocket *socket, qint64 *pending, int stallMs)
     : QObject(socket), m_socket(socket), m_pending(pending), m_stall(new QTimer(this))
 {
     socket->setProperty(guardProperty, QVariant::fromValue<QObject *>(this));
     m_stall->setSingleShot(true);
-    m_stall->setInterval(kStallMs);
+    m_stall->setInterval(stallMs);
     connect(m_stall, &QTimer::timeout, this,
             [this] { refuse(408, "Request Timeout", "The request stalled and was dropped"); });
     connect(socket, &QIODevice::readyRead, this, &RequestGuard::readable);
@@ -160,6 +160,6 @@ void GuardedTcpServer::incomingConnection(qintptr descriptor)
         delete socket;
         return;
     }
-    new RequestGuard(socket, &m_pending);
+    new RequestGuard(socket, &m_pending, m_stallMs);
     addPendingConnection(socket);
 }

@@ -34,8 +34,9 @@ public:
     static constexpr int kLingerMs = 2000;
 
     // Follows `socket` (and becomes its child). `pending` is the count of bytes of
-    // unfinished requests shared by the connections of one server.
-    RequestGuard(QTcpSocket *socket, qint64 *pending);
+    // unfinished requests shared by the connections of one server; `stallMs` is
+    // kStallMs unless a test shortens it.
+    RequestGuard(QTcpSocket *socket, qint64 *pending, int stallMs = kStallMs);
     ~RequestGuard() override;
 
     // The guard of a connection, if it has one.
@@ -71,10 +72,13 @@ public:
     using QTcpServer::QTcpServer;
     // Bytes held by the unfinished requests of all connections.
     qint64 pendingBytes() const { return m_pending; }
+    // How long a request may stall, for the connections that come from now on.
+    void setStallMs(int ms) { m_stallMs = ms; }
 
 protected:
     void incomingConnection(qintptr descriptor) override;
 
 private:
     qint64 m_pending = 0;
+    int m_stallMs = RequestGuard::kStallMs;
 };

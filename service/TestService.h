@@ -120,6 +120,13 @@ public:
     static constexpr qsizetype kMaxBodyBytes = RequestGuard::kMaxBodyBytes;
     // Bytes held by requests that have not arrived whole yet, on all connections.
     qint64 pendingRequestBytes() const;
+    // How long a request may stall before it is dropped (RequestGuard::kStallMs), for
+    // connections made from now on.
+    void setStallMs(int ms)
+    {
+        if (m_guarded)
+            m_guarded->setStallMs(ms);
+    }
     QList<RecordedRequest> requests() const { return m_requests; }
     QList<RecordedRequest> requests(const QString &operation) const;
     RecordedRequest lastRequest() const;

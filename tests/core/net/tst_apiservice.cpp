@@ -1,12 +1,16 @@
 // QCOMPARE of two JSON values weighs every qCompare overload, qfloat16's among them:
 // the JSON conversion checks need qfloat16 complete.
 #include <QFloat16>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQmlEngine>
 #include <QTest>
 
 #include "NetTestUtil.h"
 #include "ServiceFixture.h"
 #include "box/Box.h"
 #include "net/ApiService.h"
+#include "net/PictureNetwork.h"
 #include "net/RequestTimeout.h"
 
 using Json = nlohmann::ordered_json;
@@ -476,6 +480,39 @@ private slots:
         const QByteArray row = "{\"id\":[" + QByteArray("0,").repeated(40) + "0]}";
         svc->setReply("getContest", 200, replyWithList("result", rec::kMaxParsedListElements, row));
         QCOMPARE(invoke("getContest"), RequestTimeout::tooManyValuesMessage());
+    }
+
+    // A network picture of the screens (the QML engine's network) passes up to the
+    // picture bound and is stopped past it, announced or not; its connection closes.
+    void networkPicturesAreBounded_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<bool>("chunked");
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("6 MB") << qint64(6) * 1024 * 1024 << false << false;
+        QTest::newRow("10 MB with its length") << qint64(10) * 1024 * 1024 << false << true;
+        QTest::newRow("endless chunked") << qint64(-1) << true << true;
+    }
+    void networkPicturesAreBounded()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(bool, chunked);
+        QFETCH(bool, stopped);
+        ServiceFixture svc;
+        QQmlEngine engine;
+        PictureNetwork::install(engine);
+        svc->setStreamedReply("images", bytes, chunked, kStreamPiece, kStreamBeatMs);
+        QNetworkReply *reply = engine.networkAccessManager()->get(
+            QNetworkRequest(QUrl(svc->advertBaseUrl().toString() + "big.png")));
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), answerWaitMs());
+        QCOMPARE(RequestTimeout::tooLarge(reply), stopped);
+        QCOMPARE(reply->error() == QNetworkReply::NoError, !stopped);
+        if (!stopped)
+            QCOMPARE(reply->readAll().size(), bytes);
+        delete reply;
+        // A stopped picture's connection is closed (one that ended may stay for the next).
+        if (stopped)
+            QTRY_COMPARE_WITH_TIMEOUT(svc->openStreams(), 0, 10000);
     }
 
     // A reply that trickles for ever ends at its time-out, and its connection with it.

@@ -314,6 +314,20 @@ private slots:
         stillAnswers(svc);
     }
 
+    // A request that stops sending before its end is dropped with 408 after its stall
+    // time, and what it held is let go.
+    void stalledRequestIsDropped()
+    {
+        ServiceFixture svc;
+        svc->setStallMs(200);
+        RawClient client(svc->port(), contactHead() + "100\r\n\r\n{\"user_id\":", QByteArray());
+        QTRY_VERIFY_WITH_TIMEOUT(svc->pendingRequestBytes() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(client.closed, 10000);
+        QCOMPARE(client.status(), 408);
+        QCOMPARE(svc->pendingRequestBytes(), 0);
+        stillAnswers(svc);
+    }
+
     // What the service keeps is bounded per field and in all; a refused request keeps
     // nothing.
     void storedFieldsAreBounded_data()
