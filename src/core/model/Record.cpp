@@ -55,10 +55,89 @@ std::optional<Json> parseJson(const QByteArray &text, QString *error)
 
 namespace {
 
-// Thrown out of the parse once the reply keeps too many values: nothing more of it
-// is read.
-struct TooManyValues
+// Builds the value of a reply as nlohmann's own DOM builder does, with the bounds of
+// parseReply: an element past its list's bound is skipped whole (nothing of it is
+// built), and the parse stops once too many values are kept.
+class BoundedBuilder
 {
+public:
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    BoundedBuilder(Json &root, ParseBounds &bounds) : m_dom(root, /*allow_exceptions=*/false), m_bounds(bounds) {}
+
+    bool null() { return value([&] { return m_dom.null(); }); }
+    bool boolean(bool v) { return value([&] { return m_dom.boolean(v); }); }
+    bool number_integer(Json::number_integer_t v) { return value([&] { return m_dom.number_integer(v); }); }
+    bool number_unsigned(Json::number_unsigned_t v) { return value([&] { return m_dom.number_unsigned(v); }); }
+    bool number_float(Json::number_float_t v, const string_t &s) { return value([&] { return m_dom.number_float(v, s); }); }
+    bool string(string_t &v) { return value([&] { return m_dom.string(v); }); }
+    bool binary(binary_t &v) { return value([&] { return m_dom.binary(v); }); }
+    bool key(string_t &v) { return m_skipDepth > 0 || m_dom.key(v); }
+    bool start_object(std::size_t n) { return start(-1, [&] { return m_dom.start_object(n); }); }
+    bool start_array(std::size_t n) { return start(0, [&] { return m_dom.start_array(n); }); }
+    bool end_object() { return end([&] { return m_dom.end_object(); }); }
+    bool end_array() { return end([&] { return m_dom.end_array(); }); }
+    template<class Exception>
+    bool parse_error(std::size_t position, const std::string &token, const Exception &ex)
+    {
+        return m_dom.parse_error(position, token, ex);
+    }
+
+    bool errored() const { return m_dom.is_errored(); }
+
+private:
+    // True when the value that starts now is not built: inside a skipped element, or
+    // an element past its list's bound. Counts what is kept; past the total the parse
+    // ends (the caller sees tooManyValues).
+    bool skipped()
+    {
+        if (m_skipDepth > 0)
+            return true;
+        if (!m_open.empty() && m_open.back() >= 0 && m_open.back()++ >= kMaxParsedListElements) {
+            ++m_bounds.droppedElements;
+            return true;
+        }
+        if (++m_kept > kMaxParsedValues)
+            m_bounds.tooManyValues = true;
+        return false;
+    }
+    // A value without inner values: skipped, or built; past the total the parse ends.
+    template<class Build>
+    bool value(Build build)
+    {
+        if (skipped())
+            return true;
+        return !m_bounds.tooManyValues && build();
+    }
+    template<class Build>
+    bool start(qsizetype count, Build build)
+    {
+        if (skipped()) {
+            ++m_skipDepth;
+            return true;
+        }
+        if (m_bounds.tooManyValues)
+            return false;
+        m_open.push_back(count);
+        return build();
+    }
+    template<class Build>
+    bool end(Build build)
+    {
+        if (m_skipDepth > 0) {
+            --m_skipDepth;
+            return true;
+        }
+        m_open.pop_back();
+        return build();
+    }
+
+    nlohmann::detail::json_sax_dom_parser<Json> m_dom;
+    ParseBounds &m_bounds;
+    std::vector<qsizetype> m_open; // each open container kept: a list's element count, -1 for an object
+    int m_skipDepth = 0;
+    qsizetype m_kept = 0;
 };
 
 } // namespace
@@ -73,49 +152,15 @@ std::optional<Json> parseReply(const QByteArray &text, QString *error, ParseBoun
             *error = QStringLiteral("JSON nested too deeply");
         return std::nullopt;
     }
-    // The open containers, by depth: a list's element count (an object's is -1), and
-    // whether the container is dropped. The parser tells the depth of every event, also
-    // of the containers inside a dropped one, so the stack is cut back to it first.
-    struct Open
-    {
-        qsizetype count;
-        bool dropped;
-    };
-    std::vector<Open> open;
-    qsizetype kept = 0;
-    auto callback = [&](int depth, Json::parse_event_t event, Json &) -> bool {
-        using E = Json::parse_event_t;
-        if (event == E::key || event == E::object_end || event == E::array_end)
-            return true;
-        if (open.size() > size_t(depth))
-            open.resize(size_t(depth));
-        bool keep = true;
-        if (!open.empty() && open.back().dropped) {
-            keep = false; // inside a dropped container: neither kept nor counted
-        } else if (!open.empty() && open.back().count >= 0) {
-            // An element of a list: past the bound it is dropped (a container unbuilt).
-            keep = open.back().count++ < kMaxParsedListElements;
-            if (!keep)
-                ++b.droppedElements;
-        }
-        if (keep && ++kept > kMaxParsedValues)
-            throw TooManyValues();
-        if (event == E::object_start)
-            open.push_back({-1, !keep});
-        else if (event == E::array_start)
-            open.push_back({0, !keep});
-        return keep;
-    };
     Json json;
-    try {
-        json = Json::parse(text.constBegin(), text.constEnd(), callback, /*allow_exceptions=*/false);
-    } catch (const TooManyValues &) {
-        b.tooManyValues = true;
+    BoundedBuilder builder(json, b);
+    const bool parsed = Json::sax_parse(text.constBegin(), text.constEnd(), &builder);
+    if (b.tooManyValues) {
         if (error)
             *error = QStringLiteral("more than %1 values").arg(kMaxParsedValues);
         return std::nullopt;
     }
-    if (json.is_discarded()) {
+    if (!parsed || builder.errored()) {
         if (error)
             *error = QStringLiteral("not valid JSON");
         return std::nullopt;

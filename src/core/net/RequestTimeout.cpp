@@ -34,6 +34,10 @@ void bound(QNetworkReply *reply, qint64 maxBytes)
 {
     if (!reply)
         return;
+    // The transport reads no further ahead than a little past the bound: a peer faster
+    // than this thread cannot pile up more than that in queued data before the size
+    // is looked at.
+    reply->setReadBufferSize(maxBytes + 1024 * 1024);
     // A reply that announces more than the bound is stopped at its headers; one that
     // does not say (chunked) or says less is stopped as soon as it passes it.
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maxBytes] {
