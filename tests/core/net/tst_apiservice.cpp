@@ -16,6 +16,15 @@
 using Json = nlohmann::ordered_json;
 using Fault = TestService::Fault;
 
+namespace {
+// What a student reads of a failed request: what happened and what to do, with no
+// status code (that goes to the log).
+const QString serverProblem =
+    QStringLiteral("Quillmere is having a problem on its side right now. Wait a few minutes, then try again.");
+const QString unreadable =
+    QStringLiteral("Quillmere sent an answer that the app could not understand. Wait a few minutes, then try again.");
+} // namespace
+
 class TestApiService : public QObject
 {
     Q_OBJECT
@@ -178,13 +187,13 @@ private slots:
                                "joinContest", "get_contest_question_report"}) {
             const bool read = QByteArrayLiteral("read_notification") == op;
             QTest::addRow("%s http 500", op) << op << int(Fault::HttpStatus) << 500
-                                             << "The service could not answer (error 500). Try again later.";
+                                             << serverProblem;
             QTest::addRow("%s http 404", op) << op << int(Fault::HttpStatus) << 404
-                                             << "The service could not answer (error 404). Try again later.";
+                                             << serverProblem;
             QTest::addRow("%s http 201", op) << op << -1 << 201
                                              << (read ? "Failed to load data" : "Failed to load album");
             QTest::addRow("%s not json", op) << op << int(Fault::NotJson) << 200
-                                             << "The service sent a reply the app cannot read. Try again later.";
+                                             << unreadable;
             QTest::addRow("%s wrong kind", op) << op << int(Fault::WrongKind) << 200 << "";
         }
         QTest::newRow("getContest empty list") << "getContest" << int(Fault::EmptyList) << 200 << "-";
@@ -208,6 +217,9 @@ private slots:
         } else {
             svc->setFault(op, Fault(fault), httpStatus);
         }
+        // The status a student is not shown stays in the log.
+        if (fault == int(Fault::HttpStatus))
+            QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("HTTP status %1").arg(httpStatus)));
         const QString got = invoke(op);
         if (error == "-")
             QCOMPARE(got, QString());
@@ -370,7 +382,7 @@ private slots:
         const QByteArray normal = R"({"status":200,"message":"Contest","result":[]})";
         svc->setReply("getContest", 200, deeplyNestedReply(normal, depth));
         QCOMPARE(invoke("getContest"),
-                 refused ? QStringLiteral("The service sent a reply the app cannot read. Try again later.") : QString());
+                 refused ? unreadable : QString());
     }
 
     // A reply of more than 16 MB is stopped, whether its length is announced or not and
