@@ -90,7 +90,8 @@ struct ServiceData
     Account *findByEmail(const std::string &email);
     // The "profile" row of an account.
     Json profileRow(const Account &account) const;
-    // The questions of a contest and subject (five generated ones per subject).
+    // The questions of a contest and subject: the subject's own (data/ContestGameData.cpp),
+    // none for a subject id that the subject list does not hold.
     Json questionsFor(const Json &contestId, qint64 categoryId) const;
     // A simple picture, width x height, in PNG.
     static QByteArray makePng(int width, int height, unsigned seed);
