@@ -81,6 +81,9 @@ class MillionaireGame : public QObject
     Q_PROPERTY(int ladderRow READ ladderRow NOTIFY outcomeChanged)
     Q_PROPERTY(int hoverIndex READ hoverIndex NOTIFY answerChanged)
     Q_PROPERTY(bool gameOver READ gameOver NOTIFY outcomeChanged)
+    // The question on display has been answered, timed out or given up (the money
+    // taken): its explanation may be read.
+    Q_PROPERTY(bool questionDecided READ questionDecided NOTIFY answerChanged)
     Q_PROPERTY(bool isHtml READ isHtml NOTIFY setupChanged)
     Q_PROPERTY(QVariantList audienceValues READ audienceValues NOTIFY lifelinesChanged)
     Q_PROPERTY(QVariantList hiddenPlaces READ hiddenPlaces NOTIFY lifelinesChanged)
@@ -153,6 +156,7 @@ public:
     int ladderRow() const { return m_ladderRow; }
     int hoverIndex() const { return m_hover; }
     bool gameOver() const { return m_over; }
+    bool questionDecided() const { return m_started && m_playing && !m_awaiting; }
     bool isHtml() const;
     QVariantList audienceValues() const;
     // The places (0 = A ... 3 = D) that 50:50 emptied.
