@@ -1,6 +1,7 @@
 #include "ServiceData.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 
 using Json = nlohmann::ordered_json;
@@ -59,4 +60,27 @@ QByteArray ServiceData::makePng(int width, int height, unsigned seed)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return png;
+}
+
+ServiceData::Picture ServiceData::demoPicture(const QString &fileName)
+{
+    QFile file(QStringLiteral(":/service/pictures/") + fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("local service: no demo picture %s", qPrintable(fileName));
+        return {};
+    }
+    const QByteArray type = fileName.endsWith(QLatin1String(".jpg")) ? QByteArray("image/jpeg") : QByteArray("image/png");
+    return Picture{file.readAll(), type};
+}
+
+Json ServiceData::notificationsOf(const std::string &userId) const
+{
+    const auto removed = notificationsRemoved.find(userId);
+    if (removed == notificationsRemoved.end())
+        return notifications;
+    Json list = Json::array();
+    for (const Json &n : notifications)
+        if (!removed->second.count(n.value("id", qint64(0))))
+            list.push_back(n);
+    return list;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <nlohmann/json.hpp>
@@ -32,10 +33,17 @@ struct ServiceData
     Json states = Json::array();
     std::map<qint64, Json> cities;                        // state id -> LGA rows
     std::map<std::pair<qint64, qint64>, Json> centres;    // (state, LGA) -> school rows
+    // A picture served by the service: its bytes and their content type.
+    struct Picture
+    {
+        QByteArray bytes;
+        QByteArray contentType = "image/png";
+    };
     Json adverts = Json::array();
-    std::map<QString, QByteArray> advertImages;           // file name -> PNG bytes
+    std::map<QString, Picture> advertImages;              // file name -> picture
     Json contests = Json::object();                       // "upcoming"/"live"/"ended" -> rows
-    Json notifications = Json::array();
+    Json notifications = Json::array();                   // every student's list
+    std::map<std::string, std::set<qint64>> notificationsRemoved; // user id (text) -> ids off their list
     // Contests (data/ContestData.cpp): per contest id, the students (ids as text) who
     // joined and who played it, its scoreboard lines and its winners.
     std::map<qint64, std::set<std::string>> contestJoined;
@@ -45,11 +53,6 @@ struct ServiceData
     std::vector<Json> reports;                            // saved contest reports ("results" rows)
     std::vector<std::string> feedback;                    // comments received
     // Profile pictures served under /images/profile/<file>: the demo's and the uploads.
-    struct Picture
-    {
-        QByteArray bytes;
-        QByteArray contentType = "image/png";
-    };
     std::map<QString, Picture> profileImages;             // file name -> picture
     int profileUploads = 0;                               // uploads so far (new file names)
 
@@ -60,6 +63,12 @@ struct ServiceData
 
     // The contest that is open now in the demo data.
     static constexpr qint64 liveContestId = 12;
+    // Puts every contest in the list its own times name at `now`: "upcoming" before
+    // its start, "live" from its start to its end, "ended" after it (with "status"
+    // "2"), each list in the order of the start times.
+    void placeContests(const QDateTime &now);
+    // The notifications that a student has not removed from their list.
+    Json notificationsOf(const std::string &userId) const;
     // A student's finished contest game: marks the contest played for them and puts
     // their line (score and time as the report has them, the "analysis_json" text) on
     // the contest's scoreboard, replacing an earlier line of theirs.
@@ -81,8 +90,11 @@ struct ServiceData
     Account *findByEmail(const std::string &email);
     // The "profile" row of an account.
     Json profileRow(const Account &account) const;
-    // The questions of a contest and subject (five generated ones per subject).
+    // The questions of a contest and subject: the subject's own (data/ContestGameData.cpp),
+    // none for a subject id that the subject list does not hold.
     Json questionsFor(const Json &contestId, qint64 categoryId) const;
     // A simple picture, width x height, in PNG.
     static QByteArray makePng(int width, int height, unsigned seed);
+    // A picture of the demo data (service/data/pictures, drawn by tools/images.py).
+    static Picture demoPicture(const QString &fileName);
 };

@@ -1,18 +1,28 @@
 #!/usr/bin/env python3
-"""Draws every picture of assets/images/ and assets/advert/ as SVG and renders it.
+"""Draws every picture of assets/images/, assets/advert/ and the local service's demo
+pictures (service/data/pictures/) as SVG and renders it.
 
 Needs: apt-get install librsvg2-bin imagemagick fonts-inter
 One style throughout: the brand teal 0xFF0F5A56, a gold accent, rounded shapes.
 Icons are drawn on a transparent ground so that screens may tint them.
 """
+import math
 import os
 import subprocess
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "assets")
+# The demo pictures of the local service (its adverts and profile pictures).
+SERVICE = os.path.join(HERE, "..", "service", "data", "pictures")
 BRAND, DARK, LIGHT, GOLD, RED, GREEN, ORANGE = "#0F5A56", "#0A3E3B", "#E6F2F1", "#F2B33D", "#D64545", "#2E9E5B", "#F08A24"
 FONT = "font-family='Inter, sans-serif'"
+# A chosen answer that is not yet judged: blue, neither the green of right nor the red of wrong.
+SELECTED = "#1F4E9E"
+# The deep ground of login_bg.png, top and bottom.
+INK_TOP, INK_BOTTOM = "#0D4C49", "#052826"
+# Medal ribbons: dark red (6.6:1 on white) edged in white (8:1 on the brand colour).
+RIBBON = "#B3261E"
 
 
 def svg(w, h, body, bg=None):
@@ -25,8 +35,8 @@ def svg(w, h, body, bg=None):
             f"{back}{body}</svg>")
 
 
-def render(name, w, h, body, bg=None):
-    path = os.path.join(ROOT, name)
+def render(name, w, h, body, bg=None, root=ROOT, quality=82):
+    path = os.path.join(root, name)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     text = svg(w, h, body, bg)
     if name.endswith(".svg"):
@@ -40,7 +50,7 @@ def render(name, w, h, body, bg=None):
             f.write(text)
         subprocess.run(["rsvg-convert", "-w", str(w), "-h", str(h), "-o", png, src], check=True)
         if name.endswith(".jpg"):
-            subprocess.run(["convert", png, "-background", "white", "-flatten", "-quality", "82", path], check=True)
+            subprocess.run(["convert", png, "-background", "white", "-flatten", "-strip", "-quality", str(quality), path], check=True)
         else:
             subprocess.run(["convert", png, "-strip", "-define", "png:compression-level=9", path], check=True)
 
@@ -59,7 +69,15 @@ def waves(w, h, colour, opacity):
 
 
 def backgrounds():
-    render("images/login_bg.png", 720, 1280, "<rect width='720' height='1280' fill='url(#g)'/>" + dots(720, 1280, "#FFFFFF", 0.06) + waves(720, 1280, "#FFFFFF", 0.06))
+    # The full-page ground of the sign-in, practice and contest screens: white titles,
+    # white cards and brand-coloured buttons stand on it. A deep ink teal, darker than
+    # the brand colour (white reads at 9.8:1 or more anywhere on it); no ground on which
+    # white reads can also carry a brand fill at 4.5:1, so a brand button on it wears a
+    # white edge of its own.
+    render("images/login_bg.png", 720, 1280,
+           f"<defs><linearGradient id='deep' x1='0' y1='0' x2='0.4' y2='1'><stop offset='0' stop-color='{INK_TOP}'/>"
+           f"<stop offset='1' stop-color='{INK_BOTTOM}'/></linearGradient></defs>"
+           "<rect width='720' height='1280' fill='url(#deep)'/>" + dots(720, 1280, "#FFFFFF", 0.05) + waves(720, 1280, "#FFFFFF", 0.04))
     render("images/login_bg_white.png", 720, 1280, dots(720, 1280, BRAND, 0.05) + waves(720, 1280, BRAND, 0.05), bg="#FFFFFF")
     render("images/background.jpg", 1280, 720, "<rect width='1280' height='720' fill='url(#g)'/>" + dots(1280, 720, "#FFFFFF", 0.05) + waves(1280, 720, "#FFFFFF", 0.07))
     render("images/dash_bg.png", 800, 400, "<rect width='800' height='400' fill='url(#g)'/>" + dots(800, 400, "#FFFFFF", 0.07) + f"<circle cx='700' cy='40' r='140' fill='{GOLD}' opacity='0.12'/>")
@@ -67,17 +85,54 @@ def backgrounds():
     render("images/yellow_bg.png", 600, 300, f"<rect width='600' height='300' rx='24' fill='url(#gold)'/><circle cx='540' cy='40' r='110' fill='#FFFFFF' opacity='0.18'/><circle cx='80' cy='290' r='90' fill='{BRAND}' opacity='0.08'/>")
     render("images/upperbg.png", 1200, 300, "<rect width='1200' height='300' fill='url(#g)'/>" + dots(1200, 300, "#FFFFFF", 0.06) + f"<rect y='292' width='1200' height='8' fill='{GOLD}'/>")
     render("images/drawer_header_background.png", 600, 300, "<rect width='600' height='300' fill='url(#g)'/>" + dots(600, 300, "#FFFFFF", 0.08) + f"<circle cx='520' cy='60' r='120' fill='{GOLD}' opacity='0.15'/>")
-    # The cheque dialogs write the name, the amount in words and the date at places
-    # of their own (the phone and the two Windows cheques differ), so the picture
-    # has no lines or captions for them to miss: a title, a guilloche band, the
-    # account number and the signature, clear of every written value.
-    cheque = ("<rect x='6' y='6' width='888' height='388' rx='18' fill='#FBF6E9' stroke='" + GOLD + "' stroke-width='6'/>"
-              + dots(900, 400, BRAND, 0.05, 36)
-              + f"<text x='40' y='62' {FONT} font-size='34' font-weight='700' fill='{BRAND}'>QUILLMERE PRIZE CHEQUE</text>"
-              + f"<path d='M40 84 C 190 70, 340 98, 490 84 S 790 70, 860 84' fill='none' stroke='{GOLD}' stroke-width='3' opacity='0.8'/>"
-              + f"<line x1='600' y1='362' x2='870' y2='362' stroke='{DARK}' stroke-width='2' opacity='0.6'/><text x='735' y='384' {FONT} font-size='15' text-anchor='middle' fill='{DARK}'>Signature</text>"
-              + f"<text x='40' y='380' {FONT} font-size='16' fill='{BRAND}' letter-spacing='4'>0000 1234 5678 0000</text>")
-    render("images/cheque.jpg", 900, 400, cheque, bg="#FBF6E9")
+    render("images/cheque.jpg", 900, 400, cheque_body(), bg=PAPER, quality=70)
+
+
+PAPER = "#F7F1DE"
+
+
+def guilloche(x0, y0, w, h, colour, opacity, waves=6, lines=7):
+    """A band of interlaced sine waves, as on banknotes and cheques."""
+    out = []
+    steps = 90
+    for k in range(lines):
+        phase = k * math.pi / lines
+        pts = []
+        for i in range(steps + 1):
+            x = x0 + w * i / steps
+            y = y0 + h / 2 + (h / 2) * math.sin(2 * math.pi * waves * i / steps + phase)
+            pts.append(f"{x:.1f} {y:.1f}")
+        out.append(f"<path d='M{' L'.join(pts)}' fill='none' stroke='{colour}' stroke-width='1.2' opacity='{opacity}'/>")
+    return "".join(out)
+
+
+def cheque_body():
+    """The cheque dialogs write the name and the date on the upper middle band and
+    the amount in words below it, at places of their own (the phone and the two
+    Windows cheques differ), so the picture keeps that middle clear: the paper with
+    its security pattern from edge to edge, the issuer and the cheque number above,
+    the account line and the signature below."""
+    rosette = "".join(
+        f"<ellipse cx='790' cy='200' rx='70' ry='24' fill='none' stroke='{BRAND}' stroke-width='1' opacity='0.10' "
+        f"transform='rotate({a} 790 200)'/>" for a in range(0, 180, 12))
+    signature = (f"<path d='M650 338 c8 -30 22 -40 26 -24 c4 16 -14 34 -6 36 c10 2 18 -30 28 -28 c8 2 -2 26 6 26 "
+                 f"c8 0 14 -22 22 -20 c6 2 0 18 8 18 c10 0 16 -14 30 -16 c10 -2 20 4 40 -2' "
+                 f"fill='none' stroke='#1B2A6B' stroke-width='3' stroke-linecap='round' stroke-linejoin='round'/>"
+                 f"<path d='M668 326 l30 -4' stroke='#1B2A6B' stroke-width='2.5' stroke-linecap='round'/>")
+    return (f"<rect width='900' height='400' fill='{PAPER}'/>"
+            + guilloche(0, 96, 900, 30, BRAND, 0.22)
+            + guilloche(0, 300, 900, 22, GOLD, 0.45, waves=9, lines=5)
+            + rosette
+            + f"<rect x='10' y='10' width='880' height='380' fill='none' stroke='{BRAND}' stroke-width='4'/>"
+            + f"<rect x='18' y='18' width='864' height='364' fill='none' stroke='{GOLD}' stroke-width='2'/>"
+            + f"<text x='40' y='66' {FONT} font-size='32' font-weight='700' fill='{BRAND}'>QUILLMERE PRIZE CHEQUE</text>"
+            + f"<text x='860' y='58' {FONT} font-size='16' text-anchor='end' fill='{DARK}'>No. 004517</text>"
+            + f"<text x='860' y='80' {FONT} font-size='13' text-anchor='end' fill='{DARK}'>Quillmere Scholarship Fund</text>"
+            + f"<text x='40' y='352' {FONT} font-size='13' fill='{DARK}'>PAY TO THE ORDER OF THE WINNER NAMED ABOVE</text>"
+            + f"<text x='40' y='376' {FONT} font-size='17' fill='{DARK}' letter-spacing='3'>004517  2041 6678 3390  11</text>"
+            + signature
+            + f"<line x1='620' y1='352' x2='866' y2='352' stroke='{DARK}' stroke-width='1.5'/>"
+            + f"<text x='743' y='374' {FONT} font-size='14' text-anchor='middle' fill='{DARK}'>Authorised signature</text>")
 
 
 def bar(fill, stroke, w=600, h=80, glow=None):
@@ -90,7 +145,7 @@ def bar(fill, stroke, w=600, h=80, glow=None):
 def game_parts():
     render("images/mainQuestion.png", 1200, 200, bar(DARK, GOLD, 1200, 200))
     for name, fill, stroke in [("options", DARK, GOLD), ("questiona", DARK, GOLD), ("correct", GREEN, "#B9F0CF"),
-                               ("wrong", RED, "#FFC9C9"), ("selectedFame", ORANGE, "#FFE0B8"),
+                               ("wrong", RED, "#FFC9C9"), ("selectedFame", SELECTED, "#B9D3FF"),
                                ]:
         render(f"images/{name}.png", 600, 80, bar(fill, stroke))
     row_pictures()
@@ -159,8 +214,9 @@ def icons():
     icon("ic_del.png", f"<path d='M44 44 L84 84 M84 44 L44 84' stroke='{W}' stroke-width='12' stroke-linecap='round'/>", 128, RED)
     icon("ic_edit.png", f"<path d='M24 104 L30 80 L86 24 L104 42 L48 98 Z' fill='{W}'/><path d='M78 32 L96 50' stroke='{BRAND}' stroke-width='5'/>")
     icon("ic_home.png", f"<path d='M64 20 L112 60 H98 V108 H74 V80 H54 V108 H30 V60 H16 Z' fill='{W}'/>")
-    icon("ic_icons.png", f"<circle cx='64' cy='56' r='38' fill='url(#gold)' stroke='#C98A12' stroke-width='5'/><path d='M64 34 l7 14 l15 2 l-11 10 l3 15 l-14 -7 l-14 7 l3 -15 l-11 -10 l15 -2 Z' fill='#FFFFFF'/>"
-         f"<path d='M44 88 L34 120 L50 112 L58 124 L64 94 M84 88 L94 120 L78 112 L70 124 L64 94' fill='{BRAND}'/>")
+    # The ribbons hang behind the medal.
+    icon("ic_icons.png", f"<path d='M44 88 L34 120 L50 112 L58 124 L64 94 M84 88 L94 120 L78 112 L70 124 L64 94' fill='{RIBBON}' stroke='#FFFFFF' stroke-width='5' stroke-linejoin='round'/>"
+         f"<circle cx='64' cy='56' r='38' fill='url(#gold)' stroke='#C98A12' stroke-width='5'/><path d='M64 34 l7 14 l15 2 l-11 10 l3 15 l-14 -7 l-14 7 l3 -15 l-11 -10 l15 -2 Z' fill='#FFFFFF'/>")
     icon("ic_location.png", f"<path d='M64 12 C 40 12 26 30 26 50 C 26 78 64 116 64 116 C 64 116 102 78 102 50 C 102 30 88 12 64 12 Z' fill='{BRAND}'/><circle cx='64' cy='50' r='14' fill='{W}'/>")
     icon("ic_mail.png", f"<rect x='14' y='30' width='100' height='70' rx='10' fill='{BRAND}'/><path d='M18 36 L64 72 L110 36' fill='none' stroke='{W}' stroke-width='7'/>")
     icon("ic_mobile.png", f"<rect x='36' y='10' width='56' height='108' rx='10' fill='{BRAND}'/><rect x='44' y='24' width='40' height='72' fill='{W}'/><circle cx='64' cy='106' r='5' fill='{W}'/>")
@@ -207,9 +263,55 @@ def adverts():
         render(f"advert/{stem}.jpg", 1200, 675, body)
 
 
+def service_pictures():
+    """The local service's demo data: its two adverts, each with its own message, and
+    the demo students' profile pictures (initials on a colour)."""
+    W = "#FFFFFF"
+    # The carousel fills a box between about 1:1 and 3:2 (it scales to cover) and lays
+    # its caption over the lowest eighth: the message stands in the middle, inside
+    # x 150-750 and above y 500, and only the ground reaches the edges.
+    calendar = (f"<rect x='640' y='120' width='240' height='230' rx='22' fill='{W}'/>"
+                f"<rect x='640' y='120' width='240' height='56' rx='22' fill='{GOLD}'/><rect x='640' y='150' width='240' height='26' fill='{GOLD}'/>"
+                f"<rect x='690' y='100' width='16' height='44' rx='8' fill='{DARK}'/><rect x='814' y='100' width='16' height='44' rx='8' fill='{DARK}'/>"
+                + "".join(f"<rect x='{664 + c * 48}' y='{196 + r * 46}' width='34' height='32' rx='6' fill='{BRAND if (r * 4 + c) < 9 else LIGHT}'/>"
+                          for r in range(3) for c in range(4))
+                + f"<circle cx='860' cy='340' r='46' fill='{GREEN}' stroke='{W}' stroke-width='6'/>"
+                  f"<path d='M838 340 l16 16 l28 -30' fill='none' stroke='{W}' stroke-width='10' stroke-linecap='round' stroke-linejoin='round'/>")
+    trophy = (f"<path d='M680 120 H840 V210 C840 262 806 290 760 290 C714 290 680 262 680 210 Z' fill='url(#gold)'/>"
+              f"<path d='M680 146 H632 C632 206 654 232 692 238 M840 146 H888 C888 206 866 232 828 238' fill='none' stroke='{GOLD}' stroke-width='16'/>"
+              f"<rect x='742' y='288' width='36' height='44' fill='{GOLD}'/><rect x='696' y='330' width='128' height='34' rx='8' fill='{W}'/>"
+              f"<path d='M760 160 l13 26 l29 4 l-21 20 l5 29 l-26 -14 l-26 14 l5 -29 l-21 -20 l29 -4 Z' fill='{W}'/>"
+              f"<rect x='820' y='84' width='96' height='40' rx='20' fill='{RED}'/><circle cx='842' cy='104' r='7' fill='{W}'/>"
+              f"<text x='884' y='113' {FONT} font-size='24' font-weight='800' text-anchor='middle' fill='{W}'>LIVE</text>")
+    # (picture, its top-left corner and its centre x in its own drawing)
+    adverts = [("advert1.jpg", "Practice every day", ["Millionaire and Fame in every subject", "of your class, even offline"],
+                "Start practising", calendar, 100, 773),
+               ("advert2.jpg", "Join the live contest", ["Five subjects against the clock:", "climb the leaderboard, win prizes"],
+                "Play now", trophy, 84, 770)]
+    for name, title, lines, button, picture, top, centre in adverts:
+        scale = 0.6
+        body = ("<rect width='900' height='600' fill='url(#g)'/>" + dots(900, 600, W, 0.06)
+                + f"<circle cx='780' cy='80' r='240' fill='{GOLD}' opacity='0.10'/><circle cx='110' cy='560' r='200' fill='{W}' opacity='0.05'/>"
+                + f"<g transform='translate(356,34) scale(0.36)'>{logo(W, W)}</g>"
+                + f"<text x='408' y='68' {FONT} font-size='24' font-weight='700' fill='{W}'>Quillmere</text>"
+                + f"<g transform='translate({450 - scale * centre:.1f},{104 - scale * top:.1f}) scale({scale})'>{picture}</g>"
+                + f"<text x='450' y='340' {FONT} font-size='46' font-weight='800' text-anchor='middle' fill='{W}'>{title}</text>"
+                + "".join(f"<text x='450' y='{382 + 32 * i}' {FONT} font-size='24' text-anchor='middle' fill='{LIGHT}'>{line}</text>"
+                          for i, line in enumerate(lines))
+                + f"<rect x='330' y='440' width='240' height='54' rx='27' fill='{GOLD}'/>"
+                + f"<text x='450' y='475' {FONT} font-size='23' font-weight='700' text-anchor='middle' fill='{DARK}'>{button}</text>")
+        render(name, 900, 600, body, root=SERVICE, quality=80)
+    for name, initials, colour in [("demo_101.png", "AO", BRAND), ("demo_102.png", "BA", "#1F4E9E")]:
+        render(name, 240, 240, f"<rect width='240' height='240' fill='{colour}'/>"
+               f"<circle cx='200' cy='36' r='90' fill='#FFFFFF' opacity='0.08'/>"
+               f"<text x='120' y='148' {FONT} font-size='92' font-weight='700' text-anchor='middle' fill='#FFFFFF'>{initials}</text>",
+               root=SERVICE)
+
+
 if __name__ == "__main__":
     backgrounds()
     game_parts()
     icons()
     vectors()
     adverts()
+    service_pictures()

@@ -65,15 +65,16 @@ void ServiceData::addAccounts(ServiceData &d)
     demo.password = demoPassword;
     // The demo student's picture, served by the local service (the profile gives its full address).
     demo.profile = Json{{"profile_img", "demo_101.png"}, {"biodata", "SSS 1 student"}, {"address", "Ikeja, Lagos"},
-                        {"total_score", 340}, {"total_points", 1200}, {"pratice_quiz_score", 85}};
+                        {"schoolName", "Ikeja Grammar School"}, {"total_score", 340}, {"total_points", 1200}, {"pratice_quiz_score", 85}};
     d.students.push_back(demo);
-    d.profileImages[QStringLiteral("demo_101.png")] = Picture{makePng(240, 240, 101), "image/png"};
+    d.profileImages[QStringLiteral("demo_101.png")] = demoPicture(QStringLiteral("demo_101.png"));
     ServiceData::Account second;
     second.record = student(102, "BOLA", "Bola Ade", "bola@quillmere.test", "08000000002", 12);
     second.password = "bola1234";
-    second.profile = Json{{"profile_img", ""}, {"biodata", "SSS 3 student"}, {"address", "Yaba, Lagos"},
-                          {"total_score", 120}, {"total_points", 450}, {"pratice_quiz_score", 40}};
+    second.profile = Json{{"profile_img", "demo_102.png"}, {"biodata", "SSS 3 student"}, {"address", "Yaba, Lagos"},
+                          {"schoolName", "Government College Ibadan"}, {"total_score", 120}, {"total_points", 450}, {"pratice_quiz_score", 40}};
     d.students.push_back(second);
+    d.profileImages[QStringLiteral("demo_102.png")] = demoPicture(QStringLiteral("demo_102.png"));
     d.teacherUsername = "TEACHER";
     d.teacherPassword = "teach1234";
 

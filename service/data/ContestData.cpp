@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 using Json = nlohmann::ordered_json;
 
 // The contests of the demo data, dated from the moment the service starts:
@@ -12,12 +14,21 @@ using Json = nlohmann::ordered_json;
 //   keep this id when changing either file. A saved report calls recordPlay(), which
 //   turns "is_played" on and puts the student on the contest's scoreboard;
 //   ended 13, with its winners and the demo student on its scoreboard.
-// Every contest has a scoreboard of its own (empty for the upcoming ones).
+// Every contest has a scoreboard of its own (empty for the upcoming ones). The lists
+// follow the clock: placeContests() moves a contest to "live" at its start and to
+// "ended" at its end, so that a long run shows each contest where its times put it.
 
 namespace {
+const QString dateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
 QString at(qint64 secondsFromNow)
 {
-    return QDateTime::currentDateTime().addSecs(secondsFromNow).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return QDateTime::currentDateTime().addSecs(secondsFromNow).toString(dateFormat);
+}
+
+QDateTime dateOf(const Json &row, const char *key)
+{
+    return QDateTime::fromString(QString::fromStdString(row.value(key, "")), dateFormat);
 }
 
 Json contest(qint64 id, const char *name, qint64 startIn, qint64 endIn, const char *status, qint64 winners,
@@ -133,16 +144,19 @@ void ServiceData::recordPlay(qint64 contestId, const std::string &userId, const 
     Json &board = scoreboards[contestId];
     if (!board.is_array())
         board = Json::array();
+    // The name and school of the account; a line of an earlier play keeps its school
+    // for a player the service has no school for.
     std::string name = "Student " + userId;
-    bool ok = false;
-    if (Account *a = findById(QString::fromStdString(userId).toLongLong(&ok)); ok && a)
-        name = a->record.value("fullname", name);
     std::string school;
+    bool ok = false;
+    if (Account *a = findById(QString::fromStdString(userId).toLongLong(&ok)); ok && a) {
+        name = a->record.value("fullname", name);
+        if (a->profile.is_object() && a->profile.value("schoolName", Json()).is_string())
+            school = a->profile.value("schoolName", "");
+    }
     for (const Json &l : board)
-        if (l.value("user_id", "") == userId)
+        if (school.empty() && l.value("user_id", "") == userId && l.value("schoolName", Json()).is_string())
             school = l.value("schoolName", "");
-    if (school.empty() && userId == std::to_string(demoUserId))
-        school = "Ikeja Grammar School";
     Json kept = Json::array();
     for (const Json &l : board)
         if (l.value("user_id", "") != userId)
@@ -150,4 +164,32 @@ void ServiceData::recordPlay(qint64 contestId, const std::string &userId, const 
     kept.push_back(Json{{"user_id", userId}, {"fullname", name},    {"schoolName", school},
                         {"score", score},    {"time", time},        {"analysis_json", analysisJson}});
     board = kept;
+}
+
+void ServiceData::placeContests(const QDateTime &now)
+{
+    std::vector<Json> all;
+    for (const char *list : {"upcoming", "live", "ended"})
+        if (contests.contains(list) && contests[list].is_array())
+            for (const Json &row : contests[list])
+                all.push_back(row);
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Json &a, const Json &b) { return dateOf(a, "start_date") < dateOf(b, "start_date"); });
+    Json upcoming = Json::array(), live = Json::array(), ended = Json::array();
+    for (Json &row : all) {
+        const QDateTime start = dateOf(row, "start_date"), end = dateOf(row, "end_date");
+        if (end.isValid() && end <= now) {
+            row["status"] = "2";
+            ended.push_back(row);
+        } else if (start.isValid() && start <= now) {
+            row["status"] = "1";
+            live.push_back(row);
+        } else {
+            row["status"] = "1";
+            upcoming.push_back(row);
+        }
+    }
+    contests["upcoming"] = upcoming;
+    contests["live"] = live;
+    contests["ended"] = ended;
 }

@@ -5,12 +5,15 @@ using Json = nlohmann::ordered_json;
 // Adverts with their pictures, and notifications.
 void ServiceData::addShell(ServiceData &d)
 {
-    d.adverts = Json::array({Json{{"id", 1}, {"title", "Practice every day"}, {"images", "advert1.png"},
+    // Each picture carries its advert's own message (tools/images.py draws them).
+    d.adverts = Json::array({Json{{"id", 1}, {"title", "Practice every day"}, {"images", "advert1.jpg"},
                                   {"created_at", "2024-01-10 09:00:00"}, {"updated_at", "2024-01-10 09:00:00"}},
-                             Json{{"id", 2}, {"title", "Join the live contest"}, {"images", "advert2.png"},
+                             Json{{"id", 2}, {"title", "Join the live contest"}, {"images", "advert2.jpg"},
                                   {"created_at", "2024-01-11 09:00:00"}, {"updated_at", "2024-01-11 09:00:00"}}});
-    d.advertImages[QStringLiteral("advert1.png")] = makePng(640, 320, 1);
-    d.advertImages[QStringLiteral("advert2.png")] = makePng(640, 320, 2);
+    for (const Json &advert : d.adverts) {
+        const QString file = QString::fromStdString(advert.value("images", ""));
+        d.advertImages[file] = demoPicture(file);
+    }
 
     d.notifications = Json::array(
         {Json{{"id", 7003}, {"app_id", "quillmere"}, {"included_segments", "All"}, {"data", "{}"},

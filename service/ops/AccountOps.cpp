@@ -71,7 +71,14 @@ std::optional<Reply> accounts(Request &r)
         a.password = str(body, "password");
         a.deviceToken = body.value("device_token", Json(nullptr));
         // A new student starts with an empty profile (its picture, scores and texts).
-        a.profile = Json{{"profile_img", ""}, {"total_score", 0}, {"total_points", 0}, {"pratice_quiz_score", 0}};
+        // The school the student chose stands beside their name on the scoreboards.
+        a.profile = Json{{"profile_img", ""},
+                         {"total_score", 0},
+                         {"total_points", 0},
+                         {"pratice_quiz_score", 0},
+                         {"schoolState", str(body, "schoolState")},
+                         {"schoolLGA", str(body, "schoolLGA")},
+                         {"schoolName", str(body, "schoolName")}};
         d.students.push_back(a);
         return Reply::json(Json{{"status", 200}, {"message", "Registration successful"}, {"userResult", Json::array({a.record})}});
     }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <QDateTime>
+
 namespace ops {
 
 namespace {
@@ -101,6 +103,7 @@ std::optional<Reply> contests(Request &r)
         if (!d.contests.contains(type))
             return Reply::json(Json{{"status", 400}, {"message", "Unknown list type"}, {"result", Json::array()}});
         const std::string user = str(body, "user_id");
+        d.placeContests(QDateTime::currentDateTime());
         Json rows = d.contests[type];
         for (Json &c : rows) {
             const qint64 id = c.value("id", qint64(0));

@@ -13,7 +13,7 @@ std::optional<Reply> shell(Request &r)
         auto it = d.advertImages.find(file);
         if (!r.isGet || it == d.advertImages.end())
             return Reply{404, "Not found", "text/plain"};
-        return Reply{200, it->second, "image/png"};
+        return Reply{200, it->second.bytes, it->second.contentType};
     }
     if (r.is("advert")) {
         if (!r.isGet)
@@ -33,9 +33,23 @@ std::optional<Reply> shell(Request &r)
         return Reply::json(envelope(200, "Thank you for your feedback"));
     }
     if (r.is("get_notification") && !r.isGet)
-        return Reply::json(Json{{"status", 200}, {"message", "Notifications"}, {"result", d.notifications}});
-    if (r.is("read_notification") && !r.isGet)
+        return Reply::json(Json{{"status", 200}, {"message", "Notifications"},
+                                {"result", d.notificationsOf(str(r.body, "user_id"))}});
+    if (r.is("read_notification") && !r.isGet) {
+        // A notification read is off that student's list for the rest of the run.
+        const std::string user = str(r.body, "user_id");
+        const auto id = num(r.body, "notification_id");
+        const auto known = [&] {
+            for (const Json &n : d.notifications)
+                if (id && n.value("id", qint64(0)) == *id)
+                    return true;
+            return false;
+        };
+        if (user.empty() || !known())
+            return Reply::json(envelope(404, "Notification not found"));
+        d.notificationsRemoved[user].insert(*id);
         return Reply::json(envelope(200, "Notification marked as read"));
+    }
     return std::nullopt;
 }
 

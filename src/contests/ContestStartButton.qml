@@ -25,7 +25,13 @@ Item {
         anchors.centerIn: parent
         width: Math.min(area.width, 320)
         height: 56
-        background: Rectangle { color: start.down ? "#0B4441" : "#0F5A56"; radius: 28 }
+        // On the dark picture the brand fill alone would not stand out: a white edge.
+        background: Rectangle {
+            color: start.down ? "#0B4441" : "#0F5A56"
+            radius: 28
+            border.color: "white"
+            border.width: area.onDark ? 2 : 0
+        }
         contentItem: Text {
             text: " Start Playing Contest Now "
             textFormat: Text.PlainText

@@ -46,7 +46,9 @@ ApplicationWindow {
         function wait(ms) { driver.wait(ms) }
         function settle(ms) { return driver.settle(ms === undefined ? 1000 : ms) }
         function waitFor(condition, ms) { return driver.waitFor(condition, ms === undefined ? 3000 : ms) }
-        function questions(subjectId, levelId) { return driver.questions(subjectId, levelId === undefined ? "10" : levelId) }
+        function questions(subjectId, levelId, longest) {
+            return driver.questions(subjectId, levelId === undefined ? "10" : levelId, longest === undefined ? 0 : longest)
+        }
         function setTab(index) { GeneralSettings.setTabIndex(index) }
         function push(name, properties) { Navigator.push(name, properties === undefined ? {} : properties) }
         function closeDialogs() { GameDialogs.closeAll() }
@@ -104,6 +106,13 @@ ApplicationWindow {
             return { ok: false, ran: true, error: "" + err + (err.stack ? "\n" + err.stack : "") }
         }
         return { ok: true, ran: true }
+    }
+
+    // The window as the tour made it: its title and the theme's colour, bound again.
+    function cleanWindow() {
+        title = "Quillmere screens"
+        color = Qt.binding(function() { return MyAppState.theme.scaffoldBackgroundColor })
+        return { ok: true }
     }
 
     function reset() {

@@ -1,5 +1,7 @@
 #include "TourDriver.h"
 
+#include <algorithm>
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QQuickWindow>
@@ -226,47 +228,20 @@ void TourDriver::setReply(const QString &operation, int httpStatus, const QStrin
 
 void TourDriver::clearScripts() { m_service->clearScripts(); }
 
-QVariantList TourDriver::questions(int subjectId, const QVariant &levelId, bool longOnly) const
+QVariantList TourDriver::questions(int subjectId, const QVariant &levelId, int longest) const
 {
     const auto read = PracticeBank::readQuestions(PracticeBank::readAsset(QStringLiteral("question.json")),
                                                   subjectId, levelId);
     QVariantList list = read ? *read : QVariantList();
-    if (!longOnly || list.isEmpty())
+    if (longest <= 0 || list.size() <= longest)
         return list;
-    // Twenty long questions of one pattern with different numbers, each with its own
-    // right answer, at every place in turn; the rest of each record is the bank's.
-    const QVariantMap shape = list.first().toMap();
-    QVariantList longOnes;
-    for (int i = 0; i < 20; ++i) {
-        const int oranges = 120 + 10 * i;
-        const int gain = oranges * 7;
-        const int profit = gain - 360;
-        const QString right = QStringLiteral("%1 naira").arg(profit);
-        QStringList wrong = {QStringLiteral("%1 naira").arg(gain), QStringLiteral("%1 naira").arg(gain - 240),
-                             QStringLiteral("%1 naira").arg(gain - 120)};
-        const int place = 1 + i % 4;
-        QVariantList options{QString()};
-        for (int p = 1; p <= 4; ++p)
-            options << (p == place ? right : wrong.takeFirst());
-        QVariantMap q = shape;
-        q.insert(QStringLiteral("id"), 900001 + i);
-        q.insert(QStringLiteral("question"),
-                 QStringLiteral("A trader bought %1 oranges at 25 naira each and sold every one of them at 32 "
-                                "naira each. After paying 240 naira for transport to the market and 120 naira for "
-                                "the stall for the day, what was the trader's profit on the oranges at the close "
-                                "of the day?")
-                     .arg(oranges));
-        q.insert(QStringLiteral("options"), options);
-        q.insert(QStringLiteral("right_ans"), QString::number(place));
-        q.insert(QStringLiteral("note"),
-                 QStringLiteral("The oranges cost %1 x 25 naira and sold for %1 x 32 naira, a gain of %2 naira. "
-                                "Transport and the stall cost 360 naira, so the profit is %3 naira.")
-                     .arg(oranges)
-                     .arg(gain)
-                     .arg(profit));
-        longOnes << q;
-    }
-    return longOnes;
+    // The longest texts first (a tie keeps the bank's order), so that whichever of
+    // them a game draws first is a long one.
+    std::stable_sort(list.begin(), list.end(), [](const QVariant &a, const QVariant &b) {
+        return a.toMap().value(QStringLiteral("question")).toString().size()
+               > b.toMap().value(QStringLiteral("question")).toString().size();
+    });
+    return list.mid(0, longest);
 }
 
 void TourDriver::signIn()

@@ -49,12 +49,10 @@ public:
     Q_INVOKABLE void setReply(const QString &operation, int httpStatus, const QString &body);
     Q_INVOKABLE void clearScripts();
 
-    // Questions of a subject for a class in the bank's record shape. With `longOnly`
-    // (the default) every one has a long text, so that a game shows one whichever
-    // question it starts on (the games draw their first question at random); without
-    // it, the bank's own questions.
+    // The bank's questions of a subject for a class, in its record shape; with
+    // `longest` above 0, only that many of its longest questions (longest first).
     Q_INVOKABLE QVariantList questions(int subjectId, const QVariant &levelId = QStringLiteral("10"),
-                                       bool longOnly = true) const;
+                                       int longest = 0) const;
 
     // Sign-in as the demo student does it (box keys and five subject rows), or out.
     void signIn();

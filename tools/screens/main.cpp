@@ -21,6 +21,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFuture>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QElapsedTimer>
@@ -44,6 +45,7 @@
 #include "FastAnimationDriver.h"
 #include "MemoryRun.h"
 #include "TourDriver.h"
+#include "DesktopWindow.h"
 #include "box/Box.h"
 #include "db/DatabaseHelper.h"
 #include "net/ServiceConfig.h"
@@ -78,12 +80,34 @@ QVariantMap callRoot(QObject *root, const char *method, const QVariant &a = {}, 
     return result.toMap();
 }
 
+// The offscreen screen at the Windows layout's size: the Windows screens give the
+// window their screen's whole frame as they open, so the window is at that size before
+// a screen starts and no screen is resized after it started (the default offscreen
+// screen is 800x600). Answers the platform option, empty when the file was not written.
+QByteArray offscreenScreenAt(const QString &folder, int width, int height)
+{
+    const QString path = folder + QStringLiteral("/offscreen-screen.json");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(QStringLiteral(R"({"screens":[{"name":"tour","x":0,"y":0,"width":%1,"height":%2,)"
+                              R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})")
+                   .arg(width)
+                   .arg(height)
+                   .toUtf8());
+    return file.error() == QFile::NoError ? QByteArray("offscreen:configfile=") + QFile::encodeName(path) : QByteArray();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir screenConfig;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        const QByteArray platform = screenConfig.isValid() ? offscreenScreenAt(screenConfig.path(), 1280, 800)
+                                                           : QByteArray();
+        qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
+    }
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     // Nothing the screens keep (adverts, caches) lands in the user's folders.
     QStandardPaths::setTestModeEnabled(true);
@@ -152,6 +176,16 @@ int main(int argc, char *argv[])
             return 1;
         }
         driver.setWindow(window);
+        const Qt::WindowFlags cleanFlags = window->flags();
+        // Every screen starts in the window as the tour made it: what an earlier
+        // screen set (the account screens' fixed size, title bar, title and window
+        // colour) is undone first, so that no pass inherits the last one's window.
+        const auto cleanWindow = [&] {
+            DesktopWindow::instance()->setResizable(true);
+            if (window->flags() != cleanFlags)
+                window->setFlags(cleanFlags);
+            callRoot(window, "cleanWindow");
+        };
 
         const QStringList only = cli.value(onlyOption).split(u',', Qt::SkipEmptyParts);
         const QString wantedLayout = cli.value(layoutOption);
@@ -204,6 +238,7 @@ int main(int argc, char *argv[])
                         driver.signIn();
                     else
                         driver.signOut();
+                    cleanWindow();
                     window->resize(size.width, size.height);
                     const QVariantMap shown = callRoot(window, "show", i);
                     if (!shown.value(QStringLiteral("ok")).toBool()) {

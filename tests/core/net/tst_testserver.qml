@@ -32,8 +32,8 @@ TestCase {
         compare(JSON.parse(reply.text).advertResult.length, 2)
         compare(TestServer.requestCount("advert"), 1)
         compare(TestServer.lastRequest("advert").path, "/api/advert")
-        compare(ServiceConfig.advertImageUrl("advert1.png"), ServiceConfig.advertBaseUrl + "advert1.png")
-        compare(get(ServiceConfig.advertImageUrl("advert1.png")).status, 200)
+        compare(ServiceConfig.advertImageUrl("advert1.jpg"), ServiceConfig.advertBaseUrl + "advert1.jpg")
+        compare(get(ServiceConfig.advertImageUrl("advert1.jpg")).status, 200)
     }
 
     function test_scriptedFault() {

@@ -50,7 +50,7 @@ class TestGeneralSettings : public QObject
             {"getContestWinnerList", [=](GeneralSettings &g, auto d) { g.getContestWinnerList("1", d); }},
             {"getjoinContest", [=](GeneralSettings &g, auto d) { g.getjoinContest("11", user, "0", d); }},
             {"getNotification", [=](GeneralSettings &g, auto d) { g.getNotification(user, d); }},
-            {"getReadNotification", [=](GeneralSettings &g, auto d) { g.getReadNotification(user, 1, d); }},
+            {"getReadNotification", [=](GeneralSettings &g, auto d) { g.getReadNotification(user, 7001, d); }},
             {"getProfile", [=](GeneralSettings &g, auto d) { g.getProfile(user, d); }},
             {"getUpdateProfile",
              [=](GeneralSettings &g, auto d) { g.getUpdateProfile(user, "Ada Obi", "080", "10", "", d); }},

@@ -15,16 +15,26 @@
 //              screen shows, 0 by default
 // Extensions: `properties` may be a function(tour) answering the properties, and
 // `urlOf` a function(tour) answering the url (one entry, a file per layout);
-// tour.questions(subjectId[, levelId]) gives questions of a subject, all of long text
-// (a game draws its first question at random); tour.wait(ms), tour.waitFor(function, ms), tour.settle(ms), tour.setTab(index),
+// tour.questions(subjectId[, levelId[, longest]]) gives the bank's questions of a
+// subject (with `longest`, only that many of its longest; a game draws its first
+// question at random); tour.wait(ms), tour.waitFor(function, ms), tour.settle(ms), tour.setTab(index),
 // tour.push(screenName, properties), tour.stackView, tour.closeDialogs(),
 // tour.dialogCount() (the game dialogs on screen); tour.service also has
 // setDelay(operation, ms), setReply(operation, status, body) and clearScripts().
 // Names are lower case with dashes and unique across the rooms; the runner is
 // tools/screens (make screens).
+// The sign-in and password screens stretch their page once the window is resized
+// after they opened; the tour's window has the size they ask for before they open, so
+// they show as a student's first look at them does.
+function notResized(item, tour) {
+    if (item.isResized)
+        throw new Error("the window was resized after the screen opened")
+}
+
 var screens = [
     // Sign-in (signed out) and the subject choice of a student with none saved yet.
-    { name: "login", url: "qrc:/qt/qml/Quillmere/Accounts/Login.qml", signedIn: false, settle: 800 },
+    { name: "login", url: "qrc:/qt/qml/Quillmere/Accounts/Login.qml", signedIn: false, settle: 800,
+      ready: notResized },
     { name: "select-subjects", url: "qrc:/qt/qml/Quillmere/Accounts/SelectSubjects.qml", settle: 1000 },
     // Registration: the fresh form, one filled in up to its subjects, and offline.
     { name: "register", url: "qrc:/qt/qml/Quillmere/Accounts/Register.qml", signedIn: false, settle: 800,
@@ -57,9 +67,9 @@ var screens = [
       ready: function(item, tour) { item.online = false } },
     // Password reset (signed out) and password change (signed in).
     { name: "forget-password", url: "qrc:/qt/qml/Quillmere/Accounts/ForgetPassword.qml", signedIn: false,
-      ready: function(item, tour) { item.email = "demo@quillmere.test" } },
+      ready: function(item, tour) { notResized(item, tour); item.email = "demo@quillmere.test" } },
     { name: "change-password", url: "qrc:/qt/qml/Quillmere/Accounts/ChangePasswordScreen.qml",
-      ready: function(item, tour) { item.password = "newpass1"; item.confirmation = "newpass1" } },
+      ready: function(item, tour) { notResized(item, tour); item.password = "newpass1"; item.confirmation = "newpass1" } },
     // The profile with the demo student's picture and subjects; the update form, its
     // picture sheet and its offline page.
     { name: "profile", url: "qrc:/qt/qml/Quillmere/Accounts/Profile.qml", settle: 1200,
@@ -100,27 +110,29 @@ var screens = [
       } },
 ]
 
-// The demo student's practice games on this device (written once per run), then the
-// teacher sign-in with the demo teacher.
-var gamesWritten = false
+// The demo student's practice games on this device: the history that earlier entries
+// left (the games of the practice room) is cleared and the table's own games written,
+// then the teacher signs in with the demo teacher.
 function teacherSignedIn(item, tour) {
     tour.waitFor(function() { return item.loginDialog.opened }, 3000)
-    if (!gamesWritten) {
-        var writer = Qt.createQmlObject('import QtQuick\nimport Quillmere.Core\nQtObject {'
-            + '\n property int done: 0'
-            + '\n function add(subject, score, time) {'
-            + '  DatabaseHelper.insert({ user_id: 101, subject: subject, Millionairescore: score, gameType: "Mill.",'
-            + '    timePlayed: time }, "subjectOfflineHistoryScoreTablename", function() { done++ }) }\n}',
-            item, "teacherGames")
-        var games = [["MATHEMATICS", 12, "2024-05-04 3:07 PM"], ["ENGLISH LANGUAGE", 5, "2024-05-04 3:21 PM"],
-                     ["PHYSICS", 0, "2024-05-05 9:02 AM"], ["CHEMISTRY", 7, "2024-05-06 4:45 PM"],
-                     ["BIOLOGY", 10, "2024-05-07 11:10 AM"]]
-        for (var i = 0; i < games.length; ++i)
-            writer.add(games[i][0], games[i][1], games[i][2])
-        tour.waitFor(function() { return writer.done === games.length }, 5000)
-        writer.destroy()
-        gamesWritten = true
-    }
+    var writer = Qt.createQmlObject('import QtQuick\nimport Quillmere.Core\nQtObject {'
+        + '\n property int done: 0'
+        + '\n property bool cleared: false'
+        + '\n function clear() { DatabaseHelper.deleteHistoryByUserId(101, function() { cleared = true }) }'
+        + '\n function add(subject, score, time) {'
+        + '  DatabaseHelper.insert({ user_id: 101, subject: subject, Millionairescore: score, gameType: "Mill.",'
+        + '    timePlayed: time }, "subjectOfflineHistoryScoreTablename", function() { done++ }) }\n}',
+        item, "teacherGames")
+    writer.clear()
+    if (!tour.waitFor(function() { return writer.cleared }, 5000))
+        throw new Error("the earlier games were not cleared")
+    var games = [["MATHEMATICS", 12, "2024-05-04 3:07 PM"], ["ENGLISH LANGUAGE", 5, "2024-05-04 3:21 PM"],
+                 ["PHYSICS", 0, "2024-05-05 9:02 AM"], ["CHEMISTRY", 7, "2024-05-06 4:45 PM"],
+                 ["BIOLOGY", 10, "2024-05-07 11:10 AM"]]
+    for (var i = 0; i < games.length; ++i)
+        writer.add(games[i][0], games[i][1], games[i][2])
+    tour.waitFor(function() { return writer.done === games.length }, 5000)
+    writer.destroy()
     item.teacher.login("TEACHER", "teach1234")
     tour.waitFor(function() { return item.teacher.historyLoaded }, 5000)
 }

@@ -15,8 +15,9 @@
 //              screen shows, 0 by default
 // Extensions: `properties` may be a function(tour) answering the properties, and
 // `urlOf` a function(tour) answering the url (one entry, a file per layout);
-// tour.questions(subjectId[, levelId]) gives questions of a subject, all of long text
-// (a game draws its first question at random); tour.wait(ms), tour.waitFor(function, ms), tour.settle(ms), tour.setTab(index),
+// tour.questions(subjectId[, levelId[, longest]]) gives the bank's questions of a
+// subject (with `longest`, only that many of its longest; a game draws its first
+// question at random); tour.wait(ms), tour.waitFor(function, ms), tour.settle(ms), tour.setTab(index),
 // tour.push(screenName, properties), tour.stackView, tour.closeDialogs(),
 // tour.dialogCount() (the game dialogs on screen); tour.service also has
 // setDelay(operation, ms), setReply(operation, status, body) and clearScripts().
@@ -54,6 +55,15 @@ function contestGame(firstList) {
                  subjectName1: " MATHEMATICS", subjectName2: " ENGLISH LANGUAGE", subjectName3: " PHYSICS",
                  subjectName4: " CHEMISTRY", subjectName5: " BIOLOGY" }
     }
+}
+// Long questions only: whichever the game draws, first or next, is a long one.
+function longQuestions() {
+    return [contestQuestion(306, "A trader bought 24 exercise books at N150 each and sold all of them at N185 each. "
+                            + "What was the profit on the whole sale, and what percentage of the cost price is it?",
+                            ["N840, 23.3%", "N740, 20%", "N840, 18.9%", "N1,040, 25%"], 1),
+            contestQuestion(309, "A school hall has 18 rows of 24 chairs. For the prize-giving day, 3 rows are taken "
+                            + "away for the stage and 40 chairs are added at the back. How many chairs are in the hall "
+                            + "on the day?", ["400", "432", "360", "392"], 1)]
 }
 // Questions with a picture only: whichever the game draws first shows one.
 function pictureQuestions() {
@@ -116,7 +126,7 @@ var screens = [
     { name: "contest-game-start", urlOf: contestGameUrl, properties: contestGame(), settle: 1000,
       ready: function(item, tour) { closeToasts(item) } },
     { name: "contest-game", urlOf: contestGameUrl, properties: contestGame(), settle: 1200, ready: contestPlay },
-    { name: "contest-game-long-question", urlOf: contestGameUrl, properties: contestGame(), settle: 1200,
+    { name: "contest-game-long-question", urlOf: contestGameUrl, properties: contestGame(longQuestions()), settle: 1200,
       ready: function(item, tour) {
           contestPlay(item, tour)
           for (var p = 0; p < 4; ++p)

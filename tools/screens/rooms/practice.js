@@ -15,8 +15,9 @@
 //              screen shows, 0 by default
 // Extensions: `properties` may be a function(tour) answering the properties, and
 // `urlOf` a function(tour) answering the url (one entry, a file per layout);
-// tour.questions(subjectId[, levelId]) gives questions of a subject, all of long text
-// (a game draws its first question at random); tour.wait(ms), tour.waitFor(function, ms), tour.settle(ms), tour.setTab(index),
+// tour.questions(subjectId[, levelId[, longest]]) gives the bank's questions of a
+// subject (with `longest`, only that many of its longest; a game draws its first
+// question at random); tour.wait(ms), tour.waitFor(function, ms), tour.settle(ms), tour.setTab(index),
 // tour.push(screenName, properties), tour.stackView, tour.closeDialogs(),
 // tour.dialogCount() (the game dialogs on screen); tour.service also has
 // setDelay(operation, ms), setReply(operation, status, body) and clearScripts().
@@ -28,13 +29,24 @@ var Q = "qrc:/qt/qml/Quillmere/Practice/"
 function millionaireUrl(tour) { return Q + (tour.layout === "windows" ? "WindowsPracticeQuiz.qml" : "PratiseQuestions.qml") }
 function fameUrl(tour) { return Q + (tour.layout === "windows" ? "WindowsFameScreen.qml" : "FameScreen.qml") }
 
-// English language of SSS 1 (plain text), with the long question first.
+// English language of SSS 1 (plain text) from the bank; the "-long-question" entries
+// take only its four longest questions, so that the game starts on a long one.
 function gameProperties(tour) {
     return { questions: tour.questions(4), subjectId: "4", subjectName: "ENGLISH LANGUAGE", userId: 101 }
+}
+function longGameProperties(tour) {
+    var p = gameProperties(tour)
+    p.questions = tour.questions(4, "10", 4)
+    return p
 }
 function fameProperties(tour) {
     var p = { questions: tour.questions(4), subjectId: "4" }
     if (tour.layout === "windows") p.subjectName = "ENGLISH LANGUAGE"
+    return p
+}
+function longFameProperties(tour) {
+    var p = fameProperties(tour)
+    p.questions = tour.questions(4, "10", 4)
     return p
 }
 
@@ -100,6 +112,8 @@ var screens = [
     { name: "millionaire-intro", urlOf: millionaireUrl, properties: gameProperties, settle: 1000 },
     { name: "millionaire", urlOf: millionaireUrl, properties: gameProperties, settle: 800,
       ready: function(item, tour) { play(item, tour) } },
+    { name: "millionaire-long-question", urlOf: millionaireUrl, properties: longGameProperties, settle: 800,
+      ready: function(item, tour) { play(item, tour) } },
     { name: "millionaire-fifty-fifty", urlOf: millionaireUrl, properties: gameProperties, settle: 800,
       ready: function(item, tour) { play(item, tour); item.game.fiftyFifty() } },
     { name: "millionaire-audience", urlOf: millionaireUrl, properties: gameProperties, settle: 1200,
@@ -153,6 +167,8 @@ var screens = [
     // Fame.
     { name: "fame-intro", urlOf: fameUrl, properties: fameProperties, settle: 1000 },
     { name: "fame", urlOf: fameUrl, properties: fameProperties, settle: 800,
+      ready: function(item, tour) { play(item, tour) } },
+    { name: "fame-long-question", urlOf: fameUrl, properties: longFameProperties, settle: 800,
       ready: function(item, tour) { play(item, tour) } },
     { name: "fame-answered", urlOf: fameUrl, properties: fameProperties, settle: 600,
       ready: function(item, tour) { play(item, tour); item.game.answer(rightPlace(item.game)) } },

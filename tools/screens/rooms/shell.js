@@ -15,8 +15,9 @@
 //              screen shows, 0 by default
 // Extensions: `properties` may be a function(tour) answering the properties, and
 // `urlOf` a function(tour) answering the url (one entry, a file per layout);
-// tour.questions(subjectId[, levelId]) gives questions of a subject, all of long text
-// (a game draws its first question at random); tour.wait(ms), tour.waitFor(function, ms), tour.settle(ms), tour.setTab(index),
+// tour.questions(subjectId[, levelId[, longest]]) gives the bank's questions of a
+// subject (with `longest`, only that many of its longest; a game draws its first
+// question at random); tour.wait(ms), tour.waitFor(function, ms), tour.settle(ms), tour.setTab(index),
 // tour.push(screenName, properties), tour.stackView, tour.closeDialogs(),
 // tour.dialogCount() (the game dialogs on screen); tour.service also has
 // setDelay(operation, ms), setReply(operation, status, body) and clearScripts().
@@ -55,7 +56,19 @@ var screens = [
       properties: { title: longHeading, message: longMessage } },
     // About, instructions, feedback. On Windows the about and instruction pages are
     // pages of the hub (dashboard-about, dashboard-instructions), framed by its panel.
-    { name: "about", url: Q + "AboutScreen.qml", layouts: ["phone"] },
+    // The phone's about page as a student reaches it: the drawer's entry pushes it
+    // above the hub, so that its back arrow shows.
+    { name: "about", url: Q + "Home.qml", layouts: ["phone"], settle: 1000,
+      ready: function(item, tour) {
+          tour.click(tour.find(item, "drawerButton"))
+          var entry = null
+          if (!tour.waitFor(function() { entry = tour.find(null, "drawerEntry_About Us Quillmere"); return entry !== null }, 3000))
+              throw new Error("no about entry in the drawer")
+          tour.settle(1000) // the drawer has opened
+          tour.click(entry)
+          if (!tour.waitFor(function() { return tour.stackView.depth === 2 }, 3000))
+              throw new Error("the about page was not pushed")
+      } },
     { name: "about-developer", url: Q + "AboutDeveloper.qml" },
     // Feedback is a page of the Windows hub (dashboard-feedback) and a dialog of the
     // phone hub (home-feedback-dialog).

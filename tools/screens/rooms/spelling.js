@@ -41,10 +41,11 @@ var screens = [
     { name: "spelling-home", url: S + "SpelllingHomeScreen.qml" },
     { name: "spelling-home-chosen", url: S + "SpelllingHomeScreen.qml", settle: 1200,
       ready: function(item, tour) {
-          // the groups choose as a tap would (some boxes lie beyond the phone's edge)
+          // the groups choose as a tap would; the list chosen is one that the phone
+          // shows without scrolling (its list row runs on beyond the edge)
           tour.find(item, "lengthGroup").select(8)
           tour.find(item, "attemptsGroup").select(1)
-          tour.find(item, "listGroup").select(2)
+          tour.find(item, "listGroup").select(1)
       } },
     { name: "spelling-home-help", url: S + "SpelllingHomeScreen.qml", settle: 1200,
       ready: function(item, tour) { item.showInstructionDialog() } },
@@ -67,13 +68,16 @@ var screens = [
           var g = loaded(item, tour)
           type(g, "QZXQZ"); enter(g)
       } },
+    // Taken in the middle of the burst: its seconds run long here, and the picture
+    // waits until the pieces are well spread.
     { name: "spelling-confetti", url: S + "LoadingPage.qml", properties: game, settle: 0,
       ready: function(item, tour) {
           var g = loaded(item, tour)
           g.display.board.revealStepMs = 10
+          g.gameState.confettiMs = 40000
           type(g, hidden(g)); enter(g)
-          tour.waitFor(function() { return g.gameState.confettiRunning }, 3000)
-          tour.wait(700)
+          if (!tour.waitFor(function() { return g.gameState.confettiRunning && g.confettiProgress >= 0.3 }, 8000))
+              throw new Error("the confetti did not fly")
       } },
     { name: "spelling-won", url: S + "LoadingPage.qml", properties: game, settle: 800,
       ready: function(item, tour) {
