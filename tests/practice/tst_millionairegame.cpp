@@ -777,6 +777,105 @@ private slots:
         QCOMPARE(p->game.refreshCount(), 0);
     }
 
+    // A new game gives the refresh twice again.
+    void restartGivesTheRefreshBack()
+    {
+        auto r = make(MillionaireGame::Windows);
+        r->game.refreshQuestion();
+        r->game.refreshQuestion();
+        r->game.answer(wrongPlace(r->game));
+        r->game.restart();
+        QCOMPARE(r->game.refreshCount(), 0);
+        r->random.m_script = {(r->game.questionIndex() + 5) % 20};
+        const QVariantMap before = r->game.currentQuestion();
+        r->game.refreshQuestion();
+        QCOMPARE(r->game.refreshCount(), 1);
+        QVERIFY(r->game.currentQuestion() != before);
+    }
+
+    // The two options that 50:50 emptied come back whenever another question or game
+    // takes the screen, and at the end of the question (time-out, take the money); the
+    // lifeline stays used for the rest of the game.
+    void fiftyFiftyEndsWithItsQuestion_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("stillUsed");
+        for (int layout : {int(MillionaireGame::Phone), int(MillionaireGame::Windows)}) {
+            const bool phone = layout == MillionaireGame::Phone;
+            const char *name = phone ? "phone" : "windows";
+            QTest::addRow("%s, next question", name) << layout << "next" << true;
+            QTest::addRow("%s, time-out", name) << layout << "timeout" << true;
+            QTest::addRow("%s, take the money", name) << layout << "take" << !phone;
+            QTest::addRow("%s, replay", name) << layout << "replay" << false;
+        }
+        QTest::newRow("windows, refresh") << int(MillionaireGame::Windows) << "refresh" << true;
+    }
+    void fiftyFiftyEndsWithItsQuestion()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, step);
+        QFETCH(bool, stillUsed);
+        const bool phone = layout == MillionaireGame::Phone;
+        // Every question has its right answer on the same position, so the same two
+        // positions would stay empty if nothing brought them back.
+        auto r = make(MillionaireGame::Layout(layout), questions(20, "2"));
+        r->game.fiftyFifty();
+        QCOMPARE(r->game.hiddenPlaces().size(), 2);
+        if (step == "next") {
+            r->game.answer(rightPlace(r->game));
+            r->time.advance(phone ? 3000 : 500);
+            r->game.nextQuestion();
+            QCOMPARE(r->game.questionNumber(), 2);
+        } else if (step == "timeout") {
+            r->time.advance(31000);
+        } else if (step == "take") {
+            r->game.takeMoney();
+        } else if (step == "replay") {
+            r->game.answer(wrongPlace(r->game));
+            r->game.restart();
+        } else if (step == "refresh") {
+            r->game.refreshQuestion();
+        }
+        QCOMPARE(r->game.hiddenPlaces(), QVariantList());
+        for (int k = 0; k < 4; ++k) {
+            QVERIFY(!r->game.placeHidden(k));
+            QVERIFY(!r->game.optionText(k).isEmpty());
+        }
+        QCOMPARE(r->game.fiftyFiftyUsed(), stillUsed);
+    }
+
+    // The audience's percentages on the options belong to the question they were
+    // asked for: they go at the next option tap and at the time-out.
+    void audiencePercentagesEndWithTheQuestion_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("step");
+        for (int layout : {int(MillionaireGame::Phone), int(MillionaireGame::Windows)}) {
+            const char *name = layout == MillionaireGame::Phone ? "phone" : "windows";
+            QTest::addRow("%s, right tap", name) << layout << "right";
+            QTest::addRow("%s, wrong tap", name) << layout << "wrong";
+            QTest::addRow("%s, time-out", name) << layout << "timeout";
+        }
+    }
+    void audiencePercentagesEndWithTheQuestion()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, step);
+        auto r = make(MillionaireGame::Layout(layout));
+        r->game.audienceVote();
+        r->game.lifelineDialogClosed();
+        QVERIFY(r->game.percentagesShown());
+        if (step == "right")
+            r->game.answer(rightPlace(r->game));
+        else if (step == "wrong")
+            r->game.answer(wrongPlace(r->game));
+        else
+            r->time.advance(31000);
+        QVERIFY(!r->game.percentagesShown());
+        QVERIFY(r->game.audienceUsed());
+    }
+
     void rowPictures_data()
     {
         QTest::addColumn<QString>("action");

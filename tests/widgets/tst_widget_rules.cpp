@@ -135,6 +135,11 @@ private slots:
             got += m.value("highlighted").toBool() ? 'H' : m.value("passed").toBool() ? 'P' : 'S';
         }
         QCOMPARE(got, looks);
+        // The rung just won is not also marked as passed.
+        for (const QVariant &v : rungs) {
+            const QVariantMap m = v.toMap();
+            QVERIFY(!(m.value("highlighted").toBool() && m.value("passed").toBool()));
+        }
     }
 
     void rungGeometry()
@@ -283,9 +288,13 @@ private slots:
         QFETCH(QString, subjectId);
         bool finished = false, result = true;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Score write skipped"));
+        QSignalSpy written(GameScores::instance(), &GameScores::scoreWritten);
         GameScores::instance()->updateScore(subjectId, 0, [&](bool ok) { finished = true; result = ok; });
         QVERIFY(finished);
         QVERIFY(!result);
+        // The attempt is announced as a failed write.
+        QCOMPARE(written.size(), 1);
+        QCOMPARE(written.first().at(2).toBool(), false);
         QCoreApplication::processEvents();
         QCOMPARE(m_store.writes().size(), 0);
     }
