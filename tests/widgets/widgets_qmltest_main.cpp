@@ -34,6 +34,7 @@ public slots:
         QmlWarningGate::instance()->install();
         engine->rootContext()->setContextProperty(QStringLiteral("FakeScores"), &m_store);
     }
+    void cleanupTestCase() { Box::closeAll(); }
 
 private:
     FakeScoreStore m_store;
