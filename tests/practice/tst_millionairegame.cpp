@@ -102,6 +102,53 @@ private slots:
                  QString("2023-05-04 3:07 PM"));
     }
 
+    // The ladder pays rung n for the n-th right answer: the game's prize, the box's
+    // key "4", the phone ladder dialog, the Windows cheque and the Windows score board
+    // all show the same naira.
+    void prizeOfEachRung_data()
+    {
+        QTest::addColumn<int>("rung");
+        QTest::addColumn<int>("naira");
+        QTest::addColumn<QString>("board");
+        const int prizes[15] = {500, 1000, 2000, 3000, 5000, 7500, 10000, 12500,
+                                15000, 25000, 50000, 100000, 250000, 500000, 1000000};
+        const char *boards[15] = {"500", "1,000", "2,000", "3,000", "5,000", "7,500",
+                                  "10,000", "12,500", "15,000", "25,000", "50,000",
+                                  "100,000", "250,000", "500,000", "1,000,000"};
+        for (int n = 1; n <= 15; ++n)
+            QTest::addRow("rung %d", n) << n << prizes[n - 1]
+                                        << QString::fromUtf8("\u20A6 ") + QLatin1String(boards[n - 1]);
+    }
+    void prizeOfEachRung()
+    {
+        QFETCH(int, rung);
+        QFETCH(int, naira);
+        QFETCH(QString, board);
+        QCOMPARE(MillionaireGame::prizeOf(rung), naira);
+        QCOMPARE(MillionaireGame::scoreBoardRows().at(rung - 1).label, board);
+
+        auto phone = make(MillionaireGame::Phone);
+        QSignalSpy ladder(&phone->game, &MillionaireGame::ladderRequested);
+        for (int i = 0; i < rung; ++i)
+            winQuestion(*phone);
+        QCOMPARE(ladder.size(), rung);
+        QCOMPARE(ladder.last().at(0).toInt(), naira);
+        QCOMPARE(phone->game.prize(), naira);
+        QCOMPARE(phone->box->get("4").toInt(), naira);
+
+        auto windows = make(MillionaireGame::Windows);
+        QSignalSpy cheque(&windows->game, &MillionaireGame::windowsChequeRequested);
+        QSignalSpy take(&windows->game, &MillionaireGame::takeChequeRequested);
+        for (int i = 0; i < rung; ++i)
+            winQuestion(*windows);
+        QCOMPARE(cheque.size(), rung);
+        QCOMPARE(cheque.last().at(0).toInt(), naira);
+        QCOMPARE(windows->box->get("4").toInt(), naira);
+        windows->game.takeMoney();
+        QCOMPARE(take.size(), 1);
+        QCOMPARE(take.first().at(0).toInt(), naira);
+    }
+
     void fifteenRightAnswers_data()
     {
         QTest::addColumn<int>("layout");
@@ -239,8 +286,10 @@ private slots:
         QTest::addColumn<int>("rights");
         QTest::addColumn<int>("prize"); // 0: the wrong-answer dialog
         QTest::newRow("phone at 0") << int(MillionaireGame::Phone) << 0 << 0;
+        QTest::newRow("phone at 1") << int(MillionaireGame::Phone) << 1 << 500;
         QTest::newRow("phone at 7") << int(MillionaireGame::Phone) << 7 << 10000;
         QTest::newRow("windows at 0") << int(MillionaireGame::Windows) << 0 << 0;
+        QTest::newRow("windows at 1") << int(MillionaireGame::Windows) << 1 << 500;
         QTest::newRow("windows at 7") << int(MillionaireGame::Windows) << 7 << 10000;
     }
     void takeMoney()
@@ -439,6 +488,87 @@ private slots:
         QCOMPARE(values.at(0).toMap().value("label").toString(), QString("A"));
         // The badges show each place's share of the chart's votes: 10, 4, 2 and 6 of 22.
         QCOMPARE(percentages(r->game), (QList<int>{46, 18, 9, 27}));
+    }
+
+    // Phone a friend names the letter of the place that shows the right answer.
+    void friendNamesThePlaceOfTheRightAnswer_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("letter");
+        // The option order is 3, 1, 4, 2 on A to D.
+        for (int layout : {int(MillionaireGame::Phone), int(MillionaireGame::Windows)}) {
+            const char *name = layout == MillionaireGame::Phone ? "phone" : "windows";
+            QTest::addRow("%s, right on A", name) << layout << "3" << "A";
+            QTest::addRow("%s, right on B", name) << layout << "1" << "B";
+            QTest::addRow("%s, right on C", name) << layout << "4" << "C";
+            QTest::addRow("%s, right on D", name) << layout << "2" << "D";
+        }
+    }
+    void friendNamesThePlaceOfTheRightAnswer()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, right);
+        QFETCH(QString, letter);
+        auto r = std::make_unique<Rig>();
+        Box::closeAll();
+        r->game.setSources(&r->time, &r->random, &r->sounds, &r->store, Box::openInMemory("score"));
+        r->game.setLayout(MillionaireGame::Layout(layout));
+        r->game.setQuestions(questions(1, right));
+        // The index draw(s), then the shuffle of 1, 2, 3, 4 into 3, 1, 4, 2.
+        r->random.m_script = layout == MillionaireGame::Phone ? QList<int>{0, 0, 1, 1, 0}
+                                                              : QList<int>{0, 1, 1, 0};
+        r->game.start();
+        r->game.beginPlay();
+        QCOMPARE(r->game.optionOrder(), (QVariantList{3, 1, 4, 2}));
+        QSignalSpy friendSpy(&r->game, &MillionaireGame::friendRequested);
+        r->game.phoneFriend();
+        QCOMPARE(friendSpy.size(), 1);
+        QCOMPARE(friendSpy.first().at(0).toString(), letter);
+    }
+
+    // "Got it" on the phone explanation panel goes back to the result dialog that the
+    // student came from: the wrong-answer dialog, the cheque or the prize ladder.
+    void explanationReturnsToItsDialog_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("right") << "right" << "ladder";
+        QTest::newRow("wrong") << "wrong" << "wrong";
+        QTest::newRow("time-out") << "timeout" << "wrong";
+        QTest::newRow("take the money at 0") << "take" << "wrong";
+        QTest::newRow("take the money at 6") << "right next right next right next right next "
+                                                "right next right next take" << "cheque";
+        QTest::newRow("wrong, replay, right") << "wrong replay right" << "ladder";
+        QTest::newRow("time-out, replay, right") << "timeout replay right" << "ladder";
+        QTest::newRow("take at 0, replay, right") << "take replay right" << "ladder";
+        QTest::newRow("take at 1, replay, right") << "right next take replay right" << "ladder";
+        QTest::newRow("wrong, replay, wrong") << "wrong replay wrong" << "wrong";
+        QTest::newRow("right, next, time-out") << "right next timeout" << "wrong";
+    }
+    void explanationReturnsToItsDialog()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, dialog);
+        auto r = make(MillionaireGame::Phone);
+        for (const QString &step : steps.split(' ')) {
+            if (step == "right") {
+                r->game.answer(rightPlace(r->game));
+                r->time.advance(3000);
+            } else if (step == "wrong") {
+                r->game.answer(wrongPlace(r->game));
+            } else if (step == "timeout") {
+                r->time.advance(31000);
+            } else if (step == "take") {
+                r->game.takeMoney();
+            } else if (step == "next") {
+                r->game.nextQuestion();
+            } else if (step == "replay") {
+                r->game.restart();
+            }
+        }
+        const QString shown = r->game.wrongShown() ? "wrong" : r->game.chequeShown() ? "cheque" : "ladder";
+        QCOMPARE(shown, dialog);
     }
 
     void voteShares_data()
@@ -703,6 +833,105 @@ private slots:
         auto p = make(MillionaireGame::Phone);
         p->game.refreshQuestion();
         QCOMPARE(p->game.refreshCount(), 0);
+    }
+
+    // A new game gives the refresh twice again.
+    void restartGivesTheRefreshBack()
+    {
+        auto r = make(MillionaireGame::Windows);
+        r->game.refreshQuestion();
+        r->game.refreshQuestion();
+        r->game.answer(wrongPlace(r->game));
+        r->game.restart();
+        QCOMPARE(r->game.refreshCount(), 0);
+        r->random.m_script = {(r->game.questionIndex() + 5) % 20};
+        const QVariantMap before = r->game.currentQuestion();
+        r->game.refreshQuestion();
+        QCOMPARE(r->game.refreshCount(), 1);
+        QVERIFY(r->game.currentQuestion() != before);
+    }
+
+    // The two options that 50:50 emptied come back whenever another question or game
+    // takes the screen, and at the end of the question (time-out, take the money); the
+    // lifeline stays used for the rest of the game.
+    void fiftyFiftyEndsWithItsQuestion_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("stillUsed");
+        for (int layout : {int(MillionaireGame::Phone), int(MillionaireGame::Windows)}) {
+            const bool phone = layout == MillionaireGame::Phone;
+            const char *name = phone ? "phone" : "windows";
+            QTest::addRow("%s, next question", name) << layout << "next" << true;
+            QTest::addRow("%s, time-out", name) << layout << "timeout" << true;
+            QTest::addRow("%s, take the money", name) << layout << "take" << !phone;
+            QTest::addRow("%s, replay", name) << layout << "replay" << false;
+        }
+        QTest::newRow("windows, refresh") << int(MillionaireGame::Windows) << "refresh" << true;
+    }
+    void fiftyFiftyEndsWithItsQuestion()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, step);
+        QFETCH(bool, stillUsed);
+        const bool phone = layout == MillionaireGame::Phone;
+        // Every question has its right answer on the same position, so the same two
+        // positions would stay empty if nothing brought them back.
+        auto r = make(MillionaireGame::Layout(layout), questions(20, "2"));
+        r->game.fiftyFifty();
+        QCOMPARE(r->game.hiddenPlaces().size(), 2);
+        if (step == "next") {
+            r->game.answer(rightPlace(r->game));
+            r->time.advance(phone ? 3000 : 500);
+            r->game.nextQuestion();
+            QCOMPARE(r->game.questionNumber(), 2);
+        } else if (step == "timeout") {
+            r->time.advance(31000);
+        } else if (step == "take") {
+            r->game.takeMoney();
+        } else if (step == "replay") {
+            r->game.answer(wrongPlace(r->game));
+            r->game.restart();
+        } else if (step == "refresh") {
+            r->game.refreshQuestion();
+        }
+        QCOMPARE(r->game.hiddenPlaces(), QVariantList());
+        for (int k = 0; k < 4; ++k) {
+            QVERIFY(!r->game.placeHidden(k));
+            QVERIFY(!r->game.optionText(k).isEmpty());
+        }
+        QCOMPARE(r->game.fiftyFiftyUsed(), stillUsed);
+    }
+
+    // The audience's percentages on the options belong to the question they were
+    // asked for: they go at the next option tap and at the time-out.
+    void audiencePercentagesEndWithTheQuestion_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("step");
+        for (int layout : {int(MillionaireGame::Phone), int(MillionaireGame::Windows)}) {
+            const char *name = layout == MillionaireGame::Phone ? "phone" : "windows";
+            QTest::addRow("%s, right tap", name) << layout << "right";
+            QTest::addRow("%s, wrong tap", name) << layout << "wrong";
+            QTest::addRow("%s, time-out", name) << layout << "timeout";
+        }
+    }
+    void audiencePercentagesEndWithTheQuestion()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, step);
+        auto r = make(MillionaireGame::Layout(layout));
+        r->game.audienceVote();
+        r->game.lifelineDialogClosed();
+        QVERIFY(r->game.percentagesShown());
+        if (step == "right")
+            r->game.answer(rightPlace(r->game));
+        else if (step == "wrong")
+            r->game.answer(wrongPlace(r->game));
+        else
+            r->time.advance(31000);
+        QVERIFY(!r->game.percentagesShown());
+        QVERIFY(r->game.audienceUsed());
     }
 
     void rowPictures_data()

@@ -172,15 +172,30 @@ private slots:
         s->time.advance(60000);
     }
 
-    // "Got it" on the explanation panel brings back the result dialog that was open.
+    // "Got it" on the explanation panel brings back the result dialog that was open:
+    // the prize ladder of a right answer, also in a new game after a wrong one.
+    void phoneGotItReopensTheLadder_data()
+    {
+        QTest::addColumn<bool>("replayFirst");
+        QTest::newRow("first answer") << false;
+        QTest::newRow("after a wrong answer and Replay") << true;
+    }
     void phoneGotItReopensTheLadder()
     {
+        QFETCH(bool, replayFirst);
         auto s = open("PratiseQuestions", MillionaireGame::Phone);
         QVERIFY(s->page);
         QTRY_VERIFY(s->game.started());
         s->game.beginPlay();
         closeDialogs(*s);
         QVERIFY(QTest::qWaitForWindowExposed(&s->window));
+        if (replayFirst) {
+            click(*s, find(*s, QStringLiteral("_ansBtn%1").arg((rightPlace(s->game) + 1) % 4)));
+            QTRY_VERIFY(s->game.answered());
+            closeDialogs(*s); // Replay of the wrong-answer dialog closes it and restarts
+            s->game.restart();
+            QTRY_VERIFY(s->game.tapsEnabled());
+        }
         click(*s, find(*s, QStringLiteral("_ansBtn%1").arg(rightPlace(s->game))));
         QTRY_COMPARE(s->game.score(), 1);
         s->time.advance(3000);

@@ -182,6 +182,12 @@ private slots:
             QCOMPARE(props.value("subjectName").toString(), QString("CHEMISTRY"));
             QCOMPARE(props.value("userId").toInt(), 42);
         }
+        // The Windows Fame screen names its subject too; the phone Fame screen has no
+        // subject name and no user id.
+        if (type == 2) {
+            QCOMPARE(props.value("subjectName").toString(), windows ? QString("CHEMISTRY") : QString());
+            QVERIFY(!props.contains("userId"));
+        }
         QCOMPARE(replace.size(), replaces ? 1 : 0);
         QCOMPARE(push.size(), replaces ? 0 : 1);
         // The played subject keeps its row and scores; the row now belongs to this student.

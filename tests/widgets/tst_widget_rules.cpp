@@ -4,6 +4,7 @@
 #include "FakeScoreStore.h"
 #include "box/Box.h"
 #include "rules/GameScores.h"
+#include "rules/GameText.h"
 #include "rules/PrizeLadder.h"
 #include "rules/SelfCloseGuard.h"
 #include "views/RoundedPicture.h"
@@ -72,11 +73,17 @@ private slots:
         const QString b = QStringLiteral("assets/images/bigAmount.png");
         QTest::newRow("1") << 1 << 500 << QStringLiteral("₦ 500") << 0.059 << 0.07 << QStringLiteral("assets/images/useds.png");
         QTest::newRow("2") << 2 << 1000 << QStringLiteral("₦ 1,000") << 0.112 << 0.123 << a;
+        QTest::newRow("3") << 3 << 2000 << QStringLiteral("₦ 2,000") << 0.166 << 0.177 << a;
+        QTest::newRow("4") << 4 << 3000 << QStringLiteral("₦ 3,000") << 0.219 << 0.23 << a;
         QTest::newRow("5") << 5 << 5000 << QStringLiteral("₦ 5,000") << 0.272 << 0.283 << b;
+        QTest::newRow("6") << 6 << 7500 << QStringLiteral("₦ 7,500") << 0.325 << 0.336 << a;
         QTest::newRow("7") << 7 << 10000 << QStringLiteral("₦ 10,000") << 0.379 << 0.39 << a;
         QTest::newRow("8") << 8 << 12500 << QStringLiteral("₦ 12,500") << 0.434 << 0.445 << a;
+        QTest::newRow("9") << 9 << 15000 << QStringLiteral("₦ 15,000") << 0.489 << 0.5 << a;
         QTest::newRow("10") << 10 << 25000 << QStringLiteral("₦ 25,000") << 0.542 << 0.553 << b;
+        QTest::newRow("11") << 11 << 50000 << QStringLiteral("₦ 50,000") << 0.595 << 0.606 << a;
         QTest::newRow("12") << 12 << 100000 << QStringLiteral("₦ 100,000") << 0.649 << 0.66 << a;
+        QTest::newRow("13") << 13 << 250000 << QStringLiteral("₦ 250,000") << 0.704 << 0.715 << a;
         QTest::newRow("14") << 14 << 500000 << QStringLiteral("₦ 500,000") << 0.759 << 0.77 << a;
         QTest::newRow("15") << 15 << 1000000 << QString() << 0.826 << 0.826 << QStringLiteral("assets/images/million.png");
     }
@@ -94,6 +101,18 @@ private slots:
         QCOMPARE(r.bottomHighlighted, bottomHigh);
         QCOMPARE(r.bottomOther, bottomOther);
         QCOMPARE(QString::fromUtf8(r.stillToWin), stillToWin);
+        // What the phone ladder draws: the rung still to win after the first prize
+        // (rung 1 is then the one won), highlighted when it is the prize just won.
+        PrizeLadder ladder(nullptr);
+        const QVariantMap atFirst = ladder.rungsFor(500).at(number - 1).toMap();
+        if (number > 1) {
+            QCOMPARE(atFirst.value("picture").toString(), stillToWin);
+            QCOMPARE(atFirst.value("bottomFactor").toDouble(), bottomOther);
+        }
+        const QVariantMap won = ladder.rungsFor(amount).at(number - 1).toMap();
+        QCOMPARE(won.value("picture").toString(), QStringLiteral("assets/images/correct_answer.png"));
+        QCOMPARE(won.value("bottomFactor").toDouble(), bottomHigh);
+        QCOMPARE(won.value("label").toString(), label);
     }
 
     // The look of every rung for a prize: H highlighted, S still to win, P passed.
@@ -119,6 +138,11 @@ private slots:
             got += m.value("highlighted").toBool() ? 'H' : m.value("passed").toBool() ? 'P' : 'S';
         }
         QCOMPARE(got, looks);
+        // The rung just won is not also marked as passed.
+        for (const QVariant &v : rungs) {
+            const QVariantMap m = v.toMap();
+            QVERIFY(!(m.value("highlighted").toBool() && m.value("passed").toBool()));
+        }
     }
 
     void rungGeometry()
@@ -136,6 +160,46 @@ private slots:
         QCOMPARE(top.value("picture").toString(), QStringLiteral("assets/images/correct_answer.png"));
         QCOMPARE(top.value("heightFactor").toDouble(), 0.045);
         QCOMPARE(top.value("label").toString(), QString());
+    }
+
+    // The countdown shows minutes and seconds from a minute up, plain seconds below.
+    void countdownText_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the Fame start") << 61 << "01:01";
+        QTest::newRow("a minute") << 60 << "01:00";
+        QTest::newRow("just below a minute") << 59 << "59";
+        QTest::newRow("the Millionaire start") << 31 << "31";
+        QTest::newRow("one") << 1 << "1";
+        QTest::newRow("end") << 0 << "0";
+        QTest::newRow("never below 0") << -2 << "0";
+        QTest::newRow("ten minutes and more") << 605 << "10:05";
+    }
+    void countdownText()
+    {
+        QFETCH(int, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(GameText::countdownText(seconds), text);
+    }
+
+    // Only the exact marker "remove" empties an option's place.
+    void optionHidden_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("remove") << "remove" << true;
+        QTest::newRow("null is a text here") << "null" << false;
+        QTest::newRow("capitalised") << "Remove" << false;
+        QTest::newRow("padded") << " remove" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("an answer") << "Lagos" << false;
+    }
+    void optionHidden()
+    {
+        QFETCH(QString, option);
+        QFETCH(bool, hidden);
+        QCOMPARE(GameText::optionHidden(option), hidden);
     }
 
     void chequeDate()
@@ -249,9 +313,13 @@ private slots:
         QFETCH(QString, subjectId);
         bool finished = false, result = true;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Score write skipped"));
+        QSignalSpy written(GameScores::instance(), &GameScores::scoreWritten);
         GameScores::instance()->updateScore(subjectId, 0, [&](bool ok) { finished = true; result = ok; });
         QVERIFY(finished);
         QVERIFY(!result);
+        // The attempt is announced as a failed write.
+        QCOMPARE(written.size(), 1);
+        QCOMPARE(written.first().at(2).toBool(), false);
         QCoreApplication::processEvents();
         QCOMPARE(m_store.writes().size(), 0);
     }

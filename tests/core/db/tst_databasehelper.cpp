@@ -3,6 +3,7 @@
 
 #include <QJSEngine>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -335,6 +336,33 @@ private slots:
         QCOMPARE(wait([&](auto cb) { db().deleteSubjectByUserId(1, cb); }).value, 1);
         QCOMPARE(all("subjectsTable").size(), 1);
         QCOMPARE(changed.count(), 2);
+    }
+
+    // The teacher view's "Clear score" removes the signed-in student's history only:
+    // the other students' games on the device stay.
+    void historyDeleteOfOneStudent_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("deleted");
+        QTest::addColumn<QList<int>>("left");
+        QTest::newRow("two games of student 1") << 1 << 2 << QList<int>{2};
+        QTest::newRow("one game of student 2") << 2 << 1 << QList<int>{1, 1};
+        QTest::newRow("a student without games") << 3 << 0 << QList<int>{1, 1, 2};
+    }
+    void historyDeleteOfOneStudent()
+    {
+        QFETCH(int, user);
+        QFETCH(int, deleted);
+        QFETCH(QList<int>, left);
+        for (int u : {1, 1, 2})
+            insert(row({{"subject", "M"}, {"Millionairescore", 1}, {"gameType", "Mill."}, {"user_id", u}}),
+                   "subjectOfflineHistoryScoreTablename");
+        QCOMPARE(wait([&](auto cb) { db().deleteHistoryByUserId(user, cb); }).value, deleted);
+        QList<int> users;
+        for (const QVariant &r : all("subjectOfflineHistoryScoreTablename"))
+            users << r.toMap().value("user_id").toInt();
+        std::sort(users.begin(), users.end());
+        QCOMPARE(users, left);
     }
 
     void replaceSubjectsIsAllOrNothing()

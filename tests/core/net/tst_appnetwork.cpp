@@ -289,6 +289,10 @@ private slots:
             << QByteArray(R"({"status":409,"message":"taken","userResult":[{"id":5,"username":"NGOZI"}]})") << false;
         QTest::newRow("refused without a record") << QByteArray(R"({"status":422,"message":"bad"})") << false;
         QTest::newRow("accepted without a record") << QByteArray(R"({"status":200,"message":"ok"})") << false;
+        QTest::newRow("accepted with the student id 0")
+            << QByteArray(R"({"status":200,"message":"ok","userResult":[{"id":0,"username":"NGOZI"}]})") << false;
+        QTest::newRow("accepted with a negative student id")
+            << QByteArray(R"({"status":200,"message":"ok","userResult":[{"id":-4,"username":"NGOZI"}]})") << false;
     }
     void registrationWritesOnlyWhenAccepted()
     {

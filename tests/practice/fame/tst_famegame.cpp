@@ -122,6 +122,37 @@ private slots:
         QCOMPARE(r->game.countdownText(), QString("59"));
     }
 
+    // Fame wins no naira: whatever the score, the box keeps key "4" at the integer 0
+    // and key "5" at the subject id text, through play, time up and replay.
+    void boxHoldsNoPrize_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("phone") << int(FameGame::Phone);
+        QTest::newRow("windows") << int(FameGame::Windows);
+    }
+    void boxHoldsNoPrize()
+    {
+        QFETCH(int, layout);
+        auto r = make(FameGame::Layout(layout));
+        auto check = [&](const char *when) {
+            QVERIFY2(r->box->get("4") == QVariant(0), when);
+            QCOMPARE(r->box->get("4").typeId(), QMetaType::Int);
+            QVERIFY2(r->box->get("5") == QVariant(QString("13")), when);
+        };
+        for (int i = 0; i < 3; ++i) {
+            r->game.answer(rightPlace(r->game));
+            r->time.advance(200);
+        }
+        QCOMPARE(r->game.score(), 3);
+        check("after three right answers");
+        r->time.advance(61000);
+        check("at time up");
+        r->game.replay();
+        r->game.answer(rightPlace(r->game));
+        r->time.advance(200);
+        check("after a replay");
+    }
+
     // Phone: the tapped place shows for 200 ms with taps locked, then the next question.
     void phoneAnswers()
     {
