@@ -45,7 +45,7 @@ Page {
 
     background: Rectangle { color: "#E0EFFF" }
 
-    ContestGameTitleBar {
+    GameTitleBar {
         id: titleBar
         width: page.width
     }

@@ -72,7 +72,7 @@ Page {
         fillMode: Image.PreserveAspectCrop
     }
 
-    ContestGameTitleBar {
+    GameTitleBar {
         id: titleBar
         width: page.width
         minimiseShown: false

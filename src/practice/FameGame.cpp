@@ -1,7 +1,6 @@
 #include "FameGame.h"
 
 #include <QDebug>
-#include <QGuiApplication>
 
 #include "GameText.h"
 #include "PracticeBank.h"
@@ -37,41 +36,33 @@ FameScoreStore *FameScoreStore::database()
     return &store;
 }
 
-FameGame::FameGame(QObject *parent) : QObject(parent)
+FameGame::FameGame(QObject *parent) : QObject(parent), GameController(this, kGameSeconds)
 {
     // Its start from full starts the ticking; its end is the time-up.
-    m_countdown.onStarted([this] { playTimerSound(false); });
-    m_countdown.onTicked([this] { notify(); });
-    m_countdown.onFinished([this] { timeUp(); });
-    m_changes.watch(this, {&FameGame::clockChanged, &FameGame::questionChanged, &FameGame::answerChanged,
-                           &FameGame::lifelinesChanged, &FameGame::outcomeChanged});
+    m_core.countdown().onStarted([this] { playTimerSound(false); });
+    m_core.countdown().onTicked([this] { notify(); });
+    m_core.countdown().onFinished([this] { timeUp(); });
+    m_core.watch<FameGame>(this, {&FameGame::clockChanged, &FameGame::questionChanged, &FameGame::answerChanged,
+                                  &FameGame::lifelinesChanged, &FameGame::outcomeChanged});
 }
 
 FameGame::~FameGame()
 {
-    if (m_time && m_answerTimer)
-        m_time->cancel(m_answerTimer);
-    QObject::disconnect(m_appConnection);
+    cancelAnswerWait();
 }
 
 void FameGame::setSources(TimeSource *time, RandomSource *random, SoundBank *sounds,
                           FameScoreStore *store, Box *box)
 {
-    m_time = time;
-    m_random = random;
-    m_sounds = sounds;
+    m_core.setSources(time, random, sounds, box);
     m_store = store;
-    m_box = box;
 }
 
 void FameGame::ensureSources()
 {
-    m_ownSources.fill(m_time, m_random, m_sounds);
+    m_core.ensureSources();
     if (!m_store)
         m_store = FameScoreStore::database();
-    if (!m_box)
-        m_box = Box::score();
-    m_countdown.setTimeSource(m_time);
 }
 
 // ---- static rules -------------------------------------------------------------
@@ -115,20 +106,8 @@ void FameGame::setSubjectId(const QString &id)
 
 void FameGame::setFollowApplicationState(bool on)
 {
-    if (m_followApp == on)
-        return;
-    m_followApp = on;
-    QObject::disconnect(m_appConnection);
-    if (on && qGuiApp) {
-        m_appConnection = connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-                                  [this](Qt::ApplicationState s) {
-                                      if (s == Qt::ApplicationActive)
-                                          resume();
-                                      else
-                                          pause();
-                                  });
-    }
-    Q_EMIT setupChanged();
+    if (followApplication(on))
+        Q_EMIT setupChanged();
 }
 
 // ---- derived ------------------------------------------------------------------
@@ -138,34 +117,9 @@ QString FameGame::scoreLine() const
     return QString::number(m_score) + QStringLiteral("/ ") + QString::number(m_number);
 }
 
-QString FameGame::questionText() const
-{
-    return m_current.value(QStringLiteral("question")).toString();
-}
-
-QVariantList FameGame::optionOrder() const
-{
-    QVariantList out;
-    for (int p : m_order)
-        out.append(p);
-    return out;
-}
-
 bool FameGame::isHtml() const
 {
     return PracticeBank::isHtmlSubject(m_subjectId);
-}
-
-int FameGame::positionAt(int place) const
-{
-    return place >= 0 && place < 4 ? m_order.at(place) : 0;
-}
-
-QString FameGame::optionText(int place) const
-{
-    const QVariantList options = m_current.value(QStringLiteral("options")).toList();
-    const int p = positionAt(place);
-    return p > 0 && p < options.size() ? options.at(p).toString() : QString();
 }
 
 bool FameGame::placeHidden(int place) const
@@ -214,52 +168,25 @@ QString FameGame::richText(const QString &html, int pictureWidth) const
 
 // ---- sounds -------------------------------------------------------------------
 
-SoundPlayer *FameGame::player(bool theme) const
-{
-    return m_sounds ? m_sounds->player(theme ? SoundRole::Theme : SoundRole::Ticking) : nullptr;
-}
-
 // The ticking: "audio/timer.mp3" replaced at once by "audio/timerFame.mp3", looping.
 void FameGame::playTimerSound(bool stop)
 {
-    SoundPlayer *p = player(false);
-    if (!p)
-        return;
-    if (stop || m_phase == Gone) {
-        p->stop();
-        return;
+    if (m_core.setSound(SoundRole::Ticking, !stop && m_phase != Gone, QStringLiteral("audio/timer.mp3"), false)) {
+        SoundPlayer *p = m_core.player(SoundRole::Ticking);
+        p->play(QStringLiteral("audio/timerFame.mp3"));
+        p->setLooping(true);
     }
-    p->setLooping(false);
-    p->play(QStringLiteral("audio/timer.mp3"));
-    p->play(QStringLiteral("audio/timerFame.mp3"));
-    p->setLooping(true);
 }
 
 void FameGame::playTimerSoundTheme(bool stop)
 {
-    SoundPlayer *p = player(true);
-    if (!p)
-        return;
-    if (stop || m_phase == Gone) {
-        p->stop();
-        return;
-    }
-    p->setLooping(false);
-    p->play(QStringLiteral("audio/MainTheme.mp3"));
+    m_core.setSound(SoundRole::Theme, !stop && m_phase != Gone, QStringLiteral("audio/MainTheme.mp3"), false);
 }
 
 // The phone plays the time-up sound on the theme player.
 void FameGame::playTimerSoundTimeUp(bool stop)
 {
-    SoundPlayer *p = player(true);
-    if (!p)
-        return;
-    if (stop || m_phase == Gone) {
-        p->stop();
-        return;
-    }
-    p->setLooping(false);
-    p->play(QStringLiteral("audio/TimesUp.mp3"));
+    m_core.setSound(SoundRole::Theme, !stop && m_phase != Gone, QStringLiteral("audio/TimesUp.mp3"), false);
 }
 
 // ---- flow ---------------------------------------------------------------------
@@ -267,15 +194,9 @@ void FameGame::playTimerSoundTimeUp(bool stop)
 void FameGame::drawIndex()
 {
     const int n = int(m_questions.size());
-    m_index = m_random->bounded(n);
+    m_index = m_core.random()->bounded(n);
     if (m_index < 0 || m_index >= n)
         m_index = 0;
-}
-
-void FameGame::shuffleOrder()
-{
-    m_order = {1, 2, 3, 4};
-    m_random->shuffle(m_order);
 }
 
 void FameGame::setCurrent()
@@ -304,7 +225,7 @@ void FameGame::start()
     setCurrent();
     shuffleOrder();
     m_countdownSeconds = kGameSeconds;
-    m_countdown.reset(kGameSeconds);
+    m_core.countdown().reset(kGameSeconds);
     m_tapsEnabled = true;
     notify();
 }
@@ -333,7 +254,7 @@ void FameGame::beginPlay()
 void FameGame::restartCountdown()
 {
     m_countdownSeconds = kGameSeconds;
-    m_countdown.start();
+    m_core.countdown().start();
 }
 
 void FameGame::timeUp()
@@ -352,10 +273,7 @@ void FameGame::timeUp()
 
 void FameGame::cancelAnswerWait()
 {
-    if (m_answerTimer) {
-        m_time->cancel(m_answerTimer);
-        m_answerTimer = 0;
-    }
+    m_core.cancel(m_answerTimer);
 }
 
 void FameGame::answer(int place)
@@ -389,7 +307,7 @@ void FameGame::answer(int place)
     if (right)
         m_score += 1;
     m_phase = AnswerPending;
-    m_answerTimer = m_time->after(kAnswerWaitMs, [this] {
+    m_answerTimer = m_core.time()->after(kAnswerWaitMs, [this] {
         m_answerTimer = 0;
         if (m_phase != AnswerPending)
             return;
@@ -443,13 +361,8 @@ void FameGame::hoverPlace(int place)
 {
     if (!m_started || m_layout != Windows || place < 0 || place > 3)
         return;
-    if (m_chosen == place) {
-        m_hover = -1;
-        return;
-    }
-    m_hover = place;
-    m_chosen = -1;
-    notify();
+    if (hover(place))
+        notify();
 }
 
 void FameGame::replay()
@@ -476,55 +389,51 @@ void FameGame::confirmExit()
     if (!m_started || m_phase == Gone)
         return;
     cancelAnswerWait();
-    m_countdown.pause();
+    m_core.countdown().pause();
     if (m_layout == Phone) {
         m_countdownSeconds = 0;
-        if (m_sounds)
-            m_sounds->stopAll();
+        if (m_core.sounds())
+            m_core.sounds()->stopAll();
         playTimerSoundTheme(true);
         playTimerSound(true);
         clearChoice();
         shuffleOrder();
         notify();
     }
-    const QString hub = m_layout == Windows ? QStringLiteral("DesktopDasboardApp") : QStringLiteral("Home");
+    const QString hub = hubFor(m_layout == Windows);
     close();
     Q_EMIT leaveRequested(hub);
 }
 
 void FameGame::close()
 {
-    if (m_phase == Gone && !m_countdown.running() && !m_answerTimer)
+    if (m_phase == Gone && !m_core.countdown().running() && !m_answerTimer)
         return;
-    if (m_time)
-        cancelAnswerWait();
-    m_countdown.pause();
+    cancelAnswerWait();
+    m_core.countdown().pause();
     m_phase = Gone;
-    QObject::disconnect(m_appConnection);
-    if (m_sounds)
-        m_sounds->releaseAll();
+    m_core.close();
     announce();
 }
 
 void FameGame::pause()
 {
-    if (m_phase == Gone || m_countdown.held())
+    if (m_phase == Gone || m_core.countdown().held())
         return;
-    m_countdown.setHeld(true);
-    if (SoundPlayer *p = player(false))
-        p->stop();
+    m_core.countdown().setHeld(true);
+    m_core.stop(SoundRole::Ticking);
     playTimerSound(true);
     announce();
 }
 
 void FameGame::resume()
 {
-    if (m_phase == Gone || !m_countdown.held())
+    if (m_phase == Gone || !m_core.countdown().held())
         return;
-    m_countdown.setHeld(false);
+    m_core.countdown().setHeld(false);
     // Only a game in play counts down again: under the start or the Game Over dialog
     // neither the countdown nor the ticking starts.
-    if (m_countdown.running())
+    if (m_core.countdown().running())
         playTimerSound(false);
     announce();
 }
@@ -541,17 +450,11 @@ void FameGame::updateLocalScore()
         qDebug() << "Fame: subject id" << m_subjectId << "is not a number; no score stored";
         return;
     }
-    const QVariant user = m_box ? m_box->get(QStringLiteral("user_id")) : QVariant();
+    const QVariant user = m_core.box() ? m_core.box()->get(QStringLiteral("user_id")) : QVariant();
     m_store->writeFameScore(subject, user, m_score);
 }
 
 void FameGame::notify()
 {
-    if (m_box && m_started) {
-        if (m_box->get(QStringLiteral("4")) != QVariant(0))
-            m_box->put(QStringLiteral("4"), 0);
-        if (m_box->get(QStringLiteral("5")) != QVariant(m_subjectId))
-            m_box->put(QStringLiteral("5"), m_subjectId);
-    }
-    announce();
+    m_core.notify(m_started, 0, m_subjectId);
 }

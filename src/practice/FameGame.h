@@ -9,13 +9,11 @@
 #include <functional>
 #include <memory>
 
-#include "ChangeSignals.h"
-#include "Countdown.h"
+#include "GameController.h"
 #include "PracticeSources.h"
 
 class Box;
 class SoundBank;
-class SoundPlayer;
 
 // Where a finished Fame game leaves its score: the subject's "Famescore" in the
 // local score table, for the student stored under "user_id".
@@ -41,7 +39,7 @@ public:
 // the running clock (clockChanged, every second), the question on display, the answer
 // to it, the Skips, and the outcome (phase, score, the countdown's length). Each
 // signal fires only when one of its properties changed.
-class FameGame : public QObject
+class FameGame : public QObject, public GameController
 {
     Q_OBJECT
     QML_ELEMENT
@@ -101,28 +99,18 @@ public:
     void setQuestions(const QVariantList &q);
     QString subjectId() const { return m_subjectId; }
     void setSubjectId(const QString &id);
-    bool followApplicationState() const { return m_followApp; }
     void setFollowApplicationState(bool on);
 
     Phase phase() const { return m_phase; }
-    bool started() const { return m_started; }
     int questionIndex() const { return m_index; }
-    int questionNumber() const { return m_number; }
     int score() const { return m_score; }
     QString scoreLine() const;
     QString gameOverText() const { return gameOverTextOf(m_score, m_number); }
-    QVariantMap currentQuestion() const { return m_current; }
-    QString questionText() const;
-    QVariantList optionOrder() const;
     bool answered() const { return m_answered; }
-    int chosenPlace() const { return m_chosen; }
     bool tapsEnabled() const { return m_tapsEnabled; }
     int skipsUsed() const { return m_skipsUsed; }
-    int hoverIndex() const { return m_hover; }
     int countdownSeconds() const { return m_countdownSeconds; }
-    int remainingSeconds() const { return m_countdown.remaining(); }
-    QString countdownText() const { return countdownTextOf(m_countdown.remaining()); }
-    bool countdownRunning() const { return m_countdown.running(); }
+    QString countdownText() const { return countdownTextOf(m_core.countdown().remaining()); }
     bool isHtml() const;
 
     // The start-up step: draws the first question and shuffles the options.
@@ -144,12 +132,12 @@ public:
     // The screen is closed: timers dropped, sounds released.
     Q_INVOKABLE void close();
     // Application lifecycle: leaving and returning to the foreground.
-    Q_INVOKABLE void pause();
-    Q_INVOKABLE void resume();
+    Q_INVOKABLE void pause() override;
+    Q_INVOKABLE void resume() override;
 
     // What a place shows.
-    Q_INVOKABLE int positionAt(int place) const;
-    Q_INVOKABLE QString optionText(int place) const;
+    Q_INVOKABLE int positionAt(int place) const { return optionPosition(place); }
+    Q_INVOKABLE QString optionText(int place) const { return optionTextAt(place); }
     // An option "remove" leaves its place empty.
     Q_INVOKABLE bool placeHidden(int place) const;
     Q_INVOKABLE bool placeIsRight(int place) const;
@@ -177,13 +165,11 @@ Q_SIGNALS:
 
 private:
     void ensureSources();
-    SoundPlayer *player(bool theme) const;
     void playTimerSound(bool stop);
     void playTimerSoundTheme(bool stop);
     void playTimerSoundTimeUp(bool stop);
 
     void drawIndex();
-    void shuffleOrder();
     void setCurrent();
     void clearChoice();
     void restartCountdown();
@@ -192,36 +178,20 @@ private:
     void cancelAnswerWait();
     void updateLocalScore();
     void notify();
-    void announce() { m_changes.announce(); }
+    void announce() { m_core.announce(); }
 
     Layout m_layout = Phone;
     QVariantList m_questions;
     QString m_subjectId;
-    bool m_followApp = false;
 
-    TimeSource *m_time = nullptr;
-    RandomSource *m_random = nullptr;
-    SoundBank *m_sounds = nullptr;
     FameScoreStore *m_store = nullptr;
-    Box *m_box = nullptr;
-    DefaultGameSources m_ownSources;
 
     Phase m_phase = StartDialog;
-    bool m_started = false;
     int m_index = 0;
-    int m_number = 1;
     int m_score = 0;
-    QVariantMap m_current;
-    QList<int> m_order{1, 2, 3, 4};
     bool m_answered = false;
-    int m_chosen = -1;
     bool m_tapsEnabled = true;
     int m_skipsUsed = 0;
-    int m_hover = -1;
     int m_countdownSeconds = kGameSeconds;
     int m_answerTimer = 0;
-    QMetaObject::Connection m_appConnection;
-    // After the sources: it may run on the clock they own.
-    Countdown m_countdown{kGameSeconds};
-    ChangeSignals m_changes;
 };

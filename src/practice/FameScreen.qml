@@ -198,7 +198,12 @@ Page {
                             readonly property bool blinking: (page.revision, page.game.placeBlinks(index))
                             objectName: "_ansBtn" + index
                             width: body.width
-                            height: hidden ? 0 : (page.game.isHtml ? 65 : 53)
+                            // 53 high (65 for HTML), taller when the option needs more
+                            // lines: a long option stays inside its frame.
+                            readonly property real contentHeight: page.game.isHtml
+                                ? Math.max(htmlLabel.implicitHeight, htmlOption.implicitHeight)
+                                : optionText.implicitHeight
+                            height: hidden ? 0 : Math.max(page.game.isHtml ? 65 : 53, contentHeight + 16)
                             visible: !hidden
                             opacity: blinking ? page.blink : 1
                             Image {
@@ -207,6 +212,8 @@ Page {
                                 fillMode: Image.Stretch
                             }
                             Text {
+                                id: optionText
+                                objectName: "optionText"
                                 visible: !page.game.isHtml
                                 anchors.centerIn: parent
                                 width: page.width / 1.25
@@ -227,6 +234,8 @@ Page {
                                     color: "white"; font.pixelSize: 18; font.bold: true; lineHeight: 1.2
                                 }
                                 HtmlText {
+                                    id: htmlOption
+                                    objectName: "optionHtml"
                                     width: parent.width - htmlLabel.width
                                     anchors.verticalCenter: parent.verticalCenter
                                     html: (page.revision, page.game.isHtml ? page.game.optionText(place.index) : "")

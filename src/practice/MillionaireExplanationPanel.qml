@@ -8,6 +8,14 @@ import Quillmere.Widgets
 SlidingUpPanel {
     id: panel
     signal gotIt()
+    // Whether the question on display has been decided (answered, timed out, the money
+    // taken). Before that the panel neither rests at the bottom nor shows a text: a
+    // handle left up by an earlier EXPLAIN must not reveal the explanation of the
+    // question still waiting for its answer.
+    property bool readable: false
+    readonly property string shownExplanation: readable && GeneralSettings.explanation
+                                               ? String(GeneralSettings.explanation) : ""
+    onReadableChanged: if (!readable) physics.position = 0
     // The game's openPanel and close operations reach the panel through this controller.
     controller: PanelController { id: explanationController }
     Component.onCompleted: GeneralSettings.panelController = explanationController
@@ -15,9 +23,10 @@ SlidingUpPanel {
         if (GeneralSettings.panelController === explanationController)
             GeneralSettings.panelController = null
     }
-    minHeight: GeneralSettings.panelHeight
+    minHeight: readable ? GeneralSettings.panelHeight : 0
     maxHeight: height > 0 ? height / 2 : 300
     backdropEnabled: true
+    isDraggable: readable
     renderPanelSheet: false
     collapsed: Component {
         Rectangle {
@@ -58,7 +67,7 @@ SlidingUpPanel {
                     HtmlText {
                         objectName: "explanationText"
                         width: explanationColumn.width - 20
-                        html: GeneralSettings.explanation ? String(GeneralSettings.explanation) : ""
+                        html: panel.shownExplanation
                         imageWidth: 90
                     }
                     Button {

@@ -1,7 +1,6 @@
 #include "MillionaireGame.h"
 
 #include <QDebug>
-#include <QGuiApplication>
 #include <QLocale>
 #include <QPointer>
 
@@ -36,41 +35,34 @@ QString imagePath(const char *name)
 }
 } // namespace
 
-MillionaireGame::MillionaireGame(QObject *parent) : QObject(parent)
+MillionaireGame::MillionaireGame(QObject *parent) : QObject(parent), GameController(this, kQuestionSeconds)
 {
     // Every start from full starts the ticking; reaching 0 is the time-out.
-    m_countdown.onStarted([this] { play(SoundRole::Ticking); });
-    m_countdown.onTicked([this] { notify(); });
-    m_countdown.onFinished([this] { timeOut(); });
-    m_changes.watch(this, {&MillionaireGame::clockChanged, &MillionaireGame::questionChanged,
-                           &MillionaireGame::answerChanged, &MillionaireGame::lifelinesChanged,
-                           &MillionaireGame::outcomeChanged});
+    m_core.countdown().onStarted([this] { play(SoundRole::Ticking); });
+    m_core.countdown().onTicked([this] { notify(); });
+    m_core.countdown().onFinished([this] { timeOut(); });
+    m_core.watch<MillionaireGame>(this, {&MillionaireGame::clockChanged, &MillionaireGame::questionChanged,
+                                         &MillionaireGame::answerChanged, &MillionaireGame::lifelinesChanged,
+                                         &MillionaireGame::outcomeChanged});
 }
 
 MillionaireGame::~MillionaireGame()
 {
     cancelPending();
-    QObject::disconnect(m_appConnection);
 }
 
 void MillionaireGame::setSources(TimeSource *time, RandomSource *random, SoundBank *sounds,
                                  PracticeStore *store, Box *box)
 {
-    m_time = time;
-    m_random = random;
-    m_sounds = sounds;
+    m_core.setSources(time, random, sounds, box);
     m_store = store;
-    m_box = box;
 }
 
 void MillionaireGame::ensureSources()
 {
-    m_ownSources.fill(m_time, m_random, m_sounds);
+    m_core.ensureSources();
     if (!m_store)
         m_store = PracticeStore::database();
-    if (!m_box)
-        m_box = Box::score();
-    m_countdown.setTimeSource(m_time);
 }
 
 // ---- static rules ---------------------------------------------------------
@@ -168,40 +160,15 @@ void MillionaireGame::setUserId(const QVariant &id)
 
 void MillionaireGame::setFollowApplicationState(bool on)
 {
-    if (m_followApp == on)
-        return;
-    m_followApp = on;
-    QObject::disconnect(m_appConnection);
-    if (on && qGuiApp) {
-        m_appConnection = connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-                                  [this](Qt::ApplicationState s) {
-                                      if (s == Qt::ApplicationActive)
-                                          resume();
-                                      else
-                                          pause();
-                                  });
-    }
-    Q_EMIT setupChanged();
+    if (followApplication(on))
+        Q_EMIT setupChanged();
 }
 
 // ---- derived ------------------------------------------------------------------
 
-QString MillionaireGame::questionText() const
-{
-    return m_current.value(QStringLiteral("question")).toString();
-}
-
 QString MillionaireGame::explanation() const
 {
     return m_current.value(QStringLiteral("note")).toString();
-}
-
-QVariantList MillionaireGame::optionOrder() const
-{
-    QVariantList out;
-    for (int p : m_order)
-        out.append(p);
-    return out;
 }
 
 bool MillionaireGame::isHtml() const
@@ -217,18 +184,6 @@ QString MillionaireGame::rightAnswer() const
 bool MillionaireGame::rightAt(int position) const
 {
     return QString::number(position) == rightAnswer();
-}
-
-int MillionaireGame::positionAt(int place) const
-{
-    return place >= 0 && place < 4 ? m_order.at(place) : 0;
-}
-
-QString MillionaireGame::optionText(int place) const
-{
-    const QVariantList options = m_current.value(QStringLiteral("options")).toList();
-    const int p = positionAt(place);
-    return p > 0 && p < options.size() ? options.at(p).toString() : QString();
 }
 
 bool MillionaireGame::placeHidden(int place) const
@@ -382,23 +337,15 @@ QString MillionaireGame::richText(const QString &html, int pictureWidth) const
 
 // ---- sounds -------------------------------------------------------------------
 
-SoundPlayer *MillionaireGame::sound(SoundRole role) const
-{
-    return m_sounds ? m_sounds->player(role) : nullptr;
-}
-
 void MillionaireGame::play(SoundRole role)
 {
-    if (m_closed)
-        return;
-    if (SoundPlayer *p = sound(role))
-        p->play(soundAsset(role));
+    if (!m_closed)
+        m_core.play(role, soundAsset(role));
 }
 
 void MillionaireGame::stopSound(SoundRole role)
 {
-    if (SoundPlayer *p = sound(role))
-        p->stop();
+    m_core.stop(role);
 }
 
 void MillionaireGame::playAnswerSound(bool right)
@@ -413,20 +360,14 @@ void MillionaireGame::drawStartIndex()
 {
     const int n = questionCount();
     if (m_layout == Windows) {
-        m_index = m_random->bounded(n);
+        m_index = m_core.random()->bounded(n);
     } else {
         // Two draws: favours the beginning of the list.
-        const int k = m_random->bounded(n);
-        m_index = m_random->bounded(n - k);
+        const int k = m_core.random()->bounded(n);
+        m_index = m_core.random()->bounded(n - k);
     }
     if (m_index < 0 || m_index >= n)
         m_index = 0;
-}
-
-void MillionaireGame::shuffleOrder()
-{
-    m_order = {1, 2, 3, 4};
-    m_random->shuffle(m_order);
 }
 
 void MillionaireGame::setCurrent()
@@ -449,7 +390,7 @@ void MillionaireGame::start()
     setCurrent();
     shuffleOrder();
     m_countdownSeconds = kQuestionSeconds;
-    m_countdown.reset(kQuestionSeconds);
+    m_core.countdown().reset(kQuestionSeconds);
     m_tapsEnabled = true;
     notify();
 }
@@ -478,7 +419,7 @@ void MillionaireGame::startCountdownFromFull()
     m_countdownSeconds = kQuestionSeconds;
     m_awaiting = true;
     m_chequeShown = false;
-    m_countdown.start();
+    m_core.countdown().start();
 }
 
 void MillionaireGame::resumeCountdown()
@@ -487,7 +428,7 @@ void MillionaireGame::resumeCountdown()
     // dialog or a finished game is never turned into a time-out.
     if (m_closed || !m_awaiting)
         return;
-    m_countdown.resume();
+    m_core.countdown().resume();
 }
 
 void MillionaireGame::timeOut()
@@ -516,7 +457,7 @@ void MillionaireGame::answer(int place)
     if (m_layout == Windows && m_nextShown)
         return;
 
-    m_countdown.pause();
+    m_core.countdown().pause();
     stopSound(SoundRole::Ticking);
     m_awaiting = false;
     m_answered = true;
@@ -536,7 +477,7 @@ void MillionaireGame::answer(int place)
             m_ladderOpen = true;
             const int prize = m_prize;
             const QString scoreText = QString::number(m_score);
-            m_resultTimer = m_time->after(kLadderWaitMs, [this, prize, note, scoreText] {
+            m_resultTimer = m_core.time()->after(kLadderWaitMs, [this, prize, note, scoreText] {
                 m_resultTimer = 0;
                 if (!m_closed)
                     Q_EMIT ladderRequested(prize, note, scoreText);
@@ -565,8 +506,8 @@ void MillionaireGame::answer(int place)
         m_ladderRow = m_score - 1;
         const int prize = m_prize;
         if (m_resultTimer)
-            m_time->cancel(m_resultTimer);
-        m_resultTimer = m_time->after(kChequeWaitMs, [this, prize, note] {
+            m_core.time()->cancel(m_resultTimer);
+        m_resultTimer = m_core.time()->after(kChequeWaitMs, [this, prize, note] {
             m_resultTimer = 0;
             if (!m_closed)
                 Q_EMIT windowsChequeRequested(prize, note);
@@ -585,7 +526,7 @@ void MillionaireGame::answer(int place)
 
 void MillionaireGame::stopStep()
 {
-    m_countdown.pause();
+    m_core.countdown().pause();
     m_countdownSeconds = 0;
     m_awaiting = false;
     for (SoundRole r : {SoundRole::Right, SoundRole::Wrong, SoundRole::Ticking, SoundRole::Theme})
@@ -602,7 +543,7 @@ void MillionaireGame::takeMoney()
         return;
     // A result dialog still due for the answer is dropped: the cheque is the result now.
     if (m_resultTimer) {
-        m_time->cancel(m_resultTimer);
+        m_core.time()->cancel(m_resultTimer);
         m_resultTimer = 0;
     }
     m_ladderOpen = false;
@@ -624,7 +565,7 @@ void MillionaireGame::takeMoney()
     }
     refreshData();
     saveLocalScore();
-    m_countdown.pause();
+    m_core.countdown().pause();
     m_awaiting = false;
     stopSound(SoundRole::Ticking);
     playAnswerSound(false);
@@ -659,7 +600,7 @@ void MillionaireGame::nextQuestion()
         return;
     }
     if (m_resultTimer) {
-        m_time->cancel(m_resultTimer);
+        m_core.time()->cancel(m_resultTimer);
         m_resultTimer = 0;
     }
     m_ladderOpen = false;
@@ -684,7 +625,7 @@ void MillionaireGame::restart()
     if (!m_started || m_closed || !m_playing)
         return;
     if (m_resultTimer) {
-        m_time->cancel(m_resultTimer);
+        m_core.time()->cancel(m_resultTimer);
         m_resultTimer = 0;
     }
     refreshData();
@@ -726,7 +667,7 @@ void MillionaireGame::fiftyFifty()
     for (int i = 1; i <= 4; ++i)
         if (!rightAt(i))
             candidates.append(i);
-    m_random->shuffle(candidates);
+    m_core.random()->shuffle(candidates);
     m_hidden.clear();
     for (int i = 0; i < 2 && i < candidates.size(); ++i)
         m_hidden.insert(candidates.at(i));
@@ -761,7 +702,7 @@ void MillionaireGame::lifelineDialogClosed()
         return;
     // The dialogs do not pause the countdown; "Got it" restarts the ticking of a
     // question still open for an answer.
-    if (m_awaiting && m_countdown.remaining() > 0 && !m_countdown.held()) {
+    if (m_awaiting && m_core.countdown().remaining() > 0 && !m_core.countdown().held()) {
         play(SoundRole::Ticking);
         resumeCountdown();
     }
@@ -773,7 +714,7 @@ void MillionaireGame::refreshQuestion()
     if (!m_started || m_closed || m_layout != Windows || m_refreshCount >= kRefreshLimit)
         return;
     refreshData();
-    m_index = m_random->bounded(questionCount());
+    m_index = m_core.random()->bounded(questionCount());
     setCurrent();
     shuffleOrder();
     m_refreshCount += 1;
@@ -794,13 +735,8 @@ void MillionaireGame::hoverPlace(int place)
 {
     if (!m_started || m_closed || m_layout != Windows || place < 0 || place > 3)
         return;
-    if (m_chosen == place) {
-        m_hover = -1;
-        return;
-    }
-    m_hover = place;
-    m_chosen = -1;
-    notify();
+    if (hover(place))
+        notify();
 }
 
 void MillionaireGame::confirmExit()
@@ -810,18 +746,18 @@ void MillionaireGame::confirmExit()
     if (m_layout == Phone)
         stopStep();
     saveLocalScore();
-    const QString hub = m_layout == Windows ? QStringLiteral("DesktopDasboardApp") : QStringLiteral("Home");
+    const QString hub = hubFor(m_layout == Windows);
     close();
     Q_EMIT leaveRequested(hub);
 }
 
 void MillionaireGame::cancelPending()
 {
-    if (!m_time)
+    if (!m_core.time())
         return;
-    m_countdown.pause();
+    m_core.countdown().pause();
     if (m_resultTimer)
-        m_time->cancel(m_resultTimer);
+        m_core.time()->cancel(m_resultTimer);
     m_resultTimer = 0;
 }
 
@@ -832,9 +768,7 @@ void MillionaireGame::close()
     cancelPending();
     m_closed = true;
     m_awaiting = false;
-    QObject::disconnect(m_appConnection);
-    if (m_sounds)
-        m_sounds->releaseAll();
+    m_core.close();
     announce();
 }
 
@@ -842,17 +776,17 @@ void MillionaireGame::pause()
 {
     if (m_closed)
         return;
-    m_countdown.setHeld(true);
+    m_core.countdown().setHeld(true);
     stopSound(SoundRole::Ticking);
     announce();
 }
 
 void MillionaireGame::resume()
 {
-    if (m_closed || !m_countdown.held())
+    if (m_closed || !m_core.countdown().held())
         return;
-    m_countdown.setHeld(false);
-    if (m_awaiting && m_countdown.remaining() > 0) {
+    m_core.countdown().setHeld(false);
+    if (m_awaiting && m_core.countdown().remaining() > 0) {
         play(SoundRole::Ticking);
         resumeCountdown();
     }
@@ -863,14 +797,14 @@ void MillionaireGame::resume()
 
 QVariantMap MillionaireGame::historyRow() const
 {
-    QVariant user = m_box ? m_box->get(QStringLiteral("user_id")) : QVariant();
+    QVariant user = m_core.box() ? m_core.box()->get(QStringLiteral("user_id")) : QVariant();
     if (!user.isValid())
         user = m_userId;
     return {{QStringLiteral("subject"), m_subjectName},
             {QStringLiteral("Millionairescore"), m_score},
             {QStringLiteral("gameType"), QStringLiteral("Mill.")},
             {QStringLiteral("user_id"), user},
-            {QStringLiteral("timePlayed"), timePlayedText(m_time->now())}};
+            {QStringLiteral("timePlayed"), timePlayedText(m_core.time()->now())}};
 }
 
 void MillionaireGame::saveLocalScore()
@@ -907,7 +841,7 @@ void MillionaireGame::updateLocalScore()
     if (m_historyRow > 0) {
         m_store->updateHistory(m_historyRow,
                                {{QStringLiteral("Millionairescore"), m_score},
-                                {QStringLiteral("timePlayed"), timePlayedText(m_time->now())}});
+                                {QStringLiteral("timePlayed"), timePlayedText(m_core.time()->now())}});
     } else if (m_historyRow < 0) {
         m_historyDirty = true;
     }
@@ -915,11 +849,5 @@ void MillionaireGame::updateLocalScore()
 
 void MillionaireGame::notify()
 {
-    if (m_box && m_started) {
-        if (m_box->get(QStringLiteral("4")) != QVariant(m_prize))
-            m_box->put(QStringLiteral("4"), m_prize);
-        if (m_box->get(QStringLiteral("5")) != QVariant(m_subjectId))
-            m_box->put(QStringLiteral("5"), m_subjectId);
-    }
-    announce();
+    m_core.notify(m_started, m_prize, m_subjectId);
 }

@@ -9,14 +9,12 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
-#include "ChangeSignals.h"
-#include "Countdown.h"
+#include "GameController.h"
 #include "PracticeSources.h"
 
 class Box;
 class PracticeStore;
 class SoundBank;
-class SoundPlayer;
 enum class SoundRole;
 
 // One row of the Windows score board: rung 1 to 15, its label and colour.
@@ -41,7 +39,7 @@ struct ScoreBoard
 // the running clock (clockChanged, every second), the question on display, the answer
 // to it, the lifelines, and the outcome (score, prize, result dialogs, the countdown's
 // length). Each signal fires only when one of its properties changed.
-class MillionaireGame : public QObject
+class MillionaireGame : public QObject, public GameController
 {
     Q_OBJECT
     QML_ELEMENT
@@ -81,6 +79,9 @@ class MillionaireGame : public QObject
     Q_PROPERTY(int ladderRow READ ladderRow NOTIFY outcomeChanged)
     Q_PROPERTY(int hoverIndex READ hoverIndex NOTIFY answerChanged)
     Q_PROPERTY(bool gameOver READ gameOver NOTIFY outcomeChanged)
+    // The question on display has been answered, timed out or given up (the money
+    // taken): its explanation may be read.
+    Q_PROPERTY(bool questionDecided READ questionDecided NOTIFY answerChanged)
     Q_PROPERTY(bool isHtml READ isHtml NOTIFY setupChanged)
     Q_PROPERTY(QVariantList audienceValues READ audienceValues NOTIFY lifelinesChanged)
     Q_PROPERTY(QVariantList hiddenPlaces READ hiddenPlaces NOTIFY lifelinesChanged)
@@ -122,37 +123,28 @@ public:
     void setSubjectName(const QString &n);
     QVariant userId() const { return m_userId; }
     void setUserId(const QVariant &id);
-    bool followApplicationState() const { return m_followApp; }
     void setFollowApplicationState(bool on);
 
-    bool started() const { return m_started; }
     int questionCount() const { return int(m_questions.size()); }
     int questionIndex() const { return m_index; }
-    int questionNumber() const { return m_number; }
     int score() const { return m_score; }
     int prize() const { return m_prize; }
     QString prizeLabel() const { return prizeLabelOf(m_score); }
-    QVariantMap currentQuestion() const { return m_current; }
-    QString questionText() const;
     QString explanation() const;
-    QVariantList optionOrder() const;
     bool answered() const { return m_answered; }
-    int chosenPlace() const { return m_chosen; }
     bool fiftyFiftyUsed() const { return m_fiftyUsed; }
     bool audienceUsed() const { return m_audienceUsed; }
     bool friendUsed() const { return m_friendUsed; }
     bool percentagesShown() const { return m_percentages; }
     int refreshCount() const { return m_refreshCount; }
     int countdownSeconds() const { return m_countdownSeconds; }
-    int remainingSeconds() const { return m_countdown.remaining(); }
-    bool countdownRunning() const { return m_countdown.running(); }
     bool tapsEnabled() const { return m_tapsEnabled; }
     bool wrongShown() const { return m_wrongShown; }
     bool chequeShown() const { return m_chequeShown; }
     bool nextShown() const { return m_nextShown; }
     int ladderRow() const { return m_ladderRow; }
-    int hoverIndex() const { return m_hover; }
     bool gameOver() const { return m_over; }
+    bool questionDecided() const { return m_started && m_playing && !m_awaiting; }
     bool isHtml() const;
     QVariantList audienceValues() const;
     // The places (0 = A ... 3 = D) that 50:50 emptied.
@@ -196,12 +188,12 @@ public:
     // The screen is closed: timers and pending steps are dropped, sounds released.
     Q_INVOKABLE void close();
     // Application lifecycle: leaving and returning to the foreground.
-    Q_INVOKABLE void pause();
-    Q_INVOKABLE void resume();
+    Q_INVOKABLE void pause() override;
+    Q_INVOKABLE void resume() override;
 
     // What a place shows.
-    Q_INVOKABLE int positionAt(int place) const;
-    Q_INVOKABLE QString optionText(int place) const;
+    Q_INVOKABLE int positionAt(int place) const { return optionPosition(place); }
+    Q_INVOKABLE QString optionText(int place) const { return optionTextAt(place); }
     Q_INVOKABLE bool placeHidden(int place) const;
     Q_INVOKABLE bool placeIsRight(int place) const;
     // The place's share of the audience's votes in whole percent; the four shares
@@ -248,13 +240,11 @@ Q_SIGNALS:
 
 private:
     void ensureSources();
-    SoundPlayer *sound(SoundRole role) const;
     void play(SoundRole role);
     void stopSound(SoundRole role);
     void playAnswerSound(bool right);
 
     void drawStartIndex();
-    void shuffleOrder();
     void setCurrent();
     void startCountdownFromFull();
     void resumeCountdown();
@@ -266,7 +256,7 @@ private:
     QVariantMap historyRow() const;
     void cancelPending();
     void notify();
-    void announce() { m_changes.announce(); }
+    void announce() { m_core.announce(); }
     bool rightAt(int position) const;
     QString rightAnswer() const;
 
@@ -275,27 +265,16 @@ private:
     QString m_subjectId;
     QString m_subjectName;
     QVariant m_userId;
-    bool m_followApp = false;
 
-    TimeSource *m_time = nullptr;
-    RandomSource *m_random = nullptr;
-    SoundBank *m_sounds = nullptr;
     PracticeStore *m_store = nullptr;
-    Box *m_box = nullptr;
-    DefaultGameSources m_ownSources;
 
-    bool m_started = false;
     bool m_closed = false;
     bool m_playing = false;       // "Start" was pressed
     bool m_awaiting = false;      // the question on display waits for an answer
     int m_index = 0;
-    int m_number = 1;
     int m_score = 0;
     int m_prize = 0;
-    QVariantMap m_current;
-    QList<int> m_order{1, 2, 3, 4};
     bool m_answered = false;
-    int m_chosen = -1;
     bool m_fiftyUsed = false;
     bool m_audienceUsed = false;
     bool m_friendUsed = false;
@@ -309,7 +288,6 @@ private:
     bool m_chequeShown = false;
     bool m_nextShown = false;
     int m_ladderRow = -1;
-    int m_hover = -1;
     bool m_over = false;
 
     // The history row of the game in play: 0 none yet, -1 insert pending.
@@ -317,8 +295,4 @@ private:
     bool m_historyDirty = false;
     int m_game = 0;               // increases with every new game
     bool m_ladderOpen = false;    // phone: the prize ladder of the answer is due or open
-    QMetaObject::Connection m_appConnection;
-    // After the sources: it may run on the clock they own.
-    Countdown m_countdown{kQuestionSeconds};
-    ChangeSignals m_changes;
 };

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Quillmere.Widgets
 
 // The alerts of the practice games: a title, a text or content, and buttons. It turns
 // once about its centre while it opens (300 ms) when `spinning`; a tap outside closes
@@ -65,26 +66,45 @@ Popup {
             spacing: 12
             Repeater {
                 model: alert.buttons
-                delegate: Button {
-                    id: alertButton
-                    objectName: "alertButton_" + modelData.text
-                    text: modelData.text
-                    flat: !modelData.raised
-                    font.pixelSize: modelData.red ? 17 : 14
-                    // The label's own colour: a flat button's style draws its text in
-                    // windowText, not buttonText.
-                    readonly property color labelColour: modelData.red ? "#D50000" : "black"
-                    contentItem: Text {
-                        text: alertButton.text
-                        font: alertButton.font
-                        color: alertButton.labelColour
-                        textFormat: Text.PlainText
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                    onClicked: {
+                // A raised button ("Yes", "No") has the one look of the question
+                // dialogs' raised buttons; the others are text buttons.
+                delegate: Item {
+                    id: key
+                    readonly property bool raised: !!modelData.raised
+                    implicitWidth: raised ? raisedKey.implicitWidth : alertButton.implicitWidth
+                    implicitHeight: raised ? raisedKey.implicitHeight : alertButton.implicitHeight
+                    width: implicitWidth
+                    height: implicitHeight
+                    function press() {
                         alert.close()
                         alert.buttonClicked(index, modelData.text)
+                    }
+                    RaisedButton {
+                        id: raisedKey
+                        visible: key.raised
+                        objectName: key.raised ? "alertButton_" + modelData.text : ""
+                        text: modelData.text
+                        onClicked: key.press()
+                    }
+                    Button {
+                        id: alertButton
+                        visible: !key.raised
+                        objectName: key.raised ? "" : "alertButton_" + modelData.text
+                        text: modelData.text
+                        flat: true
+                        font.pixelSize: modelData.red ? 17 : 14
+                        // The label's own colour: a flat button's style draws its text in
+                        // windowText, not buttonText.
+                        readonly property color labelColour: modelData.red ? "#D50000" : "black"
+                        contentItem: Text {
+                            text: alertButton.text
+                            font: alertButton.font
+                            color: alertButton.labelColour
+                            textFormat: Text.PlainText
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        onClicked: key.press()
                     }
                 }
             }

@@ -117,13 +117,17 @@ Page {
         active: Platform.isWindows
         sourceComponent: Item {
             Rectangle {
-                width: page.width / 1.4
-                height: page.height / 1.4
+                // Whole pixels, centred on whole pixels: a fractional width left the
+                // header's picture a pixel short of the card's right edge.
+                objectName: "choiceCard"
+                width: 2 * Math.round(page.width / 2.8)
+                height: 2 * Math.round(page.height / 2.8)
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: 30
                 color: "white"
                 Item {
                     id: header
+                    objectName: "choiceHeader"
                     width: parent.width
                     height: 100
                     Image { anchors.fill: parent; source: "qrc:/assets/images/login_bg.png"; fillMode: Image.Stretch }

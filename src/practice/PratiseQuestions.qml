@@ -40,6 +40,15 @@ Page {
     function restartGame() { game.restart() }
     function nextGame() { game.nextQuestion() }
     function asset(path) { return "qrc:/" + path }
+    // The friend's card while it shows.
+    property var friendRoute: null
+    // A lifeline's dialog belongs to its question: it goes when the question ends
+    // (answer, time-out, take the money, Replay, exit), before the result shows.
+    function closeLifelines() {
+        audienceAlert.close()
+        if (friendRoute)
+            friendRoute.close()
+    }
 
     Component.onCompleted: {
         if (game.layout !== MillionaireGame.Phone)
@@ -74,12 +83,15 @@ Page {
                 page.game.beginPlay()
         }
         function onLadderRequested(prize, explanation, scoreText) {
+            page.closeLifelines()
             GameDialogs.showDialogWiget(page, prize, page.nextGame, explanation, blinkController, page.subjectId, scoreText)
         }
         function onWrongRequested(explanation, reset) {
+            page.closeLifelines()
             GameDialogs.showDialogWigetWrong(page, page.restartGame, explanation, page.subjectId, page.boxUser(), reset)
         }
         function onChequeRequested(prize, score, explanation) {
+            page.closeLifelines()
             GameDialogs.showDialogWigetCheque(page, prize, score, page.restartGame, explanation, page.subjectId, page.userId)
         }
         function onAudienceRequested(values) {
@@ -95,12 +107,16 @@ Page {
                 image: "assets/images/3.png",
                 pressedCallback: function() { if (route) route.close(); page.game.lifelineDialogClosed() }
             }, { spinning: true, dismissible: false })
+            page.friendRoute = route
+            if (route)
+                route.closed.connect(function() { if (page.friendRoute === route) page.friendRoute = null })
         }
         function onResultDialogsClosed() {
+            page.closeLifelines()
             if (GameDialogs.ladderRoute)
                 GameDialogs.ladderRoute.close()
         }
-        function onLeaveRequested(hub) { GameDialogs.leaveTo(hub) }
+        function onLeaveRequested(hub) { page.closeLifelines(); GameDialogs.leaveTo(hub) }
     }
 
     Keys.onBackPressed: function(event) { event.accepted = true; exitAlert.open() }
@@ -222,7 +238,12 @@ Page {
                         objectName: "_ansBtn" + index
                         width: body.width - 20
                         x: 10
-                        height: (revision, page.game.phoneHeight(index))
+                        // The answered height, taller when the option needs more lines:
+                        // a long option stays inside its frame.
+                        readonly property real contentHeight: page.game.isHtml
+                            ? Math.max(htmlLetter.implicitHeight, htmlOption.implicitHeight)
+                            : optionText.implicitHeight
+                        height: Math.max((revision, page.game.phoneHeight(index)), contentHeight + 16)
                         opacity: blinking ? page.blink : 1
                         // Re-read when the question, the answer, the lifelines or the outcome change (not the clock).
                         property int revision: 0
@@ -248,6 +269,7 @@ Page {
                             anchors.rightMargin: badge.rightInset
                             spacing: 6
                             Text {
+                                id: optionText
                                 objectName: "optionText"
                                 width: parent.width - badge.width - parent.spacing
                                 anchors.verticalCenter: parent.verticalCenter
@@ -257,6 +279,7 @@ Page {
                                 color: "white"; font.pixelSize: AppTheme.subtitleSize; wrapMode: Text.Wrap; maximumLineCount: 5
                             }
                             Text {
+                                id: htmlLetter
                                 visible: page.game.isHtml
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: page.letters[place.index] + ": "
@@ -264,8 +287,10 @@ Page {
                                 color: "white"; font.pixelSize: 18; font.bold: true
                             }
                             HtmlText {
+                                id: htmlOption
+                                objectName: "optionHtml"
                                 visible: page.game.isHtml
-                                width: parent.width - 60
+                                width: parent.width - htmlLetter.width - parent.spacing
                                 anchors.verticalCenter: parent.verticalCenter
                                 html: (place.revision, page.game.isHtml ? page.game.optionText(place.index) : "")
                             }
@@ -338,6 +363,7 @@ Page {
         anchors.fill: parent
         source: "qrc:/qt/qml/Quillmere/Practice/MillionaireExplanationPanel.qml"
         onLoaded: item.gotIt.connect(page.panelGotIt)
+        Binding { target: panelLoader.item; property: "readable"; value: page.game.questionDecided; when: panelLoader.item !== null }
     }
 
     function panelGotIt() {

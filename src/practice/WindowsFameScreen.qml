@@ -59,41 +59,11 @@ Page {
     background: Image { source: "qrc:/assets/images/login_bg.png"; fillMode: Image.PreserveAspectCrop }
 
     // Title bar: logo, drag area, maximise or restore, and close (asks first).
-    Rectangle {
+    GameTitleBar {
         id: titleBar
         width: parent.width
-        height: 80
-        color: "#F5F5F5"
-        Image {
-            x: 30
-            anchors.verticalCenter: parent.verticalCenter
-            source: page.asset("assets/images/logoDesign.png")
-            width: 80; height: 80
-            fillMode: Image.PreserveAspectFit
-        }
-        MouseArea {
-            anchors.fill: parent
-            anchors.leftMargin: 110
-            anchors.rightMargin: 100
-            onPressed: if (page.Window.window) page.Window.window.startSystemMove()
-        }
-        Row {
-            anchors.right: parent.right
-            height: parent.height
-            IconButton {
-                objectName: "maximiseButton"
-                text: "Maximise"; iconName: "crop_square"; iconColor: "#424242"
-                onClicked: {
-                    var w = page.Window.window
-                    if (w) w.visibility = (w.visibility === Window.Maximized ? Window.Windowed : Window.Maximized)
-                }
-            }
-            IconButton {
-                objectName: "closeButton"
-                text: "Close"; iconName: "close"; iconColor: "#424242"
-                onClicked: exitAlert.open()
-            }
-        }
+        minimiseShown: false
+        closeAction: function() { exitAlert.open() }
     }
 
     // The game card.
@@ -238,35 +208,55 @@ Page {
                         required property int index
                         objectName: "optionRow" + index
                         width: parent.width
-                        height: 90 // 30 above the row, the row 60 high
+                        // 30 above the row; the row 60 high, taller when an option needs
+                        // more lines, so that both options stay inside the picture.
+                        readonly property real rowHeight: Math.max(60, tallest(tiles.count) + 16)
+                        function tallest(count) {
+                            var h = 0
+                            for (var i = 0; i < count; ++i)
+                                if (tiles.itemAt(i))
+                                    h = Math.max(h, tiles.itemAt(i).contentHeight)
+                            return h
+                        }
+                        // The picture's pointed ends take a sixteenth of its width.
+                        readonly property real endInset: width / 16 + 8
+                        height: 30 + rowHeight
 
                         Image {
                             objectName: "rowPicture" + optionRow.index
                             y: 30
                             width: parent.width
-                            height: 60
+                            height: optionRow.rowHeight
                             source: (page.revision, page.asset(page.game.rowPicture(optionRow.index)))
                             fillMode: Image.Stretch
                         }
                         Row {
                             y: 30
                             width: parent.width
-                            height: 60
+                            height: optionRow.rowHeight
                             Repeater {
+                                id: tiles
                                 model: 2
                                 delegate: Item {
                                     id: tile
                                     required property int index
                                     readonly property int place: optionRow.index * 2 + index
                                     readonly property bool hidden: (page.revision, page.game.placeHidden(place))
+                                    readonly property real contentHeight: tile.hidden ? 0 : page.game.isHtml
+                                        ? Math.max(htmlLabel.implicitHeight, htmlOption.implicitHeight) : optionText.implicitHeight
+                                    // Text from its indent to the middle of the row (left) or
+                                    // to the pointed end (right), at most W / 4 wide.
+                                    readonly property real textRoom: width - (tile.index === 0 ? 8 : optionRow.endInset)
                                     objectName: "tile" + place
                                     width: parent.width / 2
                                     height: parent.height
                                     Text {
+                                        id: optionText
+                                        objectName: "optionText"
                                         visible: !tile.hidden && !page.game.isHtml
                                         x: tile.index === 0 ? 155 : 45
                                         anchors.verticalCenter: parent.verticalCenter
-                                        width: page.width / 4
+                                        width: Math.max(0, Math.min(page.width / 4, tile.textRoom - x))
                                         text: (page.revision, page.letters[tile.place] + " " + page.game.optionText(tile.place))
                                         textFormat: Text.PlainText
                                         color: "white"; font.pixelSize: 16
@@ -275,15 +265,18 @@ Page {
                                     Row {
                                         visible: !tile.hidden && page.game.isHtml
                                         x: tile.index === 0 ? 180 : 50
-                                        width: Math.max(0, parent.width - x)
+                                        width: Math.max(0, tile.textRoom - x)
                                         anchors.verticalCenter: parent.verticalCenter
                                         Text {
+                                            id: htmlLabel
                                             width: parent.width / 4
                                             text: page.letters[tile.place] + " "
                                             textFormat: Text.PlainText
                                             color: "white"; font.pixelSize: 15; font.bold: true
                                         }
                                         HtmlText {
+                                            id: htmlOption
+                                            objectName: "optionHtml"
                                             width: parent.width * 3 / 4
                                             html: (page.revision, page.game.isHtml ? page.game.optionText(tile.place) : "")
                                             imageWidth: 90

@@ -35,6 +35,39 @@ Page {
     function boxUser() { return ScoreBox.get("user_id") }
     function restartGame() { game.restart() }
     function asset(path) { return "qrc:/" + path }
+    // A lifeline's alert belongs to its question: it goes when the question ends
+    // (answer, time-out, take the money, Replay, exit), before the result shows.
+    function closeLifelines() {
+        audienceAlert.close()
+        friendAlert.close()
+    }
+
+    // A won game (after "Next" on the fifteenth question) says that it is over and
+    // offers what the other endings offer: Replay, and Quit through the exit question.
+    property var overRoute: null
+    readonly property bool over: game.gameOver
+    onOverChanged: {
+        if (over && !overRoute)
+            showGameOver()
+        else if (!over && overRoute)
+            overRoute.close()
+    }
+    function showGameOver() {
+        closeLifelines()
+        var route = null
+        route = GameDialogs.showCard(page, "CustomDialogThreeButtonsWindowsFameTwo", {
+            title: "Game Over",
+            description: "You answered all " + game.questionNumber + " questions and won "
+                         + game.scoreBoard[Math.max(0, Math.min(game.score, 15) - 1)].label + ".",
+            replayText: "Replay",
+            quitText: "Quit",
+            replayCallback: function() { route.close(); page.restartGame() },
+            quitCallback: function() { GameDialogs.exitConfirm(page) }
+        }, { spinning: true, dismissible: false })
+        overRoute = route
+        if (route)
+            route.closed.connect(function() { if (page.overRoute === route) page.overRoute = null })
+    }
 
     Component.onCompleted: {
         if (game.layout !== MillionaireGame.Windows)
@@ -58,12 +91,15 @@ Page {
         function onOutcomeChanged() { page.revision++ }
         function onIntroRequested() { introAlert.open() }
         function onWindowsChequeRequested(prize, explanation) {
+            page.closeLifelines()
             GameDialogs.showDialogWigetChequeForWindow(page, prize, explanation, page.subjectId, page.userId)
         }
         function onTakeChequeRequested(prize) {
+            page.closeLifelines()
             GameDialogs.showDialogWigetChequeForWindowWithoutTimer(page, prize, page.restartGame, page.subjectId, page.userId)
         }
         function onWrongRequested(explanation, reset) {
+            page.closeLifelines()
             GameDialogs.showDialogWindowWigetWrong(page, page.restartGame, explanation, page.subjectId,
                                                    page.boxUser(), page.game.optionOrder, page.game.currentQuestion)
         }
@@ -78,49 +114,24 @@ Page {
             friendAlert.text = "Hello friend! I think the correct answer is " + letter
             friendAlert.open()
         }
-        function onLeaveRequested(hub) { GameDialogs.leaveTo(hub) }
+        function onResultDialogsClosed() { page.closeLifelines() }
+        function onLeaveRequested(hub) { page.closeLifelines(); GameDialogs.leaveTo(hub) }
     }
 
     background: Image { source: "qrc:/assets/images/login_bg.png"; fillMode: Image.PreserveAspectCrop }
 
-    // Title bar: logo, drag area, maximise and close.
-    Rectangle {
+    // Title bar: logo, drag area, maximise and close (which asks first).
+    GameTitleBar {
         id: titleBar
         width: parent.width
-        height: 40
-        color: "#F5F5F5"
-        Row {
-            x: 30
-            anchors.verticalCenter: parent.verticalCenter
-            Image { source: page.asset("assets/images/logoDesign.png"); width: 80; height: 40; fillMode: Image.PreserveAspectFit }
-        }
-        MouseArea {
-            anchors.fill: parent
-            anchors.leftMargin: 120
-            anchors.rightMargin: 100
-            onPressed: if (page.Window.window) page.Window.window.startSystemMove()
-        }
-        Row {
-            anchors.right: parent.right
-            height: parent.height
-            IconButton {
-                text: "Maximise"; iconName: "crop_square"; iconColor: "#424242"
-                onClicked: {
-                    var w = page.Window.window
-                    if (w) w.visibility = (w.visibility === Window.Maximized ? Window.Windowed : Window.Maximized)
-                }
-            }
-            IconButton {
-                objectName: "closeButton"
-                text: "Close"; iconName: "close"; iconColor: "#424242"
-                onClicked: exitAlert.open()
-            }
-        }
+        minimiseShown: false
+        closeAction: function() { exitAlert.open() }
     }
 
     // The game card.
     Rectangle {
         id: card
+        objectName: "gameCard"
         width: page.width / 1.4
         height: page.height / 1.2
         anchors.centerIn: parent
@@ -161,59 +172,28 @@ Page {
                 }
             }
 
-            // Lifeline bar.
-            Row {
-                Layout.alignment: Qt.AlignRight
-                Layout.rightMargin: 40
-                Repeater {
-                    model: [
-                        { name: "take", picture: "assets/images/take.png" },
-                        { name: "fiftyFifty", picture: "assets/images/5050.png" },
-                        { name: "audience", picture: "assets/images/2.png" },
-                        { name: "friend", picture: "assets/images/3.png" },
-                        { name: "refresh", picture: "assets/images/refresh.png" }
-                    ]
-                    // The pictures carry their labels ("\u20A6 TAKE", "50:50"): they are
-                    // drawn at the phone game's sizes, where those labels read.
-                    delegate: Item {
-                        objectName: "lifeline_" + modelData.name
-                        readonly property bool take: modelData.name === "take"
-                        readonly property real boxWidth: take ? 112 : 70
-                        readonly property real boxHeight: take ? 42 : 50
-                        width: boxWidth + 8; height: boxHeight + 10
-                        readonly property bool used: (page.revision,
-                            modelData.name === "fiftyFifty" ? page.game.fiftyFiftyUsed
-                            : modelData.name === "audience" ? page.game.audienceUsed
-                            : modelData.name === "friend" ? page.game.friendUsed
-                            : modelData.name === "refresh" ? page.game.refreshCount >= 2 : false)
-                        Image { x: 8; y: 10; width: parent.boxWidth; height: parent.boxHeight; source: page.asset(modelData.picture); fillMode: Image.PreserveAspectFit }
-                        AppIcon { visible: parent.used; x: 8 + (parent.boxWidth - 36) / 2; y: 12; width: 36; height: 36; size: 36; name: "close"; color: "red" }
-                        MouseArea {
-                            anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: {
-                                switch (modelData.name) {
-                                case "take": page.game.takeMoney(); break
-                                case "fiftyFifty": page.game.fiftyFifty(); break
-                                case "audience": page.game.audienceVote(); break
-                                case "friend": page.game.phoneFriend(); break
-                                case "refresh": page.game.refreshQuestion(); break
-                                }
-                            }
-                        }
-                    }
-                }
-            }
-
             // Game row: countdown, question and answers; the score board beside them.
             RowLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 spacing: 0
-                ColumnLayout {
+                // Centred in its room; it scrolls only when the answers are too long
+                // for the card.
+                Flickable {
+                    id: gameView
+                    objectName: "gameView"
                     Layout.preferredWidth: card.width * 5 / 7
                     Layout.fillHeight: true
-                    Layout.alignment: Qt.AlignVCenter
+                    contentHeight: gameColumn.implicitHeight
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    interactive: contentHeight > height
+                    ScrollBar.vertical: ScrollBar { policy: gameView.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
+                ColumnLayout {
+                    id: gameColumn
+                    width: gameView.width
+                    y: Math.max(0, (gameView.height - implicitHeight) / 2)
+                    spacing: 0
 
                     Item {
                         Layout.preferredWidth: 150
@@ -278,7 +258,16 @@ Page {
                             readonly property string picture: (page.revision, page.game.rowPicture(index))
                             readonly property bool blinks: (page.revision, page.game.rowBlinks(index))
                             Layout.fillWidth: true
-                            Layout.preferredHeight: 60
+                            // 60 high, taller when an option needs more lines: both options
+                            // stay inside the row's picture.
+                            Layout.preferredHeight: Math.max(60, tallest(tiles.count) + 12)
+                            function tallest(count) {
+                                var h = 0
+                                for (var i = 0; i < count; ++i)
+                                    if (tiles.itemAt(i))
+                                        h = Math.max(h, tiles.itemAt(i).contentHeight)
+                                return h
+                            }
                             Layout.topMargin: 30
                             Layout.leftMargin: 20
                             Layout.rightMargin: 20
@@ -305,12 +294,16 @@ Page {
                                 Row {
                                     anchors.fill: parent
                                     Repeater {
+                                        id: tiles
                                         model: 2
                                         delegate: Item {
                                             id: tile
                                             required property int index
                                             readonly property int place: answerRow.index * 2 + index
                                             readonly property bool hidden: (page.revision, page.game.placeHidden(place) && page.game.fiftyFiftyUsed)
+                                            readonly property real contentHeight: hidden ? 0 : page.game.isHtml
+                                                ? Math.max(htmlLetter.implicitHeight, htmlOption.implicitHeight)
+                                                : optionText.implicitHeight
                                             objectName: "tile" + place
                                             width: parent.width / 2
                                             height: parent.height
@@ -320,7 +313,11 @@ Page {
                                                 anchors.leftMargin: tile.index === 0 ? 120 : 35
                                                 spacing: 2
                                                 enabled: page.game.tapsEnabled
+                                                // A long option steps down from 20 so that it takes
+                                                // few lines; the row grows for what remains.
+                                                TextMetrics { id: optionMetrics; font.pixelSize: 20; text: optionText.text }
                                                 Text {
+                                                    id: optionText
                                                     objectName: "optionText"
                                                     visible: !page.game.isHtml
                                                     // The badge's room is kept whether or not it shows (the
@@ -331,13 +328,10 @@ Page {
                                                     anchors.verticalCenter: parent.verticalCenter
                                                     text: (page.revision, page.letters[tile.place] + " " + page.game.optionText(tile.place))
                                                     textFormat: Text.PlainText
-                                                    color: "white"; font.pixelSize: 20
-                                                    // whole words: a word longer than the line shrinks the text
-                                                    // rather than breaking in the middle
-                                                    wrapMode: Text.WordWrap; maximumLineCount: 5; elide: Text.ElideRight
-                                                    height: parent.height - 6
-                                                    verticalAlignment: Text.AlignVCenter
-                                                    fontSizeMode: Text.Fit; minimumPixelSize: AppTheme.captionSize
+                                                    color: "white"
+                                                    font.pixelSize: optionMetrics.advanceWidth <= 2.6 * width ? 20
+                                                                  : optionMetrics.advanceWidth <= 4.5 * width ? 16 : 14
+                                                    wrapMode: Text.Wrap
                                                 }
                                                 AudienceBadge {
                                                     id: badge
@@ -349,14 +343,18 @@ Page {
                                                     rightAnswer: (page.revision, page.game.placeIsRight(tile.place))
                                                 }
                                                 Text {
+                                                    id: htmlLetter
                                                     visible: page.game.isHtml
                                                     anchors.verticalCenter: parent.verticalCenter
                                                     text: page.letters[tile.place] + " "
+                                                    textFormat: Text.PlainText
                                                     color: "white"; font.pixelSize: 15; font.bold: true
                                                 }
                                                 HtmlText {
+                                                    id: htmlOption
+                                                    objectName: "optionHtml"
                                                     visible: page.game.isHtml
-                                                    width: parent.width * 0.6
+                                                    width: Math.max(0, parent.width - htmlLetter.width - 2 - badge.endInset)
                                                     anchors.verticalCenter: parent.verticalCenter
                                                     html: (page.revision, page.game.isHtml ? page.game.optionText(tile.place) : "")
                                                     font.pixelSize: 15
@@ -396,7 +394,7 @@ Page {
                             }
                         }
                     }
-                    Item { Layout.fillHeight: true }
+                }
                 }
 
                 // Score board: rung 1 at the bottom.
@@ -427,6 +425,55 @@ Page {
                                 Rectangle { width: 10; height: 10; radius: 5; color: modelData.colour; anchors.verticalCenter: parent.verticalCenter }
                                 Item { width: 10; height: 1 }
                                 Text { text: modelData.label; color: modelData.colour; textFormat: Text.PlainText }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        // Lifeline bar, under the header at the right: it shares its band with the
+        // countdown, which stands in the middle of the left-hand column, so that the
+        // game keeps the card's height for the question and the answers.
+        Row {
+            objectName: "lifelineBar"
+            anchors.right: parent.right
+            anchors.rightMargin: 40
+            y: 100
+            z: 1
+            Repeater {
+                model: [
+                    { name: "take", picture: "assets/images/take.png" },
+                    { name: "fiftyFifty", picture: "assets/images/5050.png" },
+                    { name: "audience", picture: "assets/images/2.png" },
+                    { name: "friend", picture: "assets/images/3.png" },
+                    { name: "refresh", picture: "assets/images/refresh.png" }
+                ]
+                // The pictures carry their labels ("\u20A6 TAKE", "50:50"): they are
+                // drawn at the phone game's sizes, where those labels read.
+                delegate: Item {
+                    objectName: "lifeline_" + modelData.name
+                    readonly property bool take: modelData.name === "take"
+                    readonly property real boxWidth: take ? 112 : 70
+                    readonly property real boxHeight: take ? 42 : 50
+                    width: boxWidth + 8; height: boxHeight + 10
+                    readonly property bool used: (page.revision,
+                        modelData.name === "fiftyFifty" ? page.game.fiftyFiftyUsed
+                        : modelData.name === "audience" ? page.game.audienceUsed
+                        : modelData.name === "friend" ? page.game.friendUsed
+                        : modelData.name === "refresh" ? page.game.refreshCount >= 2 : false)
+                    Image { x: 8; y: 10; width: parent.boxWidth; height: parent.boxHeight; source: page.asset(modelData.picture); fillMode: Image.PreserveAspectFit }
+                    AppIcon { visible: parent.used; x: 8 + (parent.boxWidth - 36) / 2; y: 12; width: 36; height: 36; size: 36; name: "close"; color: "red" }
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: {
+                            switch (modelData.name) {
+                            case "take": page.game.takeMoney(); break
+                            case "fiftyFifty": page.game.fiftyFifty(); break
+                            case "audience": page.game.audienceVote(); break
+                            case "friend": page.game.phoneFriend(); break
+                            case "refresh": page.game.refreshQuestion(); break
                             }
                         }
                     }

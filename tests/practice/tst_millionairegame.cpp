@@ -284,6 +284,64 @@ private slots:
         QVERIFY(r->game.countdownRunning());
     }
 
+    // The explanation of a question may be read once the question is decided, never
+    // before: not under the intro, not while it waits for its answer, not after the
+    // game moved on to a new question.
+    void questionDecidedOnlyAfterItsEnd_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("ending");
+        for (int layout : {int(MillionaireGame::Phone), int(MillionaireGame::Windows)}) {
+            const char *name = layout == MillionaireGame::Phone ? "phone" : "windows";
+            for (const char *ending : {"right", "wrong", "time-out", "take money"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(name, ending))) << layout << QString(ending);
+        }
+    }
+    void questionDecidedOnlyAfterItsEnd()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, ending);
+        auto r = std::make_unique<Rig>();
+        Box::closeAll();
+        r->box = Box::openInMemory("score");
+        r->game.setSources(&r->time, &r->random, &r->sounds, &r->store, r->box);
+        r->game.setLayout(MillionaireGame::Layout(layout));
+        r->game.setQuestions(questions(20));
+        r->game.start();
+        r->game.showIntro();
+        QVERIFY(!r->game.questionDecided());
+        r->game.beginPlay();
+        QVERIFY(!r->game.questionDecided());
+        winQuestion(*r);
+        QVERIFY(!r->game.questionDecided());
+        r->time.advance(20000);
+        QVERIFY(!r->game.questionDecided());
+
+        QSignalSpy answerChanged(&r->game, &MillionaireGame::answerChanged);
+        if (ending == "right")
+            r->game.answer(rightPlace(r->game));
+        else if (ending == "wrong")
+            r->game.answer(wrongPlace(r->game));
+        else if (ending == "time-out")
+            r->time.advance(11000);
+        else
+            r->game.takeMoney();
+        QVERIFY(r->game.questionDecided());
+        QVERIFY(answerChanged.count() > 0);
+        // Pausing and returning to the foreground keep it decided.
+        r->game.pause();
+        r->game.resume();
+        QVERIFY(r->game.questionDecided());
+
+        if (ending == "right") {
+            r->time.advance(3000);
+            r->game.nextQuestion();
+        } else {
+            r->game.restart();
+        }
+        QVERIFY(!r->game.questionDecided());
+    }
+
     void takeMoneyDuringTheWaitDropsThePendingResult_data() { fifteenRightAnswers_data(); }
     void takeMoneyDuringTheWaitDropsThePendingResult()
     {

@@ -109,6 +109,32 @@ class TestMillionaireScreens : public QObject
         QCoreApplication::processEvents();
     }
 
+    // The screen past its introduction, its clock running.
+    bool playing(Screen &s)
+    {
+        if (!s.page || !QTest::qWaitFor([&] { return s.game.started(); }))
+            return false;
+        s.game.beginPlay();
+        closeDialogs(s);
+        return true;
+    }
+    // Its dialogs closed, the screen gone, and nothing left due on its clock.
+    void finish(Screen &s)
+    {
+        closeDialogs(s);
+        s.page.reset();
+        s.time.advance(60000);
+    }
+
+    static QVariant eval(Screen &s, const QString &code)
+    {
+        QQmlExpression expr(qmlContext(s.page.get()), s.page.get(), code);
+        const QVariant v = expr.evaluate();
+        if (expr.hasError())
+            qWarning() << code << expr.error();
+        return v;
+    }
+
     static int rightPlace(const MillionaireGame &g)
     {
         for (int k = 0; k < 4; ++k)
@@ -269,6 +295,120 @@ private slots:
         QCOMPARE(s->store.history.size(), 1);
         QCOMPARE(s->store.history.first().value("Millionairescore").toInt(), 15);
         s->page.reset();
+    }
+
+    // A lifeline's dialog closes when its question ends, on both layouts, and never
+    // stays over the next question after Replay.
+    void lifelineDialogsCloseWithTheirQuestion_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("lifeline");
+        QTest::addColumn<QString>("ending");
+        for (int layout : {int(MillionaireGame::Phone), int(MillionaireGame::Windows)})
+            for (const char *lifeline : {"audience", "friend"})
+                for (const char *ending : {"time-out", "take money", "answer"})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                                 .arg(layout == MillionaireGame::Phone ? "phone" : "windows",
+                                                      lifeline, ending)))
+                        << layout << QString(lifeline) << QString(ending);
+    }
+    void lifelineDialogsCloseWithTheirQuestion()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, lifeline);
+        QFETCH(QString, ending);
+        const bool phone = layout == MillionaireGame::Phone;
+        auto s = open(phone ? "PratiseQuestions" : "WindowsPracticeQuiz", MillionaireGame::Layout(layout));
+        QVERIFY(playing(*s));
+        const QString shown = lifeline == "audience" ? QStringLiteral("audienceAlert.opened")
+                              : phone ? QStringLiteral("friendRoute !== null && friendRoute.isOpen")
+                                      : QStringLiteral("friendAlert.opened");
+        if (lifeline == "audience")
+            s->game.audienceVote();
+        else
+            s->game.phoneFriend();
+        QTRY_VERIFY(eval(*s, shown).toBool());
+
+        QSignalSpy wrong(&s->game, &MillionaireGame::wrongRequested);
+        if (ending == "time-out")
+            s->time.advance(31000);
+        else if (ending == "take money")
+            s->game.takeMoney();
+        else
+            s->game.answer((rightPlace(s->game) + 1) % 4);
+        QCOMPARE(wrong.size(), 1);
+        QTRY_VERIFY(!eval(*s, shown).toBool());
+        // Replay: the new question has no dialog of the old one over it.
+        s->game.restart();
+        QCoreApplication::processEvents();
+        QVERIFY(!eval(*s, shown).toBool());
+        finish(*s);
+    }
+
+    // After an EXPLAIN the panel's handle could stay up; the next question's
+    // explanation must not be readable through it before that question is answered.
+    void phoneExplanationOnlyOfADecidedQuestion()
+    {
+        auto s = open("PratiseQuestions", MillionaireGame::Phone);
+        QVERIFY(playing(*s));
+        QVERIFY(QTest::qWaitForWindowExposed(&s->window));
+        s->game.answer(rightPlace(s->game));
+        s->time.advance(3000);
+        closeDialogs(*s); // as EXPLAIN does before the panel opens
+        eval(*s, QStringLiteral("GameDialogs.openPanel(game.explanation)"));
+        QTRY_VERIFY(find(*s, "explanationText"));
+        QTRY_COMPARE(find(*s, "explanationText")->property("html").toString(), s->game.explanation());
+        // The backdrop closes the panel, the handle stays at the bottom; NEXT.
+        QQuickItem *panel = find(*s, "SlidingUpPanel");
+        QVERIFY(panel);
+        eval(*s, QStringLiteral("panelLoader.item.physics.position = 0"));
+        QCOMPARE(panel->property("minHeight").toReal(), 120.0);
+        s->game.nextQuestion();
+        QVERIFY(!s->game.questionDecided());
+        QTRY_COMPARE(panel->property("minHeight").toReal(), 0.0);
+        // Dragged or commanded up, it has nothing to show.
+        eval(*s, QStringLiteral("panelLoader.item.physics.position = 1"));
+        QTRY_VERIFY(find(*s, "explanationText"));
+        QCOMPARE(find(*s, "explanationText")->property("html").toString(), QString());
+        QCOMPARE(eval(*s, QStringLiteral("GeneralSettings.explanation")).toString(), s->game.explanation());
+        // Answered, the new explanation may be read.
+        s->game.answer(rightPlace(s->game));
+        QTRY_COMPARE(find(*s, "explanationText")->property("html").toString(), s->game.explanation());
+        finish(*s);
+    }
+
+    // A won Windows game says it is over and offers Replay and, through the exit
+    // question, the way out.
+    void windowsWonGameSaysItIsOver()
+    {
+        auto s = open("WindowsPracticeQuiz", MillionaireGame::Windows);
+        QVERIFY(playing(*s));
+        for (int q = 1; q <= 15; ++q) {
+            s->game.answer(rightPlace(s->game));
+            s->time.advance(500);
+            closeDialogs(*s);
+            s->game.nextQuestion();
+        }
+        QVERIFY(s->game.gameOver());
+        QTRY_COMPARE(eval(*s, QStringLiteral("GameDialogs.count")).toInt(), 1);
+        QTRY_VERIFY(find(*s, "Replay") && find(*s, "Quit"));
+        QVERIFY(eval(*s, QStringLiteral("overRoute.card.title")).toString() == QLatin1String("Game Over"));
+        QVERIFY(eval(*s, QStringLiteral("overRoute.card.description")).toString().contains(
+            QString::fromUtf8("\u20A6 1,000,000")));
+        // Quit asks over it; "No" leaves it.
+        QMetaObject::invokeMethod(find(*s, "Quit"), "clicked");
+        QTRY_COMPARE(eval(*s, QStringLiteral("GameDialogs.count")).toInt(), 2);
+        QVERIFY(eval(*s, QStringLiteral("GameDialogs.openRoutes[1].card.question")).toString().contains("quit"));
+        eval(*s, QStringLiteral("GameDialogs.openRoutes[1].close(false)"));
+        QTRY_COMPARE(eval(*s, QStringLiteral("GameDialogs.count")).toInt(), 1);
+        QVERIFY(eval(*s, QStringLiteral("overRoute !== null && overRoute.isOpen")).toBool());
+        // Replay: a new game at question 1.
+        QMetaObject::invokeMethod(find(*s, "Replay"), "clicked");
+        QTRY_VERIFY(!s->game.gameOver());
+        QCOMPARE(s->game.questionNumber(), 1);
+        QVERIFY(s->game.countdownRunning());
+        QVERIFY(!eval(*s, QStringLiteral("overRoute !== null && overRoute.isOpen")).toBool());
+        finish(*s);
     }
 };
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import Quillmere.Core
 import Quillmere.Widgets
 import Quillmere.Practice
 
@@ -49,6 +50,39 @@ TestCase {
         compare(alert.turn, 360)
         compare(alert.contentItem.rotation, 360)
         compare(alert.background.rotation, 360)
+    }
+
+    Component {
+        id: exitQuestion
+        PracticeAlert {
+            text: "Do you want to quit?"
+            spinning: false
+            buttons: [{ text: "Yes", raised: true }, { text: "No", raised: true }]
+        }
+    }
+    Item { id: host; anchors.fill: parent }
+
+    // The raised "Yes" and "No" of the games' exit alerts look as those of the shared
+    // question dialog, and still answer with their label.
+    function test_raisedButtonsHaveTheQuestionDialogsLook() {
+        var alert = createTemporaryObject(exitQuestion, tc)
+        var clicked = []
+        alert.buttonClicked.connect(function(i, label) { clicked.push(label) })
+        alert.open()
+        tryCompare(alert, "opened", true)
+        var route = GameDialogs.exitConfirm(host)
+        var ours = findChild(alert.contentItem, "alertButton_Yes")
+        var theirs = findChild(route, "Yes")
+        verify(ours && theirs)
+        compare(ours.color, theirs.color)
+        compare(ours.border.color, theirs.border.color)
+        compare(ours.radius, theirs.radius)
+        compare(ours.height, theirs.height)
+        route.close()
+        tryCompare(GameDialogs, "count", 0)
+        mouseClick(findChild(alert.contentItem, "alertButton_No"))
+        compare(clicked, ["No"])
+        tryCompare(alert, "visible", false)
     }
 
     function test_redButtonLabel() {

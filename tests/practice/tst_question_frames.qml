@@ -82,4 +82,54 @@ TestCase {
         else
             compare(frame.height, data.base)
     }
+
+    // The Windows Millionaire game fits in its card at 1280 x 800 with the longest
+    // question, after a right answer too ("EXPLANATION" and "Next" shown): nothing
+    // lies below the card's straight edge or beside it.
+    // (The longest question is a mathematics one, an HTML subject.)
+    // A question half as long again as the bank's longest shows the room to spare.
+    readonly property string longer: "A trader bought 120 oranges at 25 naira each and sold every one of them at 32 naira "
+                                     + "each. After paying 240 naira for transport to the market and 120 naira for the "
+                                     + "stall for the day, what was the trader's profit on the oranges at the close of the day?"
+    function test_windowsMillionaireFitsItsCard_data() {
+        return [ { tag: "html subject", subject: "3", text: longest }, { tag: "plain subject", subject: "7", text: longest },
+                 { tag: "longer than the bank's longest", subject: "7", text: longer } ]
+    }
+    function test_windowsMillionaireFitsItsCard(data) {
+        Platform.setWindowsLayout(true)
+        page = millionaireWindows.createObject(host, { questions: questions(data.text), subjectId: data.subject,
+                                                       width: 1280, height: 800 })
+        var card = findChild(page, "gameCard")
+        verify(card)
+        tryVerify(function() { return page.game.started })
+        page.game.beginPlay()
+        var right = 0
+        while (!page.game.placeIsRight(right))
+            ++right
+        page.game.answer(right)
+        tryVerify(function() { return page.game.nextShown })
+        var names = ["questionPanel", "answerRow0", "answerRow1", "button_EXPLANATION", "button_Next", "scoreBoard",
+                     "lifeline_take", "lifeline_refresh"]
+        // What lies outside the card ("" when everything is inside), once laid out.
+        function outside() {
+            // laid out: the buttons stand under the answers
+            var next = findChild(card, "button_Next"), lastRow = findChild(card, "answerRow1")
+            if (!next || !lastRow || next.mapToItem(card, 0, 0).y < lastRow.mapToItem(card, 0, lastRow.height).y)
+                return "not laid out yet"
+            for (var i = 0; i < names.length; ++i) {
+                var item = findChild(card, names[i])
+                if (!item || !item.visible || item.height <= 0)
+                    return names[i] + " not shown"
+                var at = item.mapToItem(card, 0, 0)
+                if (at.x < 0 || at.x + item.width > card.width)
+                    return names[i] + " from x " + at.x + " to " + (at.x + item.width)
+                // clear of the rounded corners (radius 40) below
+                if (at.y < 0 || at.y + item.height > card.height - card.radius / 2)
+                    return names[i] + " ends at " + (at.y + item.height) + " in a card " + card.height + " high"
+            }
+            return ""
+        }
+        tryVerify(function() { return outside() === "" }, 2000, outside())
+        verify(!findChild(card, "gameView").interactive)
+    }
 }

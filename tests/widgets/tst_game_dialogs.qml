@@ -228,7 +228,13 @@ TestCase {
         verify(other.isOpen)
     }
 
-    function test_takeMoneyChequeQuitOnlyCloses() {
+    // Quit on the take-the-money cheque leads to the exit question as every Quit does:
+    // "No" leaves the game screen as it was, "Yes" the hub alone.
+    function test_takeMoneyChequeQuitAsks_data() {
+        return [ { tag: "No stays", answer: "No", replaced: 0 },
+                 { tag: "Yes leaves", answer: "Yes", replaced: 1 } ]
+    }
+    function test_takeMoneyChequeQuitAsks(data) {
         var restarted = 0
         var route = GameDialogs.showDialogWigetChequeForWindowWithoutTimer(page, 3000, function() { restarted++ }, "3", 7)
         tryVerify(function() { return FakeScores.writes.length === 1 })
@@ -237,9 +243,29 @@ TestCase {
         tryCompare(route, "progress", 1.0)
         mouseClick(findChild(route, "Quit"))
         verify(!route.isOpen)
+        compare(GameDialogs.count, 1)
+        var question = GameDialogs.openRoutes[0]
+        compare(findChild(question, "questionText").shownText, "Do you want to quit?")
+        tryCompare(question, "progress", 1.0)
+        mouseClick(findChild(question, data.answer))
+        verify(!question.isOpen)
         compare(restarted, 0)
-        compare(GameDialogs.count, 0)
-        compare(replaceSpy.count, 0)
+        compare(replaceSpy.count, data.replaced)
+        if (data.replaced)
+            compare(replaceSpy.signalArguments[0][2], "DesktopDasboardApp")
+    }
+
+    // The right-answer cheque: both panels cut to their rounded frame with a white
+    // border 2 wide, nothing square outside the rounding.
+    function test_windowsChequeFrame() {
+        var route = GameDialogs.showDialogWigetChequeForWindow(page, 2000, "", "3", 7)
+        var frames = [findChild(route, "chequeBackground"), findChild(route, "chequePicture")]
+        for (var i = 0; i < frames.length; ++i) {
+            verify(frames[i] && frames[i].valid)
+            compare(frames[i].radius, 15)
+            compare(frames[i].borderWidth, 2)
+            compare(frames[i].borderColor, Qt.color("white"))
+        }
     }
 
     // The cheque and its two buttons lie whole inside the box (which clips its content).

@@ -6,6 +6,7 @@
 #include "rules/GameScores.h"
 #include "rules/PrizeLadder.h"
 #include "rules/SelfCloseGuard.h"
+#include "views/RoundedPicture.h"
 
 class TestWidgetRules : public QObject
 {
@@ -191,6 +192,28 @@ private slots:
             QCOMPARE(got, value);
             QCOMPARE(got.typeId(), value.typeId());
         }
+    }
+
+    // A picture in a rounded frame: the corners outside the rounding stay clear (no
+    // square corner of the picture), the border lies over the picture's edge, and the
+    // picture fills the rest.
+    void roundedPictureFrame()
+    {
+        QImage red(200, 100, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        const QImage f = RoundedPicture::framed(red, QSizeF(200, 100), 15, 2, Qt::white, false);
+        QCOMPARE(f.size(), QSize(200, 100));
+        for (const QPoint corner : {QPoint(0, 0), QPoint(2, 2), QPoint(199, 0), QPoint(0, 99), QPoint(197, 97)})
+            QCOMPARE(qAlpha(f.pixel(corner)), 0);
+        // the border, 2 wide, on each straight edge
+        for (const QPoint edge : {QPoint(100, 0), QPoint(100, 1), QPoint(0, 50), QPoint(199, 50), QPoint(100, 99)})
+            QCOMPARE(QColor(f.pixel(edge)), QColor(Qt::white));
+        QCOMPARE(QColor(f.pixel(100, 3)), QColor(Qt::red));
+        QCOMPARE(QColor(f.pixel(100, 50)), QColor(Qt::red));
+        // no picture: the border alone
+        const QImage empty = RoundedPicture::framed(QImage(), QSizeF(50, 50), 15, 2, Qt::white, false);
+        QCOMPARE(qAlpha(empty.pixel(25, 25)), 0);
+        QCOMPARE(QColor(empty.pixel(25, 0)), QColor(Qt::white));
     }
 
     void updateScoreWritesTheRowForTheStoredUser()

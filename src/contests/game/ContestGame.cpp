@@ -19,47 +19,38 @@ const char *const kLetters[4] = {"A", "B", "C", "D"};
 
 } // namespace
 
-ContestGame::ContestGame(QObject *parent) : QObject(parent)
+ContestGame::ContestGame(QObject *parent) : QObject(parent), GameController(this, kPhoneSeconds)
 {
     m_desktop = !(Platform::instance()->isAndroid() || Platform::instance()->isIos());
     // Each run from full starts the ticking; reaching 0 ends the subject by time.
-    m_countdown.onStarted([this] { playTicking(true); });
-    m_countdown.onTicked([this] { notify(); });
-    m_countdown.onFinished([this] { endSubject(); });
-    m_changes.watch(this, {&ContestGame::clockChanged, &ContestGame::questionChanged,
-                           &ContestGame::answerChanged, &ContestGame::outcomeChanged});
+    m_core.countdown().onStarted([this] { playTicking(true); });
+    m_core.countdown().onTicked([this] { notify(); });
+    m_core.countdown().onFinished([this] { endSubject(); });
+    m_core.watch<ContestGame>(this, {&ContestGame::clockChanged, &ContestGame::questionChanged,
+                                     &ContestGame::answerChanged, &ContestGame::outcomeChanged});
 }
 
 ContestGame::~ContestGame()
 {
-    if (m_time) {
-        cancel(m_stepTimer);
-        cancel(m_leaveTimer);
-    }
-    QObject::disconnect(m_appConnection);
+    m_core.cancel(m_stepTimer);
+    m_core.cancel(m_leaveTimer);
     QObject::disconnect(m_windowConnection);
 }
 
 void ContestGame::setSources(TimeSource *time, RandomSource *random, SoundBank *sounds, Box *box,
                              ContestReportSink *sink)
 {
-    m_time = time;
-    m_random = random;
-    m_sounds = sounds;
-    m_box = box;
+    m_core.setSources(time, random, sounds, box);
     m_sink = sink;
 }
 
 void ContestGame::ensureSources()
 {
-    m_ownSources.fill(m_time, m_random, m_sounds);
-    if (!m_box)
-        m_box = Box::score();
+    m_core.ensureSources();
     if (!m_sink)
         m_sink = ContestReportSink::service();
     if (!m_reporter)
         m_reporter = std::make_shared<ContestReporter>(m_sink);
-    m_countdown.setTimeSource(m_time);
 }
 
 // ---- static rules -------------------------------------------------------------
@@ -85,7 +76,7 @@ void ContestGame::setLayout(Layout l)
     if (m_layout == l || m_started)
         return;
     m_layout = l;
-    m_countdown.reset(countdownSeconds());
+    m_core.countdown().reset(countdownSeconds());
     Q_EMIT setupChanged();
     announce();
 }
@@ -127,14 +118,8 @@ void ContestGame::setSubjectNames(const QStringList &names)
 
 void ContestGame::setFollowApplicationState(bool on)
 {
-    if (m_followApp == on)
-        return;
-    m_followApp = on;
-    QObject::disconnect(m_appConnection);
-    if (on && qGuiApp)
-        m_appConnection = connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-                                  [this](Qt::ApplicationState) { evaluateLifecycle(); });
-    Q_EMIT setupChanged();
+    if (followApplication(on))
+        Q_EMIT setupChanged();
 }
 
 void ContestGame::setWindow(QWindow *window)
@@ -151,7 +136,7 @@ void ContestGame::setWindow(QWindow *window)
 
 void ContestGame::evaluateLifecycle()
 {
-    if (!m_followApp || m_phase == Gone)
+    if (!m_core.followsApplicationState() || m_phase == Gone)
         return;
     const Qt::ApplicationState state = qGuiApp ? qGuiApp->applicationState() : Qt::ApplicationActive;
     const QWindow::Visibility visibility = m_window ? m_window->visibility() : QWindow::Windowed;
@@ -176,26 +161,13 @@ int ContestGame::countdownSeconds() const
 
 QString ContestGame::countdownText() const
 {
-    return GameText::countdownText(m_countdown.remaining());
+    return GameText::countdownText(m_core.countdown().remaining());
 }
 
 QString ContestGame::scoreLine() const
 {
     return QString::number(m_running) + QStringLiteral("/ Question NO. ") + QString::number(m_number)
         + QStringLiteral(" ");
-}
-
-QString ContestGame::questionText() const
-{
-    return m_current.value(QStringLiteral("question")).toString();
-}
-
-QVariantList ContestGame::optionOrder() const
-{
-    QVariantList out;
-    for (int p : m_order)
-        out.append(p);
-    return out;
 }
 
 int ContestGame::correctAnswers() const
@@ -226,18 +198,6 @@ QString ContestGame::exitQuestionText() const
     if (m_layout == Windows)
         return QStringLiteral("Do you want to exit?\nYour score will be saved.");
     return QStringLiteral("Do you want to exit? Your score will be saved.");
-}
-
-int ContestGame::positionAt(int place) const
-{
-    return place >= 0 && place < 4 ? m_order.at(place) : 0;
-}
-
-QString ContestGame::optionText(int place) const
-{
-    const QVariantList options = m_current.value(QStringLiteral("options")).toList();
-    const int p = positionAt(place);
-    return p > 0 && p < options.size() ? options.at(p).toString() : QString();
 }
 
 bool ContestGame::placeHidden(int place) const
@@ -320,59 +280,22 @@ ContestReport::Update ContestGame::reportValues() const
 
 // ---- sounds -------------------------------------------------------------------
 
-SoundPlayer *ContestGame::player(bool theme) const
-{
-    return m_sounds ? m_sounds->player(theme ? SoundRole::Theme : SoundRole::Ticking) : nullptr;
-}
-
 void ContestGame::playTicking(bool on)
 {
-    SoundPlayer *p = player(false);
-    if (!p)
-        return;
-    if (!on || m_phase == Gone) {
-        p->stop();
-        return;
-    }
-    p->setLooping(true);
-    p->play(QStringLiteral("audio/timerFame.mp3"));
+    m_core.setSound(SoundRole::Ticking, on && m_phase != Gone, QStringLiteral("audio/timerFame.mp3"), true);
 }
 
 void ContestGame::playTheme(bool on)
 {
-    SoundPlayer *p = player(true);
-    if (!p)
-        return;
-    if (!on || m_phase == Gone) {
-        p->stop();
-        return;
-    }
-    p->setLooping(false);
-    p->play(QStringLiteral("audio/MainTheme.mp3"));
+    m_core.setSound(SoundRole::Theme, on && m_phase != Gone, QStringLiteral("audio/MainTheme.mp3"), false);
 }
 
 void ContestGame::playTimeUp()
 {
-    if (SoundPlayer *p = player(true)) {
-        p->setLooping(false);
-        p->play(QStringLiteral("audio/TimesUp.mp3"));
-    }
+    m_core.setSound(SoundRole::Theme, true, QStringLiteral("audio/TimesUp.mp3"), false);
 }
 
 // ---- flow ---------------------------------------------------------------------
-
-void ContestGame::cancel(int &timer)
-{
-    if (timer && m_time)
-        m_time->cancel(timer);
-    timer = 0;
-}
-
-void ContestGame::shuffleOrder()
-{
-    m_order = {1, 2, 3, 4};
-    m_random->shuffle(m_order);
-}
 
 void ContestGame::showQuestionAt(int position)
 {
@@ -391,14 +314,14 @@ void ContestGame::start()
         m_lists.append(QVariantList());
     while (m_names.size() < kSubjects)
         m_names.append(QString());
-    m_userId = m_box ? ContestReport::idText(m_box->get(QStringLiteral("user_id"))) : QString();
+    m_userId = m_core.box() ? ContestReport::idText(m_core.box()->get(QStringLiteral("user_id"))) : QString();
     m_started = true;
     m_subject = 0;
     m_number = 1;
-    m_countdown.reset(countdownSeconds());
+    m_core.countdown().reset(countdownSeconds());
     // The start position of subject 1 first, then the option order (drawn when the
     // screen is made and again when it starts).
-    showQuestionAt(m_random->bounded(int(listOf(0).size())));
+    showQuestionAt(m_core.random()->bounded(int(listOf(0).size())));
     shuffleOrder();
     shuffleOrder();
     m_accepting = true;
@@ -465,7 +388,7 @@ void ContestGame::beginSubject()
         if (m_layout == Phone)
             qDebug() << "Subject not available";
         playTicking(false);
-        m_countdown.pause();
+        m_core.countdown().pause();
         m_phase = NoQuestion;
         notify();
         Q_EMIT noQuestionRequested(QStringLiteral("No Question for ") + subjectName().trimmed()
@@ -486,8 +409,8 @@ void ContestGame::beginSubject()
 // The subject's countdown from full; its start starts the ticking.
 void ContestGame::startCountdown()
 {
-    m_countdown.reset(countdownSeconds());
-    m_countdown.start();
+    m_core.countdown().reset(countdownSeconds());
+    m_core.countdown().start();
 }
 
 void ContestGame::answer(int place)
@@ -504,7 +427,7 @@ void ContestGame::answer(int place)
         m_running += 1;
     m_phase = AnswerPending;
     const int subject = m_subject;
-    m_stepTimer = m_time->after(kAnswerWaitMs, [this, subject] {
+    m_stepTimer = m_core.time()->after(kAnswerWaitMs, [this, subject] {
         m_stepTimer = 0;
         // Time may have run out meanwhile: the subject has ended without this step.
         if (m_phase != AnswerPending || m_subject != subject)
@@ -533,9 +456,9 @@ void ContestGame::step()
 
 void ContestGame::recordSubject()
 {
-    cancel(m_stepTimer);
-    m_countdown.pause();
-    const int used = usedSeconds(m_countdown.remaining());
+    m_core.cancel(m_stepTimer);
+    m_core.countdown().pause();
+    const int used = usedSeconds(m_core.countdown().remaining());
     m_scores[m_subject] = m_running;
     m_used += used;
     m_analysis.append({ContestReport::idText(m_current.value(QStringLiteral("id"))), subjectName(), m_running, used});
@@ -612,8 +535,8 @@ void ContestGame::sendFinal()
         if (self->m_leaving)
             return;
         const int wait = self->m_layout == Windows ? kWindowsDoneLeaveMs : kPhoneDoneLeaveMs;
-        self->cancel(self->m_leaveTimer);
-        self->m_leaveTimer = self->m_time->after(wait, [self] {
+        self->m_core.cancel(self->m_leaveTimer);
+        self->m_leaveTimer = self->m_core.time()->after(wait, [self] {
             if (!self)
                 return;
             self->m_leaveTimer = 0;
@@ -649,7 +572,7 @@ void ContestGame::confirmExit()
         recordSubject();
     m_accepting = false;
     m_nextShown = false;
-    m_countdown.pause();
+    m_core.countdown().pause();
     playTicking(false);
     m_phase = Leaving;
     sendExit();
@@ -687,17 +610,12 @@ void ContestGame::leaveWithoutSaving()
     leave();
 }
 
-QString ContestGame::hub() const
-{
-    return m_layout == Windows ? QStringLiteral("DesktopDasboardApp") : QStringLiteral("Home");
-}
-
 void ContestGame::leave()
 {
     if (m_leaving || m_phase == Gone)
         return;
     m_leaving = true;
-    const QString target = hub();
+    const QString target = hubFor(m_layout == Windows);
     close();
     Q_EMIT leaveRequested(target);
 }
@@ -706,15 +624,13 @@ void ContestGame::close()
 {
     if (m_phase == Gone)
         return;
-    m_countdown.pause();
-    cancel(m_stepTimer);
-    cancel(m_leaveTimer);
+    m_core.countdown().pause();
+    m_core.cancel(m_stepTimer);
+    m_core.cancel(m_leaveTimer);
     m_phase = Gone;
     m_savingExit = false;
-    QObject::disconnect(m_appConnection);
     QObject::disconnect(m_windowConnection);
-    if (m_sounds)
-        m_sounds->releaseAll();
+    m_core.close();
     announce();
 }
 
@@ -723,10 +639,10 @@ void ContestGame::pause()
     if (!m_started || m_phase == Gone || m_appPaused)
         return;
     m_appPaused = true;
-    cancel(m_leaveTimer);
+    m_core.cancel(m_leaveTimer);
     playTicking(false);
     if (m_layout == Windows)
-        m_countdown.pause();
+        m_core.countdown().pause();
     announce();
 }
 
@@ -739,12 +655,12 @@ void ContestGame::resume()
     // and nothing more is sent. A report that is still owed stays on offer instead:
     // a final report in flight or failed (its reply or Retry decides), or an exit
     // report being saved or failed (Retry or "Leave" decides).
-    cancel(m_leaveTimer);
+    m_core.cancel(m_leaveTimer);
     if (reportOwed()) {
         announce();
         return;
     }
-    m_leaveTimer = m_time->after(kResumeLeaveMs, [this] {
+    m_leaveTimer = m_core.time()->after(kResumeLeaveMs, [this] {
         m_leaveTimer = 0;
         leave();
     });
@@ -760,22 +676,11 @@ void ContestGame::hoverPlace(int place)
 {
     if (!m_started || m_layout != Windows || place < 0 || place > 3 || m_phase == Gone)
         return;
-    if (m_chosen == place) {
-        m_hover = -1;
-    } else {
-        m_hover = place;
-        m_chosen = -1;
-    }
+    hover(place);
     notify();
 }
 
 void ContestGame::notify()
 {
-    if (m_box && m_started) {
-        if (m_box->get(QStringLiteral("4")) != QVariant(0))
-            m_box->put(QStringLiteral("4"), 0);
-        if (m_box->get(QStringLiteral("5")) != QVariant(2))
-            m_box->put(QStringLiteral("5"), 2);
-    }
-    announce();
+    m_core.notify(m_started, 0, 2);
 }

@@ -12,14 +12,11 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
-#include "ChangeSignals.h"
 #include "ContestReport.h"
-#include "Countdown.h"
-#include "GameSources.h"
+#include "GameController.h"
 
 class Box;
 class SoundBank;
-class SoundPlayer;
 
 // The five-subject contest game: each subject against its own countdown, four-option
 // questions fetched before the game opened, every answer recorded, the score and the
@@ -40,7 +37,7 @@ class SoundPlayer;
 // the running clock (clockChanged, every second), the subject and question on
 // display, the answer places, and the outcome (phase, scores, the reports). Each
 // signal fires only when one of its properties changed.
-class ContestGame : public QObject
+class ContestGame : public QObject, public GameController
 {
     Q_OBJECT
     QML_ELEMENT
@@ -134,7 +131,6 @@ public:
     void setQuestionLists(const QVariantList &lists);
     QStringList subjectNames() const { return m_names; }
     void setSubjectNames(const QStringList &names);
-    bool followApplicationState() const { return m_followApp; }
     void setFollowApplicationState(bool on);
     QWindow *window() const { return m_window; }
     void setWindow(QWindow *window);
@@ -142,27 +138,18 @@ public:
     void setDesktopLifecycle(bool desktop) { m_desktop = desktop; }
 
     Phase phase() const { return m_phase; }
-    bool started() const { return m_started; }
     int subjectIndex() const { return m_subject; }
     QString subjectName() const { return m_names.value(m_subject); }
     int questionPosition() const { return m_position; }
-    int questionNumber() const { return m_number; }
     int score() const { return m_running; }
     QString scoreLine() const;
-    QVariantMap currentQuestion() const { return m_current; }
     bool hasQuestion() const { return !m_current.isEmpty(); }
-    QString questionText() const;
-    QVariantList optionOrder() const;
     QVariantList places() const;
     QStringList rowPictures() const { return {rowPicture(0), rowPicture(1)}; }
     bool accepting() const { return m_accepting; }
     bool nextSubjectShown() const { return m_nextShown; }
-    int chosenPlace() const { return m_chosen; }
-    int hoverIndex() const { return m_hover; }
     int countdownSeconds() const;
-    int remainingSeconds() const { return m_countdown.remaining(); }
     QString countdownText() const;
-    bool countdownRunning() const { return m_countdown.running(); }
     bool placeholderSaving() const { return m_phase == SavingPlaceholder; }
     // Phone: a placeholder save has failed and the start dialog is up again; it offers
     // the way back to the hub beside "Start".
@@ -211,11 +198,11 @@ public:
     // The screen is closed: timers dropped, sounds released; later replies do nothing.
     Q_INVOKABLE void close();
     // Application lifecycle: leaving and returning to the foreground.
-    Q_INVOKABLE void pause();
-    Q_INVOKABLE void resume();
+    Q_INVOKABLE void pause() override;
+    Q_INVOKABLE void resume() override;
 
-    Q_INVOKABLE int positionAt(int place) const;
-    Q_INVOKABLE QString optionText(int place) const;
+    Q_INVOKABLE int positionAt(int place) const { return optionPosition(place); }
+    Q_INVOKABLE QString optionText(int place) const { return optionTextAt(place); }
     // A place without an option (a short list) or with "remove" is empty and cannot
     // be chosen.
     Q_INVOKABLE bool placeHidden(int place) const;
@@ -247,13 +234,11 @@ Q_SIGNALS:
 
 private:
     void ensureSources();
-    SoundPlayer *player(bool theme) const;
     void playTicking(bool on);
     void playTheme(bool on);
     void playTimeUp();
 
     QVariantList listOf(int subject) const;
-    void shuffleOrder();
     void showQuestionAt(int position);
     void beginSubject();
     void startPlaying();
@@ -264,32 +249,25 @@ private:
     void sendFinal();
     void sendExit();
     void leave();
-    void cancel(int &timer);
+    // Any change of the application's state or the window's visibility.
+    void applicationStateChanged(Qt::ApplicationState) override { evaluateLifecycle(); }
     void evaluateLifecycle();
     // The final or the exit report is in flight or has failed and waits for Retry.
     bool reportOwed() const;
-    QString hub() const;
     void notify();
-    void announce() { m_changes.announce(); }
+    void announce() { m_core.announce(); }
 
     Layout m_layout = Phone;
     QString m_contestId;
     QList<QVariantList> m_lists;
     QStringList m_names;
-    bool m_followApp = false;
     QPointer<QWindow> m_window;
     bool m_desktop = true;
 
-    TimeSource *m_time = nullptr;
-    RandomSource *m_random = nullptr;
-    SoundBank *m_sounds = nullptr;
-    Box *m_box = nullptr;
     ContestReportSink *m_sink = nullptr;
-    DefaultGameSources m_ownSources;
     std::shared_ptr<ContestReporter> m_reporter;
 
     Phase m_phase = Starting;
-    bool m_started = false;
     bool m_placeholderSaved = false;
     bool m_startFailed = false;
     bool m_appPaused = false;
@@ -299,23 +277,14 @@ private:
     QString m_userId;
     int m_subject = 0;
     int m_position = 0;
-    int m_number = 1;
     int m_running = 0;
     int m_scores[kSubjects] = {0, 0, 0, 0, 0};
     int m_used = 0;
-    QVariantMap m_current;
-    QList<int> m_order{1, 2, 3, 4};
-    int m_chosen = -1;
-    int m_hover = -1;
     bool m_accepting = true;
     bool m_nextShown = false;
     int m_stepTimer = 0;
     int m_leaveTimer = 0;
     QList<ContestReport::Answer> m_answers;
     QList<ContestReport::SubjectResult> m_analysis;
-    QMetaObject::Connection m_appConnection;
     QMetaObject::Connection m_windowConnection;
-    // After the sources: it may run on the clock they own.
-    Countdown m_countdown{kPhoneSeconds};
-    ChangeSignals m_changes;
 };

@@ -92,9 +92,6 @@ void GeneralSettings::end()
 // ---- service operations -----------------------------------------------------------
 
 namespace {
-template<class T>
-using Result = ApiResult<T>;
-
 void answer(const GeneralSettings::Done &done, bool ok, const QVariant &value = QVariant())
 {
     if (done)
@@ -102,15 +99,48 @@ void answer(const GeneralSettings::Done &done, bool ok, const QVariant &value = 
 }
 } // namespace
 
-// The pattern of most operations: store on success, clear loading, notify once; a
-// failure stores nothing, clears loading, notifies and hands the error on.
-#define QM_FAIL_IF_NOT_OK(result)                                                                  \
-    if (!(result).ok()) {                                                                          \
-        end();                                                                                     \
-        notify();                                                                                  \
-        answer(done, false, (result).error);                                                       \
-        return;                                                                                    \
-    }
+// Stores on success (unless reset() came between), clears loading and notifies as the
+// operation says; a failure stores nothing, clears loading, notifies and hands the
+// error on.
+template <class Record, class Call>
+void GeneralSettings::request(Call call, const Keep &keep, Done done)
+{
+    const quint64 gen = begin();
+    if (keep.notice == Notice::AtStartAndEnd)
+        notify();
+    call(new ApiService(this), [this, gen, keep, done](const ApiResult<Record> &r) {
+        if (!r.ok()) {
+            end();
+            notify();
+            answer(done, false, r.error);
+            return;
+        }
+        const QVariantMap record = r.value->toVariant();
+        if (gen == m_generation) {
+            this->*keep.into = record;
+            if (keep.logged && keep.logPrefix)
+                qDebug().noquote() << QLatin1String(keep.logPrefix) + statusOf(this->*keep.logged).toString();
+            else if (keep.logged)
+                qDebug() << statusOf(this->*keep.logged);
+        }
+        if (keep.notice == Notice::Twice)
+            notify();
+        end();
+        if (keep.notice != Notice::Never)
+            notify();
+        switch (keep.answer) {
+        case Answer::Nothing:
+            answer(done, true);
+            break;
+        case Answer::Record: // this call's own reply: the field may be replaced meanwhile
+            answer(done, true, record);
+            break;
+        case Answer::QuestionList:
+            answer(done, true, record.value(QStringLiteral("questionresult")));
+            break;
+        }
+    });
+}
 
 void GeneralSettings::getUpContent(const QVariant &userId, const QJSValue &done)
 {
@@ -127,50 +157,25 @@ void GeneralSettings::getEndContent(const QVariant &userId, const QJSValue &done
 
 void GeneralSettings::getUpContent(const QVariant &userId, Done done)
 {
-    const quint64 gen = begin();
-    (new ApiService(this))->getContest(QStringLiteral("upcoming"), userId,
-                                       [this, gen, done](const Result<ContentModel> &r) {
-        QM_FAIL_IF_NOT_OK(r)
-        if (gen == m_generation) {
-            m_upcontentModel = r.value->toVariant();
-            qDebug() << statusOf(m_upcontentModel);
-        }
-        end();
-        notify();
-        answer(done, true);
-    });
+    request<ContentModel>(
+            [&](ApiService *api, auto back) { api->getContest(QStringLiteral("upcoming"), userId, back); },
+            {.into = &GeneralSettings::m_upcontentModel, .logged = &GeneralSettings::m_upcontentModel}, done);
 }
 
 void GeneralSettings::getLiveContent(const QVariant &userId, Done done)
 {
-    const quint64 gen = begin();
-    (new ApiService(this))->getContest(QStringLiteral("live"), userId,
-                                       [this, gen, done](const Result<ContentModel> &r) {
-        QM_FAIL_IF_NOT_OK(r)
-        if (gen == m_generation) {
-            m_livecontentModel = r.value->toVariant();
-            qDebug().noquote() << "thsi is result fata " + statusOf(m_livecontentModel).toString();
-        }
-        end();
-        notify();
-        answer(done, true);
-    });
+    request<ContentModel>(
+            [&](ApiService *api, auto back) { api->getContest(QStringLiteral("live"), userId, back); },
+            {.into = &GeneralSettings::m_livecontentModel, .logged = &GeneralSettings::m_livecontentModel,
+             .logPrefix = "thsi is result fata "},
+            done);
 }
 
 void GeneralSettings::getEndContent(const QVariant &userId, Done done)
 {
-    const quint64 gen = begin();
-    (new ApiService(this))->getContest(QStringLiteral("ended"), userId,
-                                       [this, gen, done](const Result<ContentModel> &r) {
-        QM_FAIL_IF_NOT_OK(r)
-        if (gen == m_generation) {
-            m_endcontentModel = r.value->toVariant();
-            qDebug() << statusOf(m_endcontentModel);
-        }
-        end();
-        notify();
-        answer(done, true);
-    });
+    request<ContentModel>(
+            [&](ApiService *api, auto back) { api->getContest(QStringLiteral("ended"), userId, back); },
+            {.into = &GeneralSettings::m_endcontentModel, .logged = &GeneralSettings::m_endcontentModel}, done);
 }
 
 void GeneralSettings::getQuestionByContest(const QVariant &contestId, int subjectId, const QVariant &levelId,
@@ -182,17 +187,11 @@ void GeneralSettings::getQuestionByContest(const QVariant &contestId, int subjec
 void GeneralSettings::getQuestionByContest(const QVariant &contestId, int subjectId, const QVariant &levelId,
                                            Done done)
 {
-    const quint64 gen = begin();
-    (new ApiService(this))->questionByContest(contestId, subjectId, levelId,
-                                              [this, gen, done](const Result<ContestQuestionModel> &r) {
-        QM_FAIL_IF_NOT_OK(r)
-        const QVariantMap model = r.value->toVariant();
-        if (gen == m_generation)
-            m_contestQuestionModel = model;
-        // Clears loading without notifying: the caller takes the answer.
-        end();
-        answer(done, true, model.value(QStringLiteral("questionresult")));
-    });
+    request<ContestQuestionModel>(
+            [&](ApiService *api, auto back) { api->questionByContest(contestId, subjectId, levelId, back); },
+            {.into = &GeneralSettings::m_contestQuestionModel, .answer = Answer::QuestionList,
+             .notice = Notice::Never},
+            done);
 }
 
 void GeneralSettings::getSaveContestQuestionReport(const QVariant &contestId, const QVariant &userId,
@@ -202,23 +201,18 @@ void GeneralSettings::getSaveContestQuestionReport(const QVariant &contestId, co
     getSaveContestQuestionReport(contestId, userId, questionJson, analysisJson, wrap(done));
 }
 
+// The caller of either report operation judges by the reply's own "status".
 void GeneralSettings::getSaveContestQuestionReport(const QVariant &contestId, const QVariant &userId,
                                                    const QString &questionJson, const QString &analysisJson,
                                                    Done done)
 {
-    const quint64 gen = begin();
-    (new ApiService(this))->saveContestQuestionReport(contestId, userId, questionJson, analysisJson,
-                                                      [this, gen, done](const Result<SuccessModel> &r) {
-        QM_FAIL_IF_NOT_OK(r)
-        const QVariantMap reply = r.value->toVariant();
-        if (gen == m_generation) {
-            m_successModel = reply;
-            qDebug() << statusOf(m_successModel);
-        }
-        end();
-        notify();
-        answer(done, true, reply); // the caller judges by this reply's own "status"
-    });
+    request<SuccessModel>(
+            [&](ApiService *api, auto back) {
+                api->saveContestQuestionReport(contestId, userId, questionJson, analysisJson, back);
+            },
+            {.into = &GeneralSettings::m_successModel, .answer = Answer::Record,
+             .logged = &GeneralSettings::m_successModel},
+            done);
 }
 
 void GeneralSettings::getUpdateContestQuestionReport(const QVariant &contestId, const QString &questionsAttended,
@@ -236,20 +230,14 @@ void GeneralSettings::getUpdateContestQuestionReport(const QVariant &contestId, 
                                                      const QVariant &userId, const QString &questionJson,
                                                      const QString &analysisJson, int timeSeconds, Done done)
 {
-    const quint64 gen = begin();
-    (new ApiService(this))->updateContestQuestionReport(
-            contestId, questionsAttended, totalQuestions, correctAnswers, userId, questionJson, analysisJson,
-            timeSeconds, [this, gen, done](const Result<SuccessModel> &r) {
-                QM_FAIL_IF_NOT_OK(r)
-                const QVariantMap reply = r.value->toVariant();
-                if (gen == m_generation) {
-                    m_successModel = reply;
-                    qDebug() << statusOf(m_successModel);
-                }
-                end();
-                notify();
-                answer(done, true, reply); // the caller judges by this reply's own "status"
-            });
+    request<SuccessModel>(
+            [&](ApiService *api, auto back) {
+                api->updateContestQuestionReport(contestId, questionsAttended, totalQuestions, correctAnswers,
+                                                 userId, questionJson, analysisJson, timeSeconds, back);
+            },
+            {.into = &GeneralSettings::m_successModel, .answer = Answer::Record,
+             .logged = &GeneralSettings::m_successModel},
+            done);
 }
 
 void GeneralSettings::getSavedContestReport(const QVariant &userId, const QVariant &contestId, const QJSValue &done)
@@ -259,17 +247,9 @@ void GeneralSettings::getSavedContestReport(const QVariant &userId, const QVaria
 
 void GeneralSettings::getSavedContestReport(const QVariant &userId, const QVariant &contestId, Done done)
 {
-    const quint64 gen = begin();
-    (new ApiService(this))->contestGetSavedReport(userId, contestId,
-                                                  [this, gen, done](const Result<ContestSavedReport> &r) {
-        QM_FAIL_IF_NOT_OK(r)
-        if (gen == m_generation)
-            m_contestSavedReport = r.value->toVariant();
-        notify();
-        end();
-        notify();
-        answer(done, true);
-    });
+    request<ContestSavedReport>(
+            [&](ApiService *api, auto back) { api->contestGetSavedReport(userId, contestId, back); },
+            {.into = &GeneralSettings::m_contestSavedReport, .notice = Notice::Twice}, done);
 }
 
 void GeneralSettings::getContestLeaderBoard(const QVariant &userId, const QVariant &contestId, const QJSValue &done)
@@ -279,17 +259,9 @@ void GeneralSettings::getContestLeaderBoard(const QVariant &userId, const QVaria
 
 void GeneralSettings::getContestLeaderBoard(const QVariant &userId, const QVariant &contestId, Done done)
 {
-    const quint64 gen = begin();
-    (new ApiService(this))->contestleaderBoard(userId, contestId,
-                                               [this, gen, done](const Result<ContestLeaderModel> &r) {
-        QM_FAIL_IF_NOT_OK(r)
-        if (gen == m_generation)
-            m_contestLeaderModel = r.value->toVariant();
-        notify();
-        end();
-        notify();
-        answer(done, true);
-    });
+    request<ContestLeaderModel>(
+            [&](ApiService *api, auto back) { api->contestleaderBoard(userId, contestId, back); },
+            {.into = &GeneralSettings::m_contestLeaderModel, .notice = Notice::Twice}, done);
 }
 
 void GeneralSettings::getContestWinnerList(const QVariant &contestId, const QJSValue &done)
@@ -299,16 +271,8 @@ void GeneralSettings::getContestWinnerList(const QVariant &contestId, const QJSV
 
 void GeneralSettings::getContestWinnerList(const QVariant &contestId, Done done)
 {
-    const quint64 gen = begin();
-    (new ApiService(this))->winnerbycontest(contestId, [this, gen, done](const Result<WinnerModel> &r) {
-        QM_FAIL_IF_NOT_OK(r)
-        const QVariantMap model = r.value->toVariant();
-        if (gen == m_generation)
-            m_winnerModel = model;
-        end();
-        notify();
-        answer(done, true, model);
-    });
+    request<WinnerModel>([&](ApiService *api, auto back) { api->winnerbycontest(contestId, back); },
+                         {.into = &GeneralSettings::m_winnerModel, .answer = Answer::Record}, done);
 }
 
 void GeneralSettings::getjoinContest(const QVariant &contestId, const QVariant &userId, const QVariant &coin,
@@ -320,18 +284,10 @@ void GeneralSettings::getjoinContest(const QVariant &contestId, const QVariant &
 void GeneralSettings::getjoinContest(const QVariant &contestId, const QVariant &userId, const QVariant &coin,
                                      Done done)
 {
-    const quint64 gen = begin();
-    notify();
-    (new ApiService(this))->joinContest(contestId, userId, coin, [this, gen, done](const Result<SuccessModel> &r) {
-        QM_FAIL_IF_NOT_OK(r)
-        if (gen == m_generation) {
-            m_successModel = r.value->toVariant();
-            qDebug() << statusOf(m_successModel);
-        }
-        end();
-        notify();
-        answer(done, true);
-    });
+    request<SuccessModel>([&](ApiService *api, auto back) { api->joinContest(contestId, userId, coin, back); },
+                          {.into = &GeneralSettings::m_successModel, .notice = Notice::AtStartAndEnd,
+                           .logged = &GeneralSettings::m_successModel},
+                          done);
 }
 
 void GeneralSettings::getNotification(const QVariant &userId, const QJSValue &done)
@@ -341,15 +297,8 @@ void GeneralSettings::getNotification(const QVariant &userId, const QJSValue &do
 
 void GeneralSettings::getNotification(const QVariant &userId, Done done)
 {
-    const quint64 gen = begin();
-    (new ApiService(this))->notification(userId, [this, gen, done](const Result<NotificationModel> &r) {
-        QM_FAIL_IF_NOT_OK(r)
-        if (gen == m_generation)
-            m_notificationModel = r.value->toVariant();
-        end();
-        notify();
-        answer(done, true);
-    });
+    request<NotificationModel>([&](ApiService *api, auto back) { api->notification(userId, back); },
+                               {.into = &GeneralSettings::m_notificationModel}, done);
 }
 
 void GeneralSettings::getReadNotification(const QVariant &userId, const QVariant &notificationId,
@@ -360,18 +309,9 @@ void GeneralSettings::getReadNotification(const QVariant &userId, const QVariant
 
 void GeneralSettings::getReadNotification(const QVariant &userId, const QVariant &notificationId, Done done)
 {
-    const quint64 gen = begin();
-    (new ApiService(this))->readNotification(userId, notificationId,
-                                             [this, gen, done](const Result<SuccessModel> &r) {
-        QM_FAIL_IF_NOT_OK(r)
-        if (gen == m_generation) {
-            m_successModel = r.value->toVariant();
-            qDebug() << statusOf(m_successModel);
-        }
-        end();
-        notify();
-        answer(done, true);
-    });
+    request<SuccessModel>(
+            [&](ApiService *api, auto back) { api->readNotification(userId, notificationId, back); },
+            {.into = &GeneralSettings::m_successModel, .logged = &GeneralSettings::m_successModel}, done);
 }
 
 void GeneralSettings::getProfile(const QVariant &userId, const QJSValue &done)
@@ -404,25 +344,19 @@ void GeneralSettings::getUpdateProfile(const QVariant &userId, const QString &fu
     getUpdateProfile(userId, fullName, mobileNumber, levelId, pictureFile, wrap(done));
 }
 
+// Logs the status of the profile held, not of the reply, as it always has.
 void GeneralSettings::getUpdateProfile(const QVariant &userId, const QString &fullName, const QString &mobileNumber,
                                        const QVariant &levelId, const QString &pictureFile, Done done)
 {
-    const quint64 gen = begin();
-    (new ApiService(this))->updateProfile(userId, fullName, mobileNumber, levelId, localFile(pictureFile),
-                                          [this, gen, done](const Result<SuccessModel> &r) {
-        QM_FAIL_IF_NOT_OK(r)
-        if (gen == m_generation) {
-            m_successModel = r.value->toVariant();
-            qDebug() << statusOf(m_profileModel);
-        }
-        end();
-        notify();
-        // This call's own reply: successModel may be overwritten by other requests.
-        answer(done, true, r.value->toVariant());
-    });
+    const QString picture = localFile(pictureFile);
+    request<SuccessModel>(
+            [&](ApiService *api, auto back) {
+                api->updateProfile(userId, fullName, mobileNumber, levelId, picture, back);
+            },
+            {.into = &GeneralSettings::m_successModel, .answer = Answer::Record,
+             .logged = &GeneralSettings::m_profileModel},
+            done);
 }
-
-#undef QM_FAIL_IF_NOT_OK
 
 // ---- synchronous ---------------------------------------------------------------------
 

@@ -171,6 +171,30 @@ signals:
                                        const QVariant &userId, bool reset);
 
 private:
+    // How a service operation tells the screens (changed()).
+    enum class Notice {
+        AtEnd,         // once, after `loading` is cleared
+        AtStartAndEnd, // also as soon as `loading` is set
+        Twice,         // after storing, and again after `loading` is cleared
+        Never          // the caller takes the answer
+    };
+    // What the caller's done(true, value) carries.
+    enum class Answer { Nothing, Record, QuestionList };
+    // What an operation keeps of the record its request decoded.
+    struct Keep
+    {
+        QVariantMap GeneralSettings::*into = nullptr; // the field the record replaces
+        Answer answer = Answer::Nothing;
+        Notice notice = Notice::AtEnd;
+        // The field whose "status" goes to the debug log once stored (none: no log),
+        // after logPrefix when there is one.
+        QVariantMap GeneralSettings::*logged = nullptr;
+        const char *logPrefix = nullptr;
+    };
+    // Runs one service operation: call(api, back) sends the request on a new
+    // ApiService; its reply is kept as `keep` says.
+    template <class Record, class Call> void request(Call call, const Keep &keep, Done done);
+
     Done wrap(const QJSValue &callback) const;
     quint64 begin();
     void end();

@@ -285,7 +285,9 @@ QtObject {
             playerName: dialogs.playerName(),
             dateText: logToday(),
             replayAction: function() { route.close(); if (onRestart) onRestart() },
-            quitAction: function() { route.close() }
+            // As every Quit of the game dialogs: over to the exit question, whose "No"
+            // leaves the game where it stood.
+            quitAction: function() { route.close(); dialogs.exitConfirm(context) }
         }, { dismissible: true })
         return route
     }

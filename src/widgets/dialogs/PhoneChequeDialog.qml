@@ -17,11 +17,11 @@ Item {
     width: w
     height: Math.max(h / 3, picture.height, 0.44 * w + 75)
     MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
-    Rectangle {
+    RoundedPicture {
+        objectName: "chequeBackground"
         width: cheque.w; height: cheque.h / 3
-        radius: 15; border.color: "white"; border.width: 2; clip: true
-        color: "transparent"
-        MyImage { anchors.fill: parent; fillMode: Image.PreserveAspectCrop; asset: "assets/images/login_bg.png" }
+        asset: "assets/images/login_bg.png"; cover: true
+        radius: 15; borderWidth: 2; borderColor: "white"
     }
     MyImage { id: picture; width: cheque.w; height: implicitHeight > 0 ? cheque.w * implicitHeight / implicitWidth : 0
               fillMode: Image.PreserveAspectCrop; asset: "assets/images/cheque.jpg" }

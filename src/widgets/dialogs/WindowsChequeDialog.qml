@@ -13,15 +13,23 @@ Rectangle {
     readonly property real h: route ? route.height : 600
     width: w / 2.2
     height: h / 2
-    radius: 15; border.color: "white"; border.width: 2
+    // The two panels draw their pictures inside their own rounded, white-bordered
+    // frames (a clip would leave the pictures' square corners outside the rounding and
+    // paint over the border).
+    radius: 15
     color: "transparent"
-    clip: true
     MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
-    MyImage { anchors.fill: parent; fillMode: Image.PreserveAspectCrop; asset: "assets/images/login_bg.png" }
-    Rectangle {
+    RoundedPicture {
+        objectName: "chequeBackground"
         anchors.fill: parent
-        radius: 15; border.color: "white"; border.width: 2; color: "transparent"; clip: true
-        MyImage { anchors.fill: parent; fillMode: Image.Stretch; asset: "assets/images/cheque.jpg" }
+        asset: "assets/images/login_bg.png"; cover: true
+        radius: 15; borderWidth: 2; borderColor: "white"
+    }
+    RoundedPicture {
+        objectName: "chequePicture"
+        anchors.fill: parent
+        asset: "assets/images/cheque.jpg"
+        radius: 15; borderWidth: 2; borderColor: "white"
     }
     MyText { objectName: "chequeName"; x: 120; y: cheque.w / 9.5; text: cheque.playerName; size: 24; fontWeight: Font.Bold }
     MyText { objectName: "chequeAmount"; x: 120; y: cheque.w / 6; text: PrizeLadder.amountInWords(cheque.prize); size: 18; fontWeight: Font.Bold }

@@ -17,6 +17,17 @@ void TintedImage::setAsset(const QString &asset)
     if (asset == m_asset)
         return;
     m_asset = asset;
+    m_source = assetImage(asset);
+    if (m_source.isNull() && !asset.isEmpty())
+        qmlWarning(this) << "TintedImage: no picture \"" << asset << "\" among the assets";
+    setImplicitSize(m_source.width(), m_source.height());
+    m_cache = {};
+    update();
+    Q_EMIT assetChanged();
+}
+
+QImage TintedImage::assetImage(const QString &asset)
+{
     // Only the application's own pictures: no absolute paths, no climbing out.
     QString path = asset;
     if (path.startsWith(QLatin1String("qrc:/")))
@@ -24,13 +35,7 @@ void TintedImage::setAsset(const QString &asset)
     if (!path.startsWith(QLatin1Char(':')))
         path = QStringLiteral(":/") + path;
     const bool inAssets = path.startsWith(QLatin1String(":/assets/")) && !path.contains(QLatin1String(".."));
-    m_source = inAssets ? QImage(path) : QImage();
-    if (m_source.isNull() && !asset.isEmpty())
-        qmlWarning(this) << "TintedImage: no picture \"" << asset << "\" among the assets";
-    setImplicitSize(m_source.width(), m_source.height());
-    m_cache = {};
-    update();
-    Q_EMIT assetChanged();
+    return inAssets ? QImage(path) : QImage();
 }
 
 void TintedImage::setColor(const QColor &color)

@@ -33,6 +33,9 @@ public:
 
     void paint(QPainter *painter) override;
 
+    // The picture of an application asset ("assets/images/x.png", also with ":/" or
+    // "qrc:/" before it); a null image for anything outside the assets.
+    static QImage assetImage(const QString &asset);
     // The picture of an asset path ("assets/images/x.png") drawn in the colour at that
     // size, kept in shape and centred; a null image for a missing asset.
     static QImage tinted(const QImage &source, const QColor &color, const QSize &size);

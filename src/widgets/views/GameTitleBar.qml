@@ -3,13 +3,15 @@ import QtQuick.Controls
 import Quillmere.Platform
 import Quillmere.Widgets
 
-// The title bar of the contest subject choice and the Windows contest game: a gap of
-// 30, the logo (80 by 80), an area that moves the window, and the window keys. The
-// game gives no minimise key and asks before closing (closeAction); elsewhere close
-// closes the window.
+// The title bar of the Windows game screens (the practice games, the contest subject
+// choice and the contest game): a gap of 30, the logo (80 by 80, in its dark blue),
+// an area that moves the window, and the window keys, on the frame's scaffold colour
+// (the desktop hub's Styles.scaffoldBackgroundColor). A game gives no minimise key and
+// asks before closing (closeAction); without one, close closes the window.
+//   GameTitleBar { width: parent.width; minimiseShown: false; closeAction: function() { exitAlert.open() } }
 Rectangle {
     id: bar
-    objectName: "contestGameTitleBar"
+    objectName: "gameTitleBar"
     property bool minimiseShown: true
     property var closeAction: null
     height: 80
@@ -36,14 +38,14 @@ Rectangle {
         }
     }
 
-    Image {
+    TintedImage {
         id: logo
         objectName: "titleLogo"
         x: 30
         anchors.verticalCenter: parent.verticalCenter
         width: 80; height: 80
-        source: "qrc:/assets/images/logoDesign.png"
-        fillMode: Image.PreserveAspectFit
+        asset: "assets/images/logoDesign.png"
+        color: "#044064"
     }
     MouseArea {
         objectName: "dragArea"
