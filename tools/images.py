@@ -149,6 +149,8 @@ def icons():
     icon("check.png", f"<path d='M36 66 l20 20 l38 -42' fill='none' stroke='{W}' stroke-width='12' stroke-linecap='round' stroke-linejoin='round'/>", 128, GREEN)
     icon("close.png", f"<path d='M42 42 L86 86 M86 42 L42 86' stroke='{W}' stroke-width='12' stroke-linecap='round'/>", 128, RED)
     icon("info.png", f"<circle cx='64' cy='38' r='8' fill='{W}'/><rect x='57' y='54' width='14' height='42' rx='7' fill='{W}'/>", 128, BRAND)
+    # A failure: a white "!" on red (the "i" of info.png stands upside down).
+    icon("error.png", f"<rect x='57' y='30' width='14' height='46' rx='7' fill='{W}'/><circle cx='64' cy='94' r='8' fill='{W}'/>", 128, RED)
     icon("ic_trophy.png", f"<path d='M36 18 H92 V52 C92 70 80 80 64 80 C48 80 36 70 36 52 Z' fill='{BRAND}'/>"
          f"<path d='M36 28 H18 C18 48 26 58 40 60 M92 28 H110 C110 48 102 58 88 60' fill='none' stroke='{BRAND}' stroke-width='8'/>"
          f"<rect x='56' y='78' width='16' height='18' fill='{BRAND}'/><rect x='38' y='96' width='52' height='14' rx='4' fill='{BRAND}'/>")

@@ -3,24 +3,28 @@ import QtQuick.Controls
 import Quillmere.Widgets
 
 // The card buttons " Join Now ", " Play Now " and " Check Live Score ": white text on
-// the brand colour with fully rounded ends.
+// the brand colour with fully rounded ends. A `light` button (brand text on white) is
+// the one for a brand-coloured or dark ground.
 AbstractButton {
     id: button
+    property bool light: false
     implicitHeight: 34
     implicitWidth: label.implicitWidth + 28
     hoverEnabled: true
     Accessible.name: text
     background: Rectangle {
+        objectName: "buttonBackground"
         radius: 28
-        color: button.down ? Qt.darker(ContestPalette.brand, 1.3)
-                           : button.hovered ? Qt.lighter(ContestPalette.brand, 1.2) : ContestPalette.brand
+        readonly property color base: button.light ? "white" : ContestPalette.brand
+        color: button.down ? Qt.darker(base, 1.3) : button.hovered ? (button.light ? Qt.darker(base, 1.08)
+                                                                                  : Qt.lighter(base, 1.2)) : base
         opacity: button.enabled ? 1 : 0.6
     }
     contentItem: Text {
         id: label
         text: button.text
         textFormat: Text.PlainText
-        color: "white"
+        color: button.light ? ContestPalette.brand : "white"
         font.family: AppTheme.fontFamily
         font.pixelSize: 14
         font.weight: Font.DemiBold

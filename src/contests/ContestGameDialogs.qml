@@ -82,7 +82,7 @@ QtObject {
             description: message,
             quitText: otherText,
             replayText: retryText,
-            image: "assets/images/info.png",
+            image: "assets/images/error.png",
             quitCallback: function() { route.close(); onOther() },
             replayCallback: function() { route.close(); onRetry() }
         }, { spinning: false, dismissible: false })

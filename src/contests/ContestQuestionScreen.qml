@@ -195,7 +195,16 @@ Page {
                         readonly property var place: page.places[index] || ({})
                         objectName: "_ansBtn" + index
                         width: body.width
-                        height: 49
+                        // The button grows with its option up to the 120-high box (a taller
+                        // one is scaled down to fit it), so that no line crosses its border;
+                        // the room above and below keeps clear of the picture's border.
+                        readonly property real maxTextHeight: 120
+                        readonly property real need: Math.max(label.implicitHeight,
+                                                              Math.min(maxTextHeight, optionHtml.implicitHeight))
+                        readonly property real pad: Math.ceil(need * 0.06) + 4
+                        // the picture's slanted ends, a fifteenth of its width each
+                        readonly property real slant: Math.ceil(width / 15)
+                        height: Math.max(49, need + 2 * pad)
                         opacity: place.blinks ? page.blink : 1
                         Image {
                             anchors.fill: parent
@@ -203,9 +212,10 @@ Page {
                             fillMode: Image.Stretch
                         }
                         Row {
-                            x: 40; y: 5
-                            width: parent.width - 42
-                            height: parent.height - 7
+                            x: 40
+                            y: option.height > 49 ? option.pad : 5
+                            width: parent.width - x - option.slant - 6
+                            height: parent.height - y - (option.height > 49 ? option.pad : 2)
                             Text {
                                 id: label
                                 objectName: "optionLabel"
@@ -219,9 +229,9 @@ Page {
                                 lineHeight: 1.2
                             }
                             Item {
+                                objectName: "optionBox"
                                 width: Math.min(300, parent.width - label.width)
                                 height: parent.height
-                                clip: true
                                 HtmlText {
                                     id: optionHtml
                                     objectName: "optionText"
@@ -233,7 +243,7 @@ Page {
                                     imageWidth: 90
                                     font.pixelSize: Math.round(page.width * 0.04)
                                     transformOrigin: Item.Left
-                                    scale: implicitHeight > parent.height ? parent.height / implicitHeight : 1
+                                    scale: implicitHeight > option.maxTextHeight ? option.maxTextHeight / implicitHeight : 1
                                 }
                             }
                         }

@@ -53,12 +53,19 @@ Item {
             height: errorText.implicitHeight + 20
             radius: 12
             color: "#B71C1C"
+            AppIcon {
+                objectName: "startErrorPicture"
+                x: 12; y: 10
+                width: 24; height: 24; size: 24
+                name: "error"
+                color: "white"
+            }
             Text {
                 id: errorText
                 objectName: "startErrorText"
                 font.family: AppTheme.fontFamily
-                x: 12; y: 10
-                width: parent.width - 24
+                x: 12 + 24 + 10; y: 10
+                width: parent.width - x - 12
                 text: area.backend ? area.backend.errorText : ""
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Quillmere.Widgets
 
 // One tab of the hub: placeholders while its list loads, the cards of its list, the
@@ -16,6 +15,8 @@ Item {
     property real placeholderHeight: 160
     property real cardHeight: 160
     property color textColor: "white"
+    // Drawn on the hub's brand-coloured picture (phone) rather than a white panel.
+    property bool onDark: true
     property Component card
     signal reloadRequested()
 
@@ -48,7 +49,7 @@ Item {
         font.bold: true
     }
 
-    ColumnLayout {
+    ContestFailureView {
         id: failure
         objectName: "failure"
         anchors.verticalCenter: parent.verticalCenter
@@ -56,24 +57,11 @@ Item {
         anchors.right: parent.right
         anchors.margins: AppTheme.pageMargin
         visible: tab.failed
-        spacing: 8
-        Text {
-            objectName: "failureText"
-            Layout.fillWidth: true
-            text: "The contests could not be loaded. " + (tab.list ? tab.list.error : "")
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignHCenter
-            color: tab.textColor
-            font.family: AppTheme.fontFamily
-            font.pixelSize: AppTheme.subtitleSize
-        }
-        ContestButton {
-            objectName: "reloadButton"
-            Layout.alignment: Qt.AlignHCenter
-            text: "Try again"
-            onClicked: tab.reloadRequested()
-        }
+        text: "The contests could not be loaded. " + (tab.list ? tab.list.error : "")
+        textColor: tab.textColor
+        textSize: AppTheme.subtitleSize
+        onDark: tab.onDark
+        onRetry: tab.reloadRequested()
     }
 
     ListView {

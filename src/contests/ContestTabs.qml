@@ -95,6 +95,7 @@ Item {
             placeholderHeight: tabs.screenHeight * 0.3
             cardHeight: tabs.screenHeight * 0.25
             textColor: tabs.textColor
+            onDark: !tabs.windowsLayout
             onReloadRequested: tabs.hub.reloadList("upcoming")
             card: Component {
                 UpcomingContestCard {
@@ -111,6 +112,7 @@ Item {
             placeholderHeight: 160
             cardHeight: Math.min(tabs.screenHeight * 0.18, 160)
             textColor: tabs.textColor
+            onDark: !tabs.windowsLayout
             onReloadRequested: tabs.hub.reloadList("live")
             card: Component {
                 LiveContestCard {
@@ -128,6 +130,7 @@ Item {
             placeholderHeight: 160
             cardHeight: tabs.screenHeight * 0.15
             textColor: tabs.textColor
+            onDark: !tabs.windowsLayout
             onReloadRequested: tabs.hub.reloadList("ended")
             card: Component {
                 EndedContestCard {

@@ -106,28 +106,17 @@ Drawer {
                     visible: running
                 }
 
-                ColumnLayout {
+                ContestFailureView {
                     objectName: "winnersFailure"
                     anchors.centerIn: parent
                     width: parent.width - 40
                     visible: !winnersState.loading && winnersState.error !== ""
-                    spacing: 10
-                    Text {
-                        Layout.fillWidth: true
-                        text: "The winners could not be loaded. " + winnersState.error
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        horizontalAlignment: Text.AlignHCenter
-                        color: "#212121"
-                        font.family: AppTheme.fontFamily
-                        font.pixelSize: 15
-                    }
-                    ContestButton {
-                        objectName: "winnersReload"
-                        Layout.alignment: Qt.AlignHCenter
-                        text: "Try again"
-                        onClicked: winnersState.reload()
-                    }
+                    onDark: false
+                    textSize: 15
+                    text: "The winners could not be loaded. " + winnersState.error
+                    textName: "winnersFailureText"
+                    buttonName: "winnersReload"
+                    onRetry: winnersState.reload()
                 }
 
                 ListView {

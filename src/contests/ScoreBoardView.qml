@@ -84,29 +84,15 @@ Page {
             border.width: 5
         }
 
-        ColumnLayout {
+        ContestFailureView {
             objectName: "boardFailure"
             anchors.centerIn: parent
             width: parent.width - 40
             visible: !boardState.loaded && !boardState.refreshing && boardState.error !== ""
-            spacing: 10
-            Text {
-                objectName: "boardFailureText"
-                Layout.fillWidth: true
-                text: "The scoreboard could not be loaded. " + boardState.error
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                color: "white"
-                font.family: AppTheme.fontFamily
-                font.pixelSize: 16
-            }
-            ContestButton {
-                objectName: "boardReload"
-                Layout.alignment: Qt.AlignHCenter
-                text: "Try again"
-                onClicked: boardState.refresh()
-            }
+            text: "The scoreboard could not be loaded. " + boardState.error
+            textName: "boardFailureText"
+            buttonName: "boardReload"
+            onRetry: boardState.refresh()
         }
 
         ListView {

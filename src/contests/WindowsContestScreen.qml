@@ -79,6 +79,68 @@ Page {
         closeAction: function() { page.game.requestExit() }
     }
 
+    // One option of a row: the label taking one part of the room and the option's text
+    // three. Left cells start 180 from the row's end, right cells 50 from its middle and
+    // end clear of the row's slanted end. `need` is the height its text takes.
+    component OptionCell: Item {
+        id: cell
+        property int placeIndex
+        property bool leftSide: true
+        readonly property var place: page.places[placeIndex] || ({})
+        readonly property real slant: Math.ceil(2 * width / 15)
+        readonly property real maxTextHeight: 150
+        readonly property real need: Math.max(label.implicitHeight, Math.min(maxTextHeight, html.implicitHeight))
+        objectName: "tile" + placeIndex
+        width: parent ? parent.width / 2 : 0
+        Component.onCompleted: console.log((cell.leftSide ? "this is absoerbing value "
+                                                      : "this is absoerbing value 2 ") + page.game.accepting)
+        Row {
+            visible: !cell.place.hidden
+            x: cell.leftSide ? Math.min(180, cell.width / 4) : 50
+            width: Math.max(0, cell.width - x - (cell.leftSide ? 10 : cell.slant + 8))
+            height: parent.height
+            Text {
+                id: label
+                objectName: "optionLabel"
+                font.family: "Inter"
+                width: parent.width / 4
+                anchors.verticalCenter: parent.verticalCenter
+                text: (cell.place.label || "") + " "
+                textFormat: Text.PlainText
+                color: "white"
+                font.pixelSize: 15
+                font.bold: true
+                wrapMode: Text.Wrap
+            }
+            Item {
+                objectName: "optionBox"
+                width: parent.width * 3 / 4
+                height: parent.height
+                HtmlText {
+                    id: html
+                    objectName: "optionText"
+                    font.family: "Inter"
+                    width: parent.width
+                    anchors.verticalCenter: parent.verticalCenter
+                    html: cell.place.text || ""
+                    imageWidth: 90
+                    font.pixelSize: 15
+                    transformOrigin: Item.Left
+                    // only a text taller than any row may be is scaled down to fit
+                    scale: implicitHeight > cell.maxTextHeight ? cell.maxTextHeight / implicitHeight : 1
+                }
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: cell.place.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+            onEntered: page.game.hoverPlace(cell.placeIndex)
+            onExited: page.game.hoverPlace(cell.placeIndex)
+            onClicked: page.game.answer(cell.placeIndex)
+        }
+    }
+
     Rectangle {
         id: card
         objectName: "gameCard"
@@ -133,16 +195,31 @@ Page {
         }
 
         Flickable {
+            id: flick
+            objectName: "gameScroll"
             anchors.top: header.bottom
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             contentHeight: content.implicitHeight
             clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            readonly property bool overflows: contentHeight > height + 1
+            // inside the card's straight edge, clear of its rounded corners
+            ScrollBar.vertical: ScrollBar {
+                objectName: "gameScrollBar"
+                policy: flick.overflows ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                topPadding: 4
+                bottomPadding: card.radius
+                rightPadding: 4
+            }
 
             Column {
                 id: content
                 width: parent.width
+                // The height of all but the question at its least: the countdown, two
+                // rows at their least, "Next Subject" and the gap under it.
+                readonly property real fixedHeight: 100 + 2 * 90 + (next.implicitHeight + 10) + 20
 
                 Item {
                     width: parent.width
@@ -206,12 +283,20 @@ Page {
                         anchors.verticalCenter: parent.verticalCenter
                         html: page.game.questionText
                         pictureWidth: 220
+                        // The picture leaves room for the rest of the game (the rows and
+                        // "Next Subject" included) in the card: the page fits without
+                        // scrolling whatever the picture.
+                        maxPictureHeight: Math.max(100, Math.min(220, flick.height - questionPanel.chrome
+                                                                      - content.fixedHeight))
                         beside: true
                         font.family: "Inter"
                         font.pixelSize: 18
                     }
                 }
 
+                // Two rows of two options. A row grows with the taller of its two options,
+                // so that no line of a long option crosses the row's border; the text
+                // keeps clear of the slanted ends of the row picture.
                 Repeater {
                     model: 2
                     delegate: Item {
@@ -219,77 +304,35 @@ Page {
                         required property int index
                         objectName: "optionRow" + index
                         width: content.width
-                        height: 90 // 30 above the row, the row 60 high
+                        readonly property real need: Math.max(leftCell.need, rightCell.need)
+                        // room above and below the text, clear of the picture's border
+                        readonly property real pad: Math.ceil(need * 0.06) + 6
+                        readonly property real frameHeight: Math.max(60, need + 2 * pad)
+                        height: 30 + frameHeight // 30 above the row
 
                         Image {
+                            id: rowPicture
                             objectName: "rowPicture" + optionRow.index
                             y: 30
                             width: parent.width
-                            height: 60
+                            height: optionRow.frameHeight
                             source: "qrc:/" + (page.rowPictures[optionRow.index] || "assets/images/options.png")
                             fillMode: Image.Stretch
                         }
-                        Row {
+                        OptionCell {
+                            id: leftCell
                             y: 30
-                            width: parent.width
-                            height: 60
-                            Repeater {
-                                model: 2
-                                delegate: Item {
-                                    id: cell
-                                    required property int index
-                                    readonly property int placeIndex: optionRow.index * 2 + index
-                                    readonly property var place: page.places[placeIndex] || ({})
-                                    objectName: "tile" + placeIndex
-                                    width: parent.width / 2
-                                    height: parent.height
-                                    Component.onCompleted: console.log((cell.index === 0 ? "this is absoerbing value "
-                                                                                         : "this is absoerbing value 2 ")
-                                                                       + page.game.accepting)
-                                    Row {
-                                        visible: !cell.place.hidden
-                                        x: cell.index === 0 ? Math.min(180, cell.width / 4) : 50
-                                        width: Math.max(0, cell.width - x - 10)
-                                        height: parent.height
-                                        Text {
-                                            objectName: "optionLabel"
-                                            font.family: "Inter"
-                                            width: parent.width / 4
-                                            anchors.verticalCenter: parent.verticalCenter
-                                            text: (cell.place.label || "") + " "
-                                            textFormat: Text.PlainText
-                                            color: "white"
-                                            font.pixelSize: 15
-                                            font.bold: true
-                                            wrapMode: Text.Wrap
-                                        }
-                                        Item {
-                                            width: parent.width * 3 / 4
-                                            height: parent.height
-                                            clip: true
-                                            HtmlText {
-                                                objectName: "optionText"
-                                                font.family: "Inter"
-                                                width: parent.width
-                                                anchors.verticalCenter: parent.verticalCenter
-                                                html: cell.place.text || ""
-                                                imageWidth: 90
-                                                font.pixelSize: 15
-                                                transformOrigin: Item.Left
-                                                scale: implicitHeight > parent.height ? parent.height / implicitHeight : 1
-                                            }
-                                        }
-                                    }
-                                    MouseArea {
-                                        anchors.fill: parent
-                                        hoverEnabled: true
-                                        cursorShape: cell.place.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-                                        onEntered: page.game.hoverPlace(cell.placeIndex)
-                                        onExited: page.game.hoverPlace(cell.placeIndex)
-                                        onClicked: page.game.answer(cell.placeIndex)
-                                    }
-                                }
-                            }
+                            height: optionRow.frameHeight
+                            placeIndex: optionRow.index * 2
+                            leftSide: true
+                        }
+                        OptionCell {
+                            id: rightCell
+                            x: parent.width / 2
+                            y: 30
+                            height: optionRow.frameHeight
+                            placeIndex: optionRow.index * 2 + 1
+                            leftSide: false
                         }
                     }
                 }

@@ -69,11 +69,17 @@ Popup {
             // a text longer than the dialog shows its scroll bar at all times, and a fade
             // at the bottom says there is more below
             readonly property bool overflows: contentHeight > height + 1
-            ScrollBar.vertical: ScrollBar { objectName: "instructionScroll"; policy: list.overflows ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+            ScrollBar.vertical: ScrollBar {
+                id: bar
+                objectName: "instructionScroll"
+                policy: list.overflows ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            }
 
+            // The shown bar has a column of its own at the right: no text runs under it.
             Column {
                 id: body
-                width: list.width
+                objectName: "instructionBody"
+                width: list.width - (list.overflows ? bar.width + 8 : 0)
                 spacing: 12
                 DecoratedTitleWidget { text: "Aim Of The Game"; dark: dialog.dark }
                 DecoratedPlainText { dark: dialog.dark; text: "The aim of the spelling bee is to guess a word within six tries." }
@@ -92,7 +98,7 @@ Popup {
             objectName: "moreBelow"
             anchors.left: list.left
             anchors.right: list.right
-            anchors.rightMargin: 12
+            anchors.rightMargin: bar.width + 8
             anchors.bottom: list.bottom
             height: 32
             visible: list.overflows && !list.atYEnd

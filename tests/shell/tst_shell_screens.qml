@@ -89,6 +89,38 @@ Item {
             o.destroy()
         }
 
+        // The Windows instruction page: what does not fit scrolls, down to the last line
+        // of the fifth instruction, with a scroll bar beside the text (not over it); a page
+        // tall enough shows everything and no bar.
+        function test_instructionPageScrollsToItsEnd_data() {
+            return [{ tag: "hub page at 1280 x 800", w: 1130, h: 636, overflows: true },
+                    { tag: "short", w: 800, h: 420, overflows: true },
+                    { tag: "tall", w: 1200, h: 1600, overflows: false }]
+        }
+        function test_instructionPageScrollsToItsEnd(data) {
+            Platform.setWindowsLayout(true)
+            var c = Qt.createComponent(Navigator.urlOf("InstructionScreen"))
+            compare(c.status, Component.Ready, c.errorString())
+            var o = c.createObject(host, { width: data.w, height: data.h })
+            var flick = findNamed(o, "instructionFlick")
+            var bar = findNamed(o, "instructionScroll")
+            var last = findNamed(o, "instruction4")
+            verify(flick && bar && last)
+            // laid out: the column places its texts before the next frame
+            tryVerify(function() { return last.lineCount > 1 && last.y > 0 && flick.contentHeight >= last.y + last.height })
+            compare(flick.contentHeight > flick.height, data.overflows)
+            compare(bar.visible, data.overflows)
+            // Scrolled to its end, the last line is inside the page.
+            flick.contentY = Math.max(0, flick.contentHeight - flick.height)
+            var end = last.mapToItem(flick, 0, last.height).y
+            verify(end <= flick.height + 0.5, "the last line ends at " + end + " of " + flick.height)
+            if (bar.visible)
+                verify(last.mapToItem(flick, last.width, 0).x <= bar.mapToItem(flick, 0, 0).x,
+                       "the text runs under the scroll bar")
+            verify(!last.truncated)
+            o.destroy()
+        }
+
         function test_phoneBellShowsAndResetsTheCounter() {
             Platform.setWindowsLayout(false)
             signIn()
@@ -305,6 +337,26 @@ Item {
             verify(findNamed(stack.currentItem, "restoreButton") !== null)
             findNamed(stack.currentItem, "restoreButton").clicked()
             tryCompare(DesktopWindow, "maximized", false)
+        }
+
+        // The advert picture spans its carousel as the dot band under it does.
+        function test_advertPictureAsWideAsItsDotBand() {
+            Platform.setWindowsLayout(true)
+            signIn()
+            Navigator.replaceAll("DesktopDasboardApp")
+            tryCompare(Navigator, "currentName", "DesktopDasboardApp")
+            var home = null
+            tryVerify(function() { home = findNamed(stack.currentItem, "DesktopHome"); return home !== null })
+            var frame = null
+            tryVerify(function() { frame = findNamed(home, "advertFrame"); return frame !== null && frame.width > 0 })
+            var band = findNamed(home, "dotBand")
+            verify(band)
+            var f = frame.mapToItem(home, 0, 0)
+            var b = band.mapToItem(home, 0, 0)
+            compare(f.x, b.x)
+            compare(frame.width, band.width)
+            // and it reaches down to the band
+            compare(f.y + frame.height, b.y)
         }
 
         function test_activityOpensWithoutHover() {

@@ -5,6 +5,7 @@ import Quillmere.App
 import Quillmere.Core
 import Quillmere.Platform
 import Quillmere.Spelling
+import Quillmere.Widgets
 
 // The spelling-bee screens on a navigation stack that answers the navigator as the
 // root does: the home with its choices, the loading page, a game played through the
@@ -35,6 +36,8 @@ Item {
         }
     }
     Component { id: letterTile; LetterTile {} }
+    // A dialog of the rest of the app (the profile's "Error", the teacher sign-in).
+    Component { id: appDialog; AppDialog { title: "Error"; text: "x"; primaryText: "OK" } }
     Component {
         id: lonelyBox
         Item {
@@ -349,6 +352,36 @@ Item {
             tryVerify(function() { return !dialog.visible }, 2000)
         }
 
+        // On a short screen the text scrolls beside its scroll bar, never under it: every
+        // paragraph, heading and sample row ends left of the bar, which stays shown.
+        function test_instructionTextKeepsClearOfItsScrollBar_data() {
+            return [{ tag: "phone", w: 360, h: 560 }, { tag: "short window", w: 900, h: 420 }]
+        }
+        function test_instructionTextKeepsClearOfItsScrollBar(data) {
+            var game = createTemporaryObject(gameComponent, host, { width: data.w, height: data.h })
+            settle()
+            var dialog = game.instructions
+            tap(findNamed(game, "gameHelp"))
+            tryVerify(function() { return dialog.opened }, 2000)
+            var list = findNamed(dialog.contentItem, "instructionList")
+            var bar = findNamed(dialog.contentItem, "instructionScroll")
+            var body = findNamed(dialog.contentItem, "instructionBody")
+            verify(list && bar && body)
+            tryVerify(function() { return list.overflows && bar.visible })
+            compare(bar.policy, ScrollBar.AlwaysOn)
+            var barLeft = bar.mapToItem(list, 0, 0).x
+            var parts = body.children
+            verify(parts.length >= 11)
+            for (var i = 0; i < parts.length; ++i) {
+                var right = parts[i].mapToItem(list, parts[i].width, 0).x
+                verify(right <= barLeft, "part " + i + " ends at " + right + ", the bar starts at " + barLeft)
+                if (parts[i].contentWidth !== undefined)
+                    verify(parts[i].mapToItem(list, parts[i].contentWidth, 0).x <= barLeft)
+            }
+            tap(findNamed(dialog.contentItem, "gotIt"))
+            tryVerify(function() { return !dialog.visible }, 2000)
+        }
+
         function test_themeButtonSwitchesTheTheme() {
             Platform.setWindowsLayout(true)
             MyAppState.start() // the root's "ToggleTheme" listener
@@ -358,10 +391,17 @@ Item {
             compare(game.dark, before)
             var tileFill = findNamed(game, "tile_0_0").children[0]
             var lightFill = String(tileFill.color)
+            var elsewhere = createTemporaryObject(appDialog, host)
+            var appDark = AppTheme.dark
+            var card = String(elsewhere.background.color)
             tap(findNamed(game, "themeButton"))
             compare(MyAppState.dark, !before)
             compare(game.dark, !before)
             verify(String(tileFill.color) !== lightFill) // the tiles take the other palette
+            // The choice is the spelling pages' own: the rest of the app keeps its theme.
+            compare(AppTheme.dark, appDark)
+            compare(elsewhere.dark, appDark)
+            compare(String(elsewhere.background.color), card)
             tap(findNamed(game, "themeButton"))
             compare(MyAppState.dark, before)
             compare(String(tileFill.color), lightFill)

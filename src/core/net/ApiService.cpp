@@ -71,12 +71,15 @@ QString logText(const std::optional<Json> &body, const QByteArray &raw)
 // technical detail goes to the log.
 QString unreadableReply()
 {
-    return QStringLiteral("The service sent a reply the app cannot read. Try again later.");
+    return QStringLiteral("Quillmere sent an answer that the app could not understand. "
+                          "Wait a few minutes, then try again.");
 }
 
-QString statusError(int status)
+// The status itself is logged where it arrives.
+QString statusError()
 {
-    return QStringLiteral("The service could not answer (error %1). Try again later.").arg(status);
+    return QStringLiteral("Quillmere is having a problem on its side right now. "
+                          "Wait a few minutes, then try again.");
 }
 
 QString unreachable()
@@ -149,16 +152,18 @@ void ApiService::finish(QNetworkReply *reply, const QString &notOkError, RawCall
             raw.error = unreachable();
         } else if (status < 200 || status > 299) {
             qDebug().noquote() << "HTTP status" << status;
-            raw.error = statusError(status);
+            raw.error = statusError();
         } else {
             raw.text = reply->readAll();
-            // Nesting deeper than the bound is refused here, before any copy of the value.
-            auto body = rec::parseJson(raw.text);
+            // Nesting deeper than the bound is refused here, before any copy of the value;
+            // lists are cut to their bound while the value is built.
+            rec::ParseBounds bounds;
+            auto body = rec::parseReply(raw.text, nullptr, &bounds);
             qDebug().noquote() << reply->url().path() + " reply:" << logText(body, raw.text);
             if (status != 200)
                 raw.error = notOkError;
             else if (!body)
-                raw.error = unreadableReply();
+                raw.error = bounds.tooManyValues ? RequestTimeout::tooManyValuesMessage() : unreadableReply();
             else
                 raw.ok = true;
             if (body)

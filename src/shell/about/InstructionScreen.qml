@@ -1,10 +1,10 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Quillmere.Shell
 import Quillmere.Widgets
 
-// The Windows hub's page of five usage instructions.
+// The Windows hub's page of five usage instructions. Texts longer than the card scroll,
+// with a scroll bar in a column of its own beside them.
 Item {
     id: page
     objectName: "InstructionScreen"
@@ -20,27 +20,40 @@ Item {
     }
 
     Flickable {
+        id: flick
+        objectName: "instructionFlick"
         anchors.fill: parent
         anchors.margins: Math.min(120, Math.max(20, Math.min(page.width, page.height) / 8))
-        contentHeight: column.implicitHeight
+        contentHeight: column.height
         clip: true
-        ColumnLayout {
+        boundsBehavior: Flickable.StopAtBounds
+        readonly property bool overflows: contentHeight > height + 1
+        ScrollBar.vertical: ScrollBar {
+            id: bar
+            objectName: "instructionScroll"
+            policy: flick.overflows ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
+        Column {
             id: column
-            width: parent.width
+            objectName: "instructionColumn"
+            width: flick.width - bar.width - 12
             spacing: 15
             AppIcon {
-                Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: 60
-                Layout.preferredHeight: 60
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 60
+                height: 60
                 size: 60
                 name: "info"
                 color: "#0F5A56"
             }
-            Item { Layout.preferredHeight: 5 }
+            Item { width: 1; height: 5 }
             Repeater {
                 model: InstructionTexts.items
                 delegate: Text {
-                    Layout.fillWidth: true
+                    required property string modelData
+                    required property int index
+                    objectName: "instruction" + index
+                    width: column.width
                     text: modelData
                     textFormat: Text.PlainText
                     color: "black"

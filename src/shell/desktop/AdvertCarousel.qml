@@ -32,9 +32,10 @@ ColumnLayout {
             height: view.height
             required property var modelData
             required property int index
+            // As wide as the dot band under it: no inset.
             Rectangle {
+                objectName: "advertFrame"
                 anchors.fill: parent
-                anchors.margins: 4
                 radius: 5
                 clip: true
                 color: "#20000000"
@@ -91,6 +92,7 @@ ColumnLayout {
     }
 
     Rectangle {
+        objectName: "dotBand"
         Layout.fillWidth: true
         Layout.preferredHeight: 24
         color: "#A7B39A"

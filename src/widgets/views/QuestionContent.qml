@@ -12,6 +12,9 @@ Item {
     property string html
     // Each picture's width (at most the content's width).
     property real pictureWidth: width
+    // Each picture's height at most (a narrower picture then, centred in its column),
+    // for a page that has only so much room for its question.
+    property real maxPictureHeight: Infinity
     // Pictures beside the text (Windows) or under it (phones).
     property bool beside: false
     property alias font: text.font
@@ -46,10 +49,13 @@ Item {
             Image {
                 objectName: "questionPicture"
                 required property string modelData
+                readonly property real aspect: implicitHeight > 0 ? implicitWidth / implicitHeight : 0
                 source: modelData
-                width: pictureColumn.width
-                height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
-                sourceSize.width: Math.ceil(width)
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: aspect > 0 ? Math.min(pictureColumn.width, content.maxPictureHeight * aspect) : pictureColumn.width
+                height: aspect > 0 ? width / aspect : 0
+                // drawn at the column's width (not its own, which follows the drawn size)
+                sourceSize.width: Math.ceil(pictureColumn.width)
                 fillMode: Image.PreserveAspectFit
                 asynchronous: false
             }

@@ -193,7 +193,7 @@ Item {
         // A failed question load says so and can be retried; Back leads to the hub.
         // The question stays inside its hexagon frame whatever its length, and a
         // question's picture is drawn whole and large enough to read: the width of the
-        // panel on phones, 220 or more beside the text on Windows.
+        // panel on phones, at least 120 high beside the text on Windows.
         function test_questionInsideItsFrame_data() {
             var picture = { id: 1, question: "<p>In the right-angled triangle below, how long is the side marked <b>?</b></p>"
                                              + "<img src=\"assets/images/contest/triangle.svg\">",
@@ -239,7 +239,8 @@ Item {
                 verify(picture)
                 tryCompare(picture, "status", Image.Ready)
                 if (data.windows) {
-                    verify(picture.width >= 220)
+                    // no taller than leaves the option rows their room in the card
+                    verify(picture.height >= 120, "picture " + picture.height + " high")
                     // beside the text, which keeps whole sentences on its own lines
                     verify(pictures.x >= text.x + text.width)
                 } else {

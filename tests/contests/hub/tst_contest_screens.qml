@@ -204,7 +204,44 @@ Item {
             tryVerify(function() { return child(upcoming, "failure").visible }, 5000)
             verify(!child(upcoming, "cards").visible)
             compare(child(upcoming, "failureText").text,
-                    "The contests could not be loaded. The service could not answer (error 500). Try again later.")
+                    "The contests could not be loaded. Quillmere is having a problem on its side right now. "
+                    + "Wait a few minutes, then try again.")
+        }
+
+        // WCAG contrast ratio of two colours.
+        function contrast(a, b) {
+            function lum(c) {
+                function ch(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+                return 0.2126 * ch(c.r) + 0.7152 * ch(c.g) + 0.0722 * ch(c.b)
+            }
+            var la = lum(a), lb = lum(b)
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+        }
+        // A failed list shows the error picture, and its "Try again" stands out from the
+        // ground it lies on: the brand-coloured picture on phones, the white panel on
+        // Windows; its label reads on the button.
+        function test_failedListReadsOnItsGround_data() {
+            return [{ tag: "phone", windows: false, ground: "#0F5A56" },
+                    { tag: "windows", windows: true, ground: "#FFFFFF" }]
+        }
+        function test_failedListReadsOnItsGround(data) {
+            TestServer.setFault("getContest", "HttpStatus", 500)
+            Platform.setWindowsLayout(data.windows)
+            root.width = data.windows ? 1280 : 412
+            root.height = data.windows ? 800 : 892
+            stack.push(Navigator.urlOf("Contest").toString(), { online: true }, StackView.Immediate)
+            var hub = stack.currentItem
+            tryVerify(function() { return hub.tabs !== null })
+            var upcoming = child(hub.tabs, "upcomingTab")
+            tryVerify(function() { return child(upcoming, "failure").visible }, 5000)
+            var picture = child(upcoming, "failurePicture")
+            verify(String(picture.source).endsWith("assets/images/error.png"), picture.source)
+            compare(picture.status, Image.Ready)
+            var button = child(upcoming, "reloadButton")
+            var fill = button.background.color
+            verify(contrast(fill, Qt.lighter(data.ground, 1.0)) >= 3, "button " + fill + " on " + data.ground)
+            verify(contrast(button.contentItem.color, fill) >= 4.5, "label " + button.contentItem.color + " on " + fill)
+            verify(contrast(child(upcoming, "failureText").color, Qt.lighter(data.ground, 1.0)) >= 4.5)
         }
 
         function test_hubOfflineAndUnknown() {
