@@ -2,6 +2,7 @@
 #include <QFile>
 
 #include "desktop/AdvertCache.h"
+#include "desktop/DesktopHomeState.h"
 
 using CarouselSource::decide;
 
@@ -175,6 +176,26 @@ private slots:
         const QVariantMap textId{{"advertResult", QVariantList{QVariantMap{{"id", "3"}, {"images", "a.jpg"}}}}};
         AdvertCache::advertImages(textId, &ok);
         QVERIFY(!ok);
+    }
+
+    // The four tiles of the desktop home page, in their order, and what each opens; a
+    // click while no tile is highlighted (-1) opens nothing.
+    void tileTargets_data()
+    {
+        QTest::addColumn<int>("tile");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("Play Game") << 0 << "CategoryScreen";
+        QTest::newRow("Compete") << 1 << "Contest";
+        QTest::newRow("Spelling Bee") << 2 << "SpelllingHomeScreen";
+        QTest::newRow("Analysis") << 3 << "PracticeLeaderboard";
+        QTest::newRow("none highlighted") << -1 << "";
+        QTest::newRow("past the last tile") << 4 << "";
+    }
+    void tileTargets()
+    {
+        QFETCH(int, tile);
+        QFETCH(QString, screen);
+        QCOMPARE(DesktopHomeState::targetOf(tile), screen);
     }
 };
 

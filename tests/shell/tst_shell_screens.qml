@@ -4,6 +4,7 @@ import QtTest
 import Quillmere.Core
 import Quillmere.Platform
 import Quillmere.Shell
+import Quillmere.TestSupport
 import Quillmere.Widgets
 
 // The shell screens on a navigation stack that answers the navigator as the root does.
@@ -28,6 +29,8 @@ Item {
         function onReplaceTopRequested(url, properties, name) { stack.replace(url, properties, StackView.Immediate) }
         function onPopRequested() { if (stack.depth > 1) stack.pop(StackView.Immediate) }
     }
+
+    Component { id: topBarComponent; TopAppBar {} }
 
     TestCase {
         name: "ShellScreens"
@@ -366,6 +369,143 @@ Item {
             compare(home.homeState.highlighted, -1)
             home.homeState.activate(1)
             tryCompare(Navigator, "currentName", "Contest")
+        }
+
+        // Every button of the wide hub's panel opens its item's page and is the one
+        // highlighted; "Help" has no page of its own and shows the home page.
+        function test_navigationButtonOpensItsPage_data() {
+            return [{ tag: "Instruction", tab: 1, page: "InstructionScreen" },
+                    { tag: "Feedback", tab: 2, page: "FeedbackScreen" },
+                    { tag: "About", tab: 3, page: "AboutScreen" },
+                    { tag: "Help", tab: 4, page: "DesktopHome" },
+                    { tag: "home", tab: 0, page: "DesktopHome", from: 3 }]
+        }
+        function test_navigationButtonOpensItsPage(data) {
+            Platform.setWindowsLayout(true)
+            signIn()
+            GeneralSettings.setTabIndex(data.from === undefined ? 0 : data.from)
+            Navigator.replaceAll("DesktopDasboardApp")
+            tryCompare(Navigator, "currentName", "DesktopDasboardApp")
+            var hub = stack.currentItem
+            var panel = findNamed(hub, "verticalPanel")
+            verify(panel && panel.visible)
+            var button = findNamed(panel, "nav_" + data.tag)
+            verify(button)
+            mouseClick(button)
+            compare(GeneralSettings.tabIndex, data.tab)
+            compare(hub.pageName, data.page)
+            tryVerify(function() { return findNamed(hub, data.page) !== null })
+            for (var i = 0; i < NavigationItems.items.length; ++i) {
+                var name = NavigationItems.items[i].name
+                compare(findNamed(panel, "nav_" + name).selected, name === data.tag, name)
+            }
+        }
+
+        // The welcome line needs a window at least 1100 wide, the avatar one at least
+        // 650 wide.
+        function test_topBarFollowsTheWindowWidth_data() {
+            return [{ tag: "649", width: 649, welcome: false, avatar: false },
+                    { tag: "650", width: 650, welcome: false, avatar: true },
+                    { tag: "1099", width: 1099, welcome: false, avatar: true },
+                    { tag: "1100", width: 1100, welcome: true, avatar: true }]
+        }
+        function test_topBarFollowsTheWindowWidth(data) {
+            signIn()
+            // Outside a window the bar measures itself.
+            var bar = topBarComponent.createObject(null, { width: data.width, nameLabel: " Ada Obi" })
+            verify(bar)
+            compare(bar.windowWidth, data.width)
+            var welcome = findNamed(bar, "welcomeLine")
+            compare(welcome.visible, data.welcome)
+            compare(welcome.text, "Welcome Back  Ada Obi, Class: JAMB")
+            compare(findNamed(bar, "avatar").visible, data.avatar)
+            bar.destroy()
+        }
+
+        // The phone hub loads the profile and registers the device token of a signed-in
+        // student only: an id of 0, "0" or none asks the service for nothing.
+        function test_homeLoadsTheProfileOfASignedInStudentOnly_data() {
+            return [{ tag: "42", id: 42, sends: true }, { tag: "text 42", id: "42", sends: true },
+                    { tag: "0", id: 0, sends: false }, { tag: "text 0", id: "0", sends: false },
+                    { tag: "none", id: undefined, sends: false }]
+        }
+        function test_homeLoadsTheProfileOfASignedInStudentOnly(data) {
+            Platform.setWindowsLayout(false)
+            signIn()
+            if (data.id === undefined)
+                ScoreBox.remove("user_id")
+            else
+                ScoreBox.put("user_id", data.id)
+            tryVerify(function() { return TestServer.openRequests() === 0 }, 10000)
+            verify(TestServer.start())
+            Navigator.replaceAll("Home")
+            tryCompare(Navigator, "currentName", "Home")
+            if (data.sends) {
+                tryVerify(function() {
+                    return TestServer.requestCount("profile") === 1 && TestServer.requestCount("updateDeviceToken") === 1
+                }, 10000)
+                compare(TestServer.lastRequest("updateDeviceToken").json.user_id, 42)
+                compare(TestServer.lastRequest("updateDeviceToken").json.device_token, "tok")
+                compare(String(TestServer.lastRequest("profile").json.user_id), "42")
+            } else {
+                // Both requests would leave at once from the hub's start.
+                compare(GeneralSettings.loading, false)
+                compare(TestServer.openRequests(), 0)
+                compare(TestServer.requestCount("profile"), 0)
+                compare(TestServer.requestCount("updateDeviceToken"), 0)
+            }
+            tryVerify(function() { return TestServer.openRequests() === 0 && !GeneralSettings.loading }, 10000)
+            stack.clear(StackView.Immediate)
+            TestServer.stop()
+        }
+
+        // A sent feedback starts a new hub with a fresh form; a failed one keeps the page
+        // with what was typed.
+        function test_feedbackSendOutcome_data() {
+            return [{ tag: "sent", ok: true, snack: "Message sent" },
+                    { tag: "failed", ok: false, snack: "Error sending message" }]
+        }
+        function test_feedbackSendOutcome(data) {
+            Platform.setWindowsLayout(true)
+            signIn()
+            tryVerify(function() { return TestServer.openRequests() === 0 }, 10000)
+            verify(TestServer.start())
+            TestServer.setReachable(true)
+            if (!data.ok)
+                TestServer.setFault("contact", "HttpStatus", 500)
+            GeneralSettings.setTabIndex(2)
+            Navigator.replaceAll("DesktopDasboardApp")
+            tryCompare(Navigator, "currentName", "DesktopDasboardApp")
+            var hub = stack.currentItem
+            var page = null
+            tryVerify(function() { page = findNamed(hub, "FeedbackScreen"); return page !== null })
+            page.form.typeIndex = 1
+            page.form.comment = "Great questions"
+            mouseClick(findNamed(page, "feedbackSend"))
+            verify(page.form.busy)
+            tryVerify(function() { return TestServer.requestCount("contact") === 1 }, 10000)
+            compare(TestServer.lastRequest("contact").json.type, "Business")
+            compare(TestServer.lastRequest("contact").json.comment, "Great questions")
+            tryCompare(Utility, "lastSnackBar", data.snack, 10000)
+            if (data.ok) {
+                tryVerify(function() { return stack.currentItem !== hub }, 10000)
+                compare(Navigator.currentName, "DesktopDasboardApp")
+                compare(stack.depth, 1)
+                compare(GeneralSettings.tabIndex, 2)
+                var fresh = null
+                tryVerify(function() { fresh = findNamed(stack.currentItem, "FeedbackScreen"); return fresh !== null })
+                compare(fresh.form.typeIndex, -1)
+                compare(fresh.form.comment, "")
+            } else {
+                tryCompare(page.form, "busy", false)
+                compare(stack.currentItem, hub)
+                compare(page.form.typeIndex, 1)
+                compare(page.form.comment, "Great questions")
+                verify(findNamed(page, "feedbackSend").visible)
+            }
+            tryVerify(function() { return TestServer.openRequests() === 0 }, 10000)
+            stack.clear(StackView.Immediate)
+            TestServer.stop()
         }
     }
 }

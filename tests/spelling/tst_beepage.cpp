@@ -253,6 +253,39 @@ private slots:
         QCOMPARE(s.wordLength(), 8);
         QCOMPARE(s.dicBooks().size(), 8);
     }
+
+    // The settings panel offers word lengths 4 to 8 and 1 to 8 attempts; a choice
+    // outside those leaves the setting as it was (5 letters, 6 attempts at start).
+    void settingsStayInTheirRanges_data()
+    {
+        QTest::addColumn<bool>("length");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("length 3") << true << 3 << 5;
+        QTest::newRow("length 4") << true << 4 << 4;
+        QTest::newRow("length 8") << true << 8 << 8;
+        QTest::newRow("length 9") << true << 9 << 5;
+        QTest::newRow("attempts 0") << false << 0 << 6;
+        QTest::newRow("attempts 1") << false << 1 << 1;
+        QTest::newRow("attempts 8") << false << 8 << 8;
+        QTest::newRow("attempts 9") << false << 9 << 6;
+    }
+    void settingsStayInTheirRanges()
+    {
+        QFETCH(bool, length);
+        QFETCH(int, value);
+        QFETCH(int, expected);
+        BeeSettings s;
+        if (length) {
+            s.setWordLength(value);
+            QCOMPARE(s.wordLength(), expected);
+            QCOMPARE(s.lengthColor(), s.lengthColors().at(expected - 4).value<QColor>());
+        } else {
+            s.setMaxAttempts(value);
+            QCOMPARE(s.maxAttempts(), expected);
+            QCOMPARE(s.attemptColor(), s.attemptColors().at(expected - 1).value<QColor>());
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TstBeePage)

@@ -367,6 +367,44 @@ private slots:
     }
 
     // Before "Start" nothing is in play: the exit sends empty lists and zero counts.
+    // An exit confirmed in the middle of a subject saves that subject as it stands: its
+    // score with the answer just given, and the whole seconds used so far. This holds
+    // also while the answer is still being judged (the 150 ms before the next question).
+    void exitCountsTheSubjectInPlay_data()
+    {
+        QTest::addColumn<bool>("judged");
+        QTest::addColumn<QString>("questionId");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("on the next question") << true << "102" << 3;
+        QTest::newRow("while the answer is judged") << false << "101" << 3;
+    }
+    void exitCountsTheSubjectInPlay()
+    {
+        QFETCH(bool, judged);
+        QFETCH(QString, questionId);
+        QFETCH(int, seconds);
+        auto r = make(ContestGame::Phone, {5, 5, 5, 5, 5}, {0});
+        r->sink.autoAnswer = false;
+        // Three whole seconds have gone when the exit is confirmed.
+        r->time.advance(judged ? 3000 - ContestGame::kAnswerWaitMs : 3000);
+        r->game.answer(rightPlace(r->game));
+        if (judged)
+            r->time.advance(ContestGame::kAnswerWaitMs);
+        r->game.confirmExit();
+        QCOMPARE(r->game.phase(), ContestGame::Leaving);
+        const ContestReport::Update u = r->sink.last();
+        QCOMPARE(u.questionsAttended, QStringLiteral("1"));
+        QCOMPARE(u.correctAnswers, QStringLiteral("1"));
+        QCOMPARE(u.time, seconds);
+        QCOMPARE(u.analysisJson, QStringLiteral(R"([{"id":"%1","subject":" MATHEMATICS","score":"1","time":%2}])")
+                                         .arg(questionId)
+                                         .arg(seconds));
+        // The step that was pending does not move the game on after the exit.
+        r->time.advance(ContestGame::kAnswerWaitMs);
+        QCOMPARE(r->game.phase(), ContestGame::Leaving);
+        QCOMPARE(r->game.answerCount(), 1);
+    }
+
     void exitBeforeStart()
     {
         auto r = make(ContestGame::Windows, {4, 4, 4, 4, 4}, {0}, false);

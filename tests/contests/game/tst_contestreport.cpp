@@ -122,6 +122,31 @@ private slots:
             QVERIFY(!u.message.isEmpty());
     }
 
+    // A report counts as saved only when the reply's own "status" is the integer 200.
+    void savedOnlyWithStatus200_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("200") << QByteArray(R"({"status":200,"message":"Saved"})") << true;
+        QTest::newRow("201") << QByteArray(R"({"status":201,"message":"Saved"})") << false;
+        QTest::newRow("199") << QByteArray(R"({"status":199,"message":"Saved"})") << false;
+        QTest::newRow("no status") << QByteArray(R"({"message":"Saved"})") << false;
+    }
+    void savedOnlyWithStatus200()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, ok);
+        ServiceFixture svc;
+        svc->setReply("update_contest_question_report", 200, body);
+        svc->setReply("save_contest_question_report", 200, body);
+        Outcome u, p;
+        ContestReportSink::service()->update(sample(), into(u));
+        ContestReportSink::service()->savePlaceholder("12", "101", into(p));
+        QTRY_VERIFY(u.called && p.called);
+        QCOMPARE(u.ok, ok);
+        QCOMPARE(p.ok, ok);
+    }
+
     // The reporter hands a report over only when the one before has been answered.
     void oneAfterAnother()
     {
