@@ -36,7 +36,7 @@ FameScoreStore *FameScoreStore::database()
     return &store;
 }
 
-FameGame::FameGame(QObject *parent) : QObject(parent), GameController(this, kGameSeconds)
+FameGame::FameGame(QObject *parent) : GameObject(parent, kGameSeconds)
 {
     // Its start from full starts the ticking; its end is the time-up.
     m_core.countdown().onStarted([this] { playTimerSound(false); });
@@ -102,12 +102,6 @@ void FameGame::setSubjectId(const QString &id)
         return;
     m_subjectId = id;
     Q_EMIT setupChanged();
-}
-
-void FameGame::setFollowApplicationState(bool on)
-{
-    if (followApplication(on))
-        Q_EMIT setupChanged();
 }
 
 // ---- derived ------------------------------------------------------------------

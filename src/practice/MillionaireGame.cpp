@@ -35,7 +35,7 @@ QString imagePath(const char *name)
 }
 } // namespace
 
-MillionaireGame::MillionaireGame(QObject *parent) : QObject(parent), GameController(this, kQuestionSeconds)
+MillionaireGame::MillionaireGame(QObject *parent) : GameObject(parent, kQuestionSeconds)
 {
     // Every start from full starts the ticking; reaching 0 is the time-out.
     m_core.countdown().onStarted([this] { play(SoundRole::Ticking); });
@@ -156,12 +156,6 @@ void MillionaireGame::setUserId(const QVariant &id)
 {
     m_userId = id;
     Q_EMIT setupChanged();
-}
-
-void MillionaireGame::setFollowApplicationState(bool on)
-{
-    if (followApplication(on))
-        Q_EMIT setupChanged();
 }
 
 // ---- derived ------------------------------------------------------------------

@@ -9,7 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
-#include "GameController.h"
+#include "GameObject.h"
 #include "PracticeSources.h"
 
 class Box;
@@ -30,16 +30,11 @@ struct ScoreBoard
 // (Windows layout) the question refresh. One object serves both layouts; `layout`
 // picks the Windows or the phone variant of the rules. Its page binds to the
 // properties, calls the actions and answers the dialog signals; the dialogs hand
-// back their steps (next, restart) as calls.
-//
-// Time, chance, sounds, the database and the box are injected (setSources); a page
-// that sets none gets the real ones when the game starts.
-//
-// The properties notify by what changes together: the page's inputs (setupChanged),
-// the running clock (clockChanged, every second), the question on display, the answer
-// to it, the lifelines, and the outcome (score, prize, result dialogs, the countdown's
-// length). Each signal fires only when one of its properties changed.
-class MillionaireGame : public QObject, public GameController
+// back their steps (next, restart) as calls. Beside the database, its sources and
+// change signals are those of every game (GameObject); the lifelines notify through
+// lifelinesChanged, the score, prize, result dialogs and the countdown's length
+// through outcomeChanged.
+class MillionaireGame : public GameObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -49,35 +44,25 @@ class MillionaireGame : public QObject, public GameController
     Q_PROPERTY(QString subjectId READ subjectId WRITE setSubjectId NOTIFY setupChanged)
     Q_PROPERTY(QString subjectName READ subjectName WRITE setSubjectName NOTIFY setupChanged)
     Q_PROPERTY(QVariant userId READ userId WRITE setUserId NOTIFY setupChanged)
-    Q_PROPERTY(bool followApplicationState READ followApplicationState WRITE setFollowApplicationState NOTIFY setupChanged)
 
-    Q_PROPERTY(bool started READ started NOTIFY outcomeChanged)
     Q_PROPERTY(int questionCount READ questionCount NOTIFY setupChanged)
     Q_PROPERTY(int questionIndex READ questionIndex NOTIFY questionChanged)
-    Q_PROPERTY(int questionNumber READ questionNumber NOTIFY questionChanged)
     Q_PROPERTY(int score READ score NOTIFY outcomeChanged)
     Q_PROPERTY(int prize READ prize NOTIFY outcomeChanged)
     Q_PROPERTY(QString prizeLabel READ prizeLabel NOTIFY outcomeChanged)
-    Q_PROPERTY(QVariantMap currentQuestion READ currentQuestion NOTIFY questionChanged)
-    Q_PROPERTY(QString questionText READ questionText NOTIFY questionChanged)
     Q_PROPERTY(QString explanation READ explanation NOTIFY questionChanged)
-    Q_PROPERTY(QVariantList optionOrder READ optionOrder NOTIFY questionChanged)
     Q_PROPERTY(bool answered READ answered NOTIFY answerChanged)
-    Q_PROPERTY(int chosenPlace READ chosenPlace NOTIFY answerChanged)
     Q_PROPERTY(bool fiftyFiftyUsed READ fiftyFiftyUsed NOTIFY lifelinesChanged)
     Q_PROPERTY(bool audienceUsed READ audienceUsed NOTIFY lifelinesChanged)
     Q_PROPERTY(bool friendUsed READ friendUsed NOTIFY lifelinesChanged)
     Q_PROPERTY(bool percentagesShown READ percentagesShown NOTIFY lifelinesChanged)
     Q_PROPERTY(int refreshCount READ refreshCount NOTIFY lifelinesChanged)
     Q_PROPERTY(int countdownSeconds READ countdownSeconds NOTIFY outcomeChanged)
-    Q_PROPERTY(int remainingSeconds READ remainingSeconds NOTIFY clockChanged)
-    Q_PROPERTY(bool countdownRunning READ countdownRunning NOTIFY clockChanged)
     Q_PROPERTY(bool tapsEnabled READ tapsEnabled NOTIFY answerChanged)
     Q_PROPERTY(bool wrongShown READ wrongShown NOTIFY outcomeChanged)
     Q_PROPERTY(bool chequeShown READ chequeShown NOTIFY outcomeChanged)
     Q_PROPERTY(bool nextShown READ nextShown NOTIFY outcomeChanged)
     Q_PROPERTY(int ladderRow READ ladderRow NOTIFY outcomeChanged)
-    Q_PROPERTY(int hoverIndex READ hoverIndex NOTIFY answerChanged)
     Q_PROPERTY(bool gameOver READ gameOver NOTIFY outcomeChanged)
     // The question on display has been answered, timed out or given up (the money
     // taken): its explanation may be read.
@@ -123,7 +108,6 @@ public:
     void setSubjectName(const QString &n);
     QVariant userId() const { return m_userId; }
     void setUserId(const QVariant &id);
-    void setFollowApplicationState(bool on);
 
     int questionCount() const { return int(m_questions.size()); }
     int questionIndex() const { return m_index; }
@@ -159,14 +143,23 @@ public:
     // there are no votes.
     static QList<int> sharesOf(const QList<int> &votes);
 
-    // The start-up step: draws the first question and shuffles the options.
-    Q_INVOKABLE void start();
-    // After the first frame: the theme sound and the intro dialog.
-    Q_INVOKABLE void showIntro();
-    // "Start" of the intro dialog.
-    Q_INVOKABLE void beginPlay();
-    // A click on the place (0 = A ... 3 = D).
-    Q_INVOKABLE void answer(int place);
+    // Every game's actions and places (GameObject). start() draws the first question
+    // and shuffles the options; confirmExit() stores the game and asks to leave for
+    // the hub; close() also drops the pending steps.
+    void start() override;
+    void showIntro() override;
+    void beginPlay() override;
+    void answer(int place) override;
+    void hoverPlace(int place) override;
+    void confirmExit() override;
+    void close() override;
+    void pause() override;
+    void resume() override;
+    bool placeHidden(int place) const override;
+    bool placeIsRight(int place) const override;
+    QString phonePicture(int place) const override;
+    QString rowPicture(int row) const override;
+
     Q_INVOKABLE void takeMoney();
     // NEXT of the prize ladder (phone) or "Next" (Windows).
     Q_INVOKABLE void nextQuestion();
@@ -181,30 +174,14 @@ public:
     Q_INVOKABLE void refreshQuestion();
     // "EXPLANATION" (Windows): the tiles' contents take no pointer input.
     Q_INVOKABLE void showExplanation();
-    // The pointer entered or left a place (Windows).
-    Q_INVOKABLE void hoverPlace(int place);
-    // "Yes" of the exit question: stores the game and asks to leave for the hub.
-    Q_INVOKABLE void confirmExit();
-    // The screen is closed: timers and pending steps are dropped, sounds released.
-    Q_INVOKABLE void close();
-    // Application lifecycle: leaving and returning to the foreground.
-    Q_INVOKABLE void pause() override;
-    Q_INVOKABLE void resume() override;
 
-    // What a place shows.
-    Q_INVOKABLE int positionAt(int place) const { return optionPosition(place); }
-    Q_INVOKABLE QString optionText(int place) const { return optionTextAt(place); }
-    Q_INVOKABLE bool placeHidden(int place) const;
-    Q_INVOKABLE bool placeIsRight(int place) const;
     // The place's share of the audience's votes in whole percent; the four shares
     // sum to 100.
     Q_INVOKABLE int percentageFor(int place) const;
     Q_INVOKABLE QString friendLetter() const;
-    // Phone option button picture and height.
-    Q_INVOKABLE QString phonePicture(int place) const;
+    // Phone option button height.
     Q_INVOKABLE int phoneHeight(int place) const;
     // Windows answer rows (0: A and B, 1: C and D).
-    Q_INVOKABLE QString rowPicture(int row) const;
     Q_INVOKABLE bool rowBlinks(int row) const;
     Q_INVOKABLE QString underlayPicture(int row) const;
     // A question, option or explanation text of an HTML subject with its pictures
@@ -212,13 +189,7 @@ public:
     Q_INVOKABLE QString richText(const QString &html, int pictureWidth) const;
 
 Q_SIGNALS:
-    void setupChanged();
-    void clockChanged();
-    void questionChanged();
-    void answerChanged();
     void lifelinesChanged();
-    void outcomeChanged();
-    void introRequested();
     // Phone: the prize-ladder dialog, 3 seconds after a right answer.
     void ladderRequested(int prize, const QString &explanation, const QString &scoreText);
     // The wrong-answer dialog ("Oops!"); reset: the dialog first writes 0 as the score.
@@ -236,7 +207,6 @@ Q_SIGNALS:
     // Result dialogs of the previous question are to close (next question, restart).
     void resultDialogsClosed();
     // The game is over; the page replaces the stack with that hub.
-    void leaveRequested(const QString &hub);
 
 private:
     void ensureSources();
