@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "GameObject.h"
+#include "PracticeGame.h"
 #include "PracticeSources.h"
 
 class Box;
@@ -34,26 +34,21 @@ public:
 // sources and change signals are those of every game (GameObject); the Skips notify
 // through lifelinesChanged, the phase, score and the countdown's length through
 // outcomeChanged.
-class FameGame : public GameObject
+class FameGame : public PracticeGame
 {
     Q_OBJECT
     QML_ELEMENT
 
     Q_PROPERTY(Layout layout READ layout WRITE setLayout NOTIFY setupChanged)
     Q_PROPERTY(QVariantList questions READ questions WRITE setQuestions NOTIFY setupChanged)
-    Q_PROPERTY(QString subjectId READ subjectId WRITE setSubjectId NOTIFY setupChanged)
 
     Q_PROPERTY(Phase phase READ phase NOTIFY outcomeChanged)
-    Q_PROPERTY(int questionIndex READ questionIndex NOTIFY questionChanged)
     Q_PROPERTY(int score READ score NOTIFY outcomeChanged)
     Q_PROPERTY(QString scoreLine READ scoreLine NOTIFY outcomeChanged)
     Q_PROPERTY(QString gameOverText READ gameOverText NOTIFY outcomeChanged)
-    Q_PROPERTY(bool answered READ answered NOTIFY answerChanged)
-    Q_PROPERTY(bool tapsEnabled READ tapsEnabled NOTIFY answerChanged)
     Q_PROPERTY(int skipsUsed READ skipsUsed NOTIFY lifelinesChanged)
     Q_PROPERTY(int countdownSeconds READ countdownSeconds NOTIFY outcomeChanged)
     Q_PROPERTY(QString countdownText READ countdownText NOTIFY clockChanged)
-    Q_PROPERTY(bool isHtml READ isHtml NOTIFY setupChanged)
 
 public:
     enum Layout { Phone, Windows };
@@ -69,8 +64,7 @@ public:
     explicit FameGame(QObject *parent = nullptr);
     ~FameGame() override;
 
-    // C++ only: pointers stay owned by the caller; any left null is replaced by the
-    // real one at start().
+    // The sources and the score store (see GameObject).
     void setSources(TimeSource *time, RandomSource *random, SoundBank *sounds,
                     FameScoreStore *store, Box *box);
 
@@ -82,51 +76,43 @@ public:
     void setLayout(Layout l);
     QVariantList questions() const { return m_questions; }
     void setQuestions(const QVariantList &q);
-    QString subjectId() const { return m_subjectId; }
-    void setSubjectId(const QString &id);
 
     Phase phase() const { return m_phase; }
-    int questionIndex() const { return m_index; }
     int score() const { return m_score; }
     QString scoreLine() const;
     QString gameOverText() const { return gameOverTextOf(m_score, m_number); }
-    bool answered() const { return m_answered; }
-    bool tapsEnabled() const { return m_tapsEnabled; }
     int skipsUsed() const { return m_skipsUsed; }
     int countdownSeconds() const { return m_countdownSeconds; }
     QString countdownText() const { return countdownTextOf(m_core.countdown().remaining()); }
-    bool isHtml() const;
 
-    // Every game's actions and places (GameObject). start() draws the first question
-    // and shuffles the options; confirmExit() stops the game and asks to leave for the
-    // hub; an option "remove" leaves its place empty.
+    // The game's steps in their order; those of every game are GameObject's.
+    // start(): draws the first question and shuffles the options.
     void start() override;
     void showIntro() override;
     void beginPlay() override;
     void answer(int place) override;
+    // "Skip" (phone).
+    Q_INVOKABLE void skip();
     void hoverPlace(int place) override;
+    // "Replay" of the Game Over dialog.
+    Q_INVOKABLE void replay();
+    // confirmExit(): stops the game and asks to leave for the hub.
     void confirmExit() override;
     void close() override;
     void pause() override;
     void resume() override;
+
+    // What a place shows. An option "remove" leaves its place empty.
     bool placeHidden(int place) const override;
     bool placeIsRight(int place) const override;
-    QString phonePicture(int place) const override;
-    QString rowPicture(int row) const override;
-
-    // "Skip" (phone).
-    Q_INVOKABLE void skip();
-    // "Replay" of the Game Over dialog.
-    Q_INVOKABLE void replay();
     // Phone: the chosen right place fades in and out.
     Q_INVOKABLE bool placeBlinks(int place) const;
     // Phone: the plain label and text of a place ("A: text").
     Q_INVOKABLE QString phoneLabelText(int place) const;
-    Q_INVOKABLE QString richText(const QString &html, int pictureWidth) const;
+    QString phonePicture(int place) const override;
+    QString rowPicture(int row) const override;
 
 Q_SIGNALS:
-    // The Skips.
-    void lifelinesChanged();
     void gameOverRequested(const QString &text);
     void skipRefused(const QString &message);
 
@@ -149,15 +135,11 @@ private:
 
     Layout m_layout = Phone;
     QVariantList m_questions;
-    QString m_subjectId;
 
     FameScoreStore *m_store = nullptr;
 
     Phase m_phase = StartDialog;
-    int m_index = 0;
     int m_score = 0;
-    bool m_answered = false;
-    bool m_tapsEnabled = true;
     int m_skipsUsed = 0;
     int m_countdownSeconds = kGameSeconds;
     int m_answerTimer = 0;

@@ -97,8 +97,7 @@ public:
     explicit ContestGame(QObject *parent = nullptr);
     ~ContestGame() override;
 
-    // C++ only: pointers stay owned by the caller; any left null is replaced by the
-    // real one at start().
+    // The sources and the report sink (see GameObject).
     void setSources(TimeSource *time, RandomSource *random, SoundBank *sounds, Box *box,
                     ContestReportSink *sink);
 
@@ -152,41 +151,43 @@ public:
     QList<ContestReport::Answer> answers() const { return m_answers; }
     QList<ContestReport::SubjectResult> analysis() const { return m_analysis; }
 
-    // Every game's actions and places (GameObject). beginPlay() on phones saves the
-    // placeholder report first; confirmExit() counts the subject in play, saves the
-    // report, then leaves for the hub, and a failed save says so (exitFailed) and
-    // waits for retryExit or leaveWithoutSaving; after close() later replies do
-    // nothing. A place without an option (a short list) or with "remove" is empty and
-    // cannot be chosen.
+    // The game's steps in their order; those of every game are GameObject's.
     void start() override;
     void showIntro() override;
+    // beginPlay(), phone: saves the placeholder report first.
     void beginPlay() override;
-    void answer(int place) override;
-    void hoverPlace(int place) override;
-    void confirmExit() override;
-    void close() override;
-    void pause() override;
-    void resume() override;
-    bool placeHidden(int place) const override;
-    bool placeIsRight(int place) const override;
-    QString phonePicture(int place) const override;
-    QString rowPicture(int row) const override;
-
     // "Back to the hub" of the start dialog after a failed placeholder save: nothing
     // has been saved, so nothing is sent; the contest can be started another time.
     Q_INVOKABLE void leaveBeforeStart();
+    void answer(int place) override;
+    void hoverPlace(int place) override;
     // "Next Subject".
     Q_INVOKABLE void nextSubject();
     // "Okay" of the "Information" dialog of a subject without questions.
     Q_INVOKABLE void noQuestionClosed();
     // Back, the header icons or the window's close button: asks first.
     Q_INVOKABLE void requestExit();
+    // confirmExit(): the subject in play is counted, the report saved, then the hub;
+    // a failed save says so (exitFailed) and waits for retryExit or
+    // leaveWithoutSaving.
+    void confirmExit() override;
     Q_INVOKABLE void retryExit();
     Q_INVOKABLE void leaveWithoutSaving();
     // The final report failed: send it again.
     Q_INVOKABLE void retryFinal();
+    // After close() later replies do nothing.
+    void close() override;
+    void pause() override;
+    void resume() override;
+
+    // A place without an option (a short list) or with "remove" is empty and cannot
+    // be chosen.
+    bool placeHidden(int place) const override;
+    bool placeIsRight(int place) const override;
     // Phone: the chosen right place fades in and out.
     Q_INVOKABLE bool placeBlinks(int place) const;
+    QString phonePicture(int place) const override;
+    QString rowPicture(int row) const override;
     // The answer as the report writes it (phone: the text; Windows: "A: " and the text).
     Q_INVOKABLE QString answerTextOf(int place) const;
 

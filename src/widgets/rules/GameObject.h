@@ -15,7 +15,8 @@
 //    answer to it, and the outcome; each fires only when one of its properties changed;
 //  - the properties of the shared state that notify through them;
 //  - the actions every game has, and what a place shows.
-// Time, chance, sounds and the box are injected (setSources of each game); a page that
+// Time, chance, sounds and the box are injected with each game's own sources through
+// its setSources (C++ only): the pointers stay owned by the caller, and a page that
 // sets none gets the real ones when the game starts. Navigation is asked for through
 // leaveRequested(hub).
 class GameObject : public QObject, public GameController
