@@ -47,7 +47,6 @@ class FameGame : public PracticeGame
     Q_PROPERTY(QString scoreLine READ scoreLine NOTIFY outcomeChanged)
     Q_PROPERTY(QString gameOverText READ gameOverText NOTIFY outcomeChanged)
     Q_PROPERTY(int skipsUsed READ skipsUsed NOTIFY lifelinesChanged)
-    Q_PROPERTY(int countdownSeconds READ countdownSeconds NOTIFY outcomeChanged)
     Q_PROPERTY(QString countdownText READ countdownText NOTIFY clockChanged)
 
 public:
@@ -82,7 +81,6 @@ public:
     QString scoreLine() const;
     QString gameOverText() const { return gameOverTextOf(m_score, m_number); }
     int skipsUsed() const { return m_skipsUsed; }
-    int countdownSeconds() const { return m_countdownSeconds; }
     QString countdownText() const { return countdownTextOf(m_core.countdown().remaining()); }
 
     // The game's steps in their order; those of every game are GameObject's.
@@ -141,6 +139,5 @@ private:
     Phase m_phase = StartDialog;
     int m_score = 0;
     int m_skipsUsed = 0;
-    int m_countdownSeconds = kGameSeconds;
     int m_answerTimer = 0;
 };

@@ -54,7 +54,6 @@ class MillionaireGame : public PracticeGame
     Q_PROPERTY(bool friendUsed READ friendUsed NOTIFY lifelinesChanged)
     Q_PROPERTY(bool percentagesShown READ percentagesShown NOTIFY lifelinesChanged)
     Q_PROPERTY(int refreshCount READ refreshCount NOTIFY lifelinesChanged)
-    Q_PROPERTY(int countdownSeconds READ countdownSeconds NOTIFY outcomeChanged)
     Q_PROPERTY(bool wrongShown READ wrongShown NOTIFY outcomeChanged)
     Q_PROPERTY(bool chequeShown READ chequeShown NOTIFY outcomeChanged)
     Q_PROPERTY(bool nextShown READ nextShown NOTIFY outcomeChanged)
@@ -111,7 +110,6 @@ public:
     bool friendUsed() const { return m_friendUsed; }
     bool percentagesShown() const { return m_percentages; }
     int refreshCount() const { return m_refreshCount; }
-    int countdownSeconds() const { return m_countdownSeconds; }
     bool wrongShown() const { return m_wrongShown; }
     bool chequeShown() const { return m_chequeShown; }
     bool nextShown() const { return m_nextShown; }
@@ -235,7 +233,6 @@ private:
     bool m_percentages = false;
     QSet<int> m_hidden;           // option positions hidden by 50:50
     int m_refreshCount = 0;
-    int m_countdownSeconds = kQuestionSeconds;
     int m_resultTimer = 0;
     bool m_wrongShown = false;
     bool m_chequeShown = false;

@@ -2,7 +2,7 @@
 
 #include "PracticeBank.h"
 
-PracticeGame::PracticeGame(QObject *parent, int countdownSeconds) : GameObject(parent, countdownSeconds)
+PracticeGame::PracticeGame(QObject *parent, int countdownSeconds) : GameObject(parent, countdownSeconds), m_countdownSeconds(countdownSeconds)
 {
 }
 

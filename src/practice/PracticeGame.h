@@ -19,6 +19,8 @@ class PracticeGame : public GameObject
     Q_PROPERTY(bool answered READ answered NOTIFY answerChanged)
     Q_PROPERTY(bool tapsEnabled READ tapsEnabled NOTIFY answerChanged)
     Q_PROPERTY(bool isHtml READ isHtml NOTIFY setupChanged)
+    // The countdown's length as the page shows it (each game sets it by its rules).
+    Q_PROPERTY(int countdownSeconds READ countdownSeconds NOTIFY outcomeChanged)
 
 public:
     QString subjectId() const { return m_subjectId; }
@@ -28,6 +30,7 @@ public:
     bool answered() const { return m_answered; }
     bool tapsEnabled() const { return m_tapsEnabled; }
     bool isHtml() const;
+    int countdownSeconds() const { return m_countdownSeconds; }
 
     // A question, option or explanation text of an HTML subject with its pictures
     // drawn from the application's assets at that width.
@@ -43,4 +46,5 @@ protected:
     int m_index = 0;
     bool m_answered = false;
     bool m_tapsEnabled = true;
+    int m_countdownSeconds;
 };
