@@ -7,7 +7,11 @@
 #   quillmere_test_target(target...)
 #     what every test executable and test library gets: a moc step that does not wait
 #     for the libraries it links.
+#
+# Every test runs through tests/support/own-home: a fresh home folder (and XDG cache,
+# config and data folders) per run, removed afterwards.
 
+set(QUILLMERE_OWN_HOME ${CMAKE_SOURCE_DIR}/tests/support/own-home)
 set(QUILLMERE_TEST_ENV "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QT_LOGGING_RULES=qt.qml.typeregistration.warning=false")
 
 function(quillmere_test_target)
@@ -22,7 +26,7 @@ function(quillmere_add_test name)
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   quillmere_test_target(${name})
-  add_test(NAME ${name} COMMAND ${name})
+  add_test(NAME ${name} COMMAND ${QUILLMERE_OWN_HOME} $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${QUILLMERE_TEST_ENV}" TIMEOUT 300)
 endfunction()
 
@@ -30,7 +34,7 @@ endfunction()
 function(quillmere_add_qml_test name)
   cmake_parse_arguments(T "" "QML" "LIBS" ${ARGN})
   add_test(NAME ${name}
-           COMMAND quillmere_qmltest -platform offscreen -import ${QUILLMERE_QML_DIR}
+           COMMAND ${QUILLMERE_OWN_HOME} $<TARGET_FILE:quillmere_qmltest> -platform offscreen -import ${QUILLMERE_QML_DIR}
                    -input ${CMAKE_CURRENT_SOURCE_DIR}/${T_QML})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${QUILLMERE_TEST_ENV}" TIMEOUT 300)
 endfunction()

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "RequestGuard.h"
 #include "ops/Ops.h"
 
 using Json = nlohmann::ordered_json;
@@ -234,8 +235,22 @@ TestService::~TestService()
 
 bool TestService::start(quint16 port)
 {
-    m_port = listen(QHostAddress::LocalHost, port);
-    return m_port != 0;
+    // Every connection is bounded from its first byte (RequestGuard).
+    auto *server = new GuardedTcpServer(this);
+    if (!server->listen(QHostAddress::LocalHost, port)) {
+        delete server;
+        m_port = 0;
+        return false;
+    }
+    bind(server);
+    m_guarded = server;
+    m_port = server->serverPort();
+    return true;
+}
+
+qint64 TestService::pendingRequestBytes() const
+{
+    return m_guarded ? m_guarded->pendingBytes() : 0;
 }
 
 QUrl TestService::apiBaseUrl() const
@@ -336,6 +351,8 @@ const char *TestService::listKey(const QString &op)
 
 bool TestService::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
+    if (auto *guard = RequestGuard::of(socket))
+        guard->requestTaken();
     RecordedRequest r;
     r.method = methodText(request.method());
     r.path = request.url().path();
@@ -441,6 +458,8 @@ void TestService::setStreamedReply(const QString &operation, qint64 bytes, bool 
 
 void TestService::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
 {
+    if (auto *guard = RequestGuard::of(socket))
+        guard->requestTaken();
     makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
 }
 

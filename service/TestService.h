@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "RequestGuard.h"
 #include "ServiceData.h"
 
 class QTcpSocket;
@@ -114,8 +115,18 @@ public:
         if (!on)
             clearRequests();
     }
-    // Request bodies longer than this are refused with HTTP 413.
-    static constexpr qsizetype kMaxBodyBytes = 8 * 1024 * 1024;
+    // Request bodies longer than this are refused with HTTP 413, as soon as their
+    // length is announced or received (RequestGuard, which also bounds the headers).
+    static constexpr qsizetype kMaxBodyBytes = RequestGuard::kMaxBodyBytes;
+    // Bytes held by requests that have not arrived whole yet, on all connections.
+    qint64 pendingRequestBytes() const;
+    // How long a request may stall before it is dropped (RequestGuard::kStallMs), for
+    // connections made from now on.
+    void setStallMs(int ms)
+    {
+        if (m_guarded)
+            m_guarded->setStallMs(ms);
+    }
     QList<RecordedRequest> requests() const { return m_requests; }
     QList<RecordedRequest> requests(const QString &operation) const;
     RecordedRequest lastRequest() const;
@@ -171,6 +182,7 @@ private:
     Reply applyFault(const QString &operation, const Script &script, Reply normal) const;
 
     ServiceData m_data;
+    QPointer<GuardedTcpServer> m_guarded;
     quint16 m_port = 0;
     bool m_verbose = false;
     bool m_recording = true;

@@ -1,3 +1,4 @@
+#include "Limits.h"
 #include "Ops.h"
 
 namespace ops {
@@ -35,12 +36,19 @@ std::optional<Reply> accounts(Request &r)
         auto *a = id ? d.findById(*id) : nullptr;
         if (!a)
             return Reply::json(envelope(404, "User not found"));
-        a->deviceToken = body.value("device_token", Json(nullptr));
+        const Json token = body.value("device_token", Json(nullptr));
+        if (!(token.is_null() || token.is_string()) || fieldChars(body, "device_token") > kMaxTokenChars)
+            return tooLongReply("device_token", kMaxTokenChars);
+        a->deviceToken = token;
         return Reply::json(envelope(200, "Device token updated"));
     }
     if (r.is("registration")) {
         if (r.isGet)
             return methodNotAllowed();
+        if (const std::string key = tooLongMember(body, kMaxNameChars); !key.empty())
+            return tooLongReply(key, kMaxNameChars);
+        if (d.students.size() >= size_t(kMaxStudents))
+            return storeFullReply();
         const std::string username = str(body, "username");
         if (username.empty() || str(body, "password").empty())
             return Reply::json(envelope(422, "Username and password are required"));
@@ -83,6 +91,8 @@ std::optional<Reply> accounts(Request &r)
             return Reply::json(envelope(404, "User not found"));
         if (str(body, "password").empty())
             return Reply::json(envelope(422, "The password is required"));
+        if (fieldChars(body, "password") > kMaxNameChars)
+            return tooLongReply("password", kMaxNameChars);
         a->password = str(body, "password");
         return Reply::json(envelope(200, "Password changed successfully"));
     }

@@ -1,3 +1,4 @@
+#include "Limits.h"
 #include "Ops.h"
 
 namespace ops {
@@ -18,7 +19,26 @@ std::optional<Reply> contestGame(Request &r)
         return Reply::json(Json{{"status", 200}, {"message", "Questions"}, {"questionresult", d.questionsFor(contest, *category)}});
     }
     if (r.is("save_contest_question_report") || r.is("update_contest_question_report")) {
+        for (const char *key : {"question_json", "analysis_json"})
+            if (qsizetype(str(body, key).size()) > kMaxReportTextBytes)
+                return tooLongReply(key, kMaxReportTextBytes, 413);
+        if (const char *key = tooLong(body, {"user_id", "contest_id", "total_questions", "questions_attended",
+                                             "correct_answers", "time"}, kMaxNameChars))
+            return tooLongReply(key, kMaxNameChars);
         const std::string user = str(body, "user_id"), contest = str(body, "contest_id");
+        // A new report must leave the reports within their totals.
+        qint64 stored = 0;
+        bool replaces = false;
+        for (const auto &old : d.reports) {
+            const bool same = old["user_id"] == user && old["contest_id"] == contest;
+            replaces = replaces || same;
+            if (!same)
+                stored += qint64(old.value("question_json", "").size() + old.value("analysis_json", "").size());
+        }
+        if ((!replaces && d.reports.size() >= size_t(kMaxReports))
+            || stored + qint64(str(body, "question_json").size() + str(body, "analysis_json").size())
+                > kMaxReportStoreBytes)
+            return storeFullReply();
         Json row = {{"id", qint64(600 + d.reports.size() + 1)},
                     {"user_id", user},
                     {"contest_id", contest},

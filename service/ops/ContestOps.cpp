@@ -1,3 +1,4 @@
+#include "Limits.h"
 #include "Ops.h"
 
 #include <algorithm>
@@ -115,6 +116,8 @@ std::optional<Reply> contests(Request &r)
             return Reply::json(envelope(404, "Contest not found"));
         if (user.empty() || user == "null")
             return Reply::json(envelope(400, "user_id is required"));
+        if (qsizetype(user.size()) > kMaxNameChars)
+            return tooLongReply("user_id", kMaxNameChars);
         d.contestJoined[*id].insert(user);
         return Reply::json(envelope(200, "You have joined the contest"));
     }

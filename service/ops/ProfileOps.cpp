@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QImageReader>
 
+#include "Limits.h"
 #include "TestService.h"
 
 namespace ops {
@@ -94,8 +95,13 @@ std::optional<Reply> profile(Request &r)
         auto *a = ok ? d.findById(id) : nullptr;
         if (!a)
             return Reply::json(Json{{"status", 404}, {"message", "User not found"}, {"result", Json::array()}});
+        for (const char *key : {"fullname", "mobile_number", "level_id"})
+            if (QString::fromUtf8(fields.value(key).data).size() > kMaxNameChars)
+                return tooLongReply(key, kMaxNameChars);
         const auto picture = fields.value("profile_img");
         const bool upload = picture.isFile && !picture.data.isEmpty();
+        if (upload && picture.data.size() > kMaxPictureBytes)
+            return tooLongReply("profile_img", kMaxPictureBytes, 413);
         const auto [ext, type] = upload ? pictureKind(picture.data) : std::pair<QString, QByteArray>();
         if (upload && ext.isEmpty())
             return Reply::json(envelope(422, "The profile picture must be a PNG, JPEG, GIF, WebP or BMP file"));
@@ -107,6 +113,17 @@ std::optional<Reply> profile(Request &r)
         if (ok)
             a->record["level_id"] = level;
         if (upload) {
+            // The student's earlier upload goes; all pictures together stay within their total.
+            const QString previous = QString::fromStdString(a->profile.value("profile_img", ""));
+            const bool ownUpload = previous.startsWith(QStringLiteral("profile_%1_").arg(id));
+            qint64 stored = 0;
+            for (const auto &[name, kept] : d.profileImages)
+                if (!(ownUpload && name == previous))
+                    stored += kept.bytes.size();
+            if (stored + picture.data.size() > kMaxPictureStoreBytes)
+                return storeFullReply();
+            if (ownUpload)
+                d.profileImages.erase(previous);
             // A new name for every upload, so that no cached copy of the old one shows.
             const QString file = QStringLiteral("profile_%1_%2.%3").arg(id).arg(++d.profileUploads).arg(ext);
             d.profileImages[file] = ServiceData::Picture{picture.data, type};

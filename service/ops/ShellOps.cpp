@@ -1,3 +1,4 @@
+#include "Limits.h"
 #include "Ops.h"
 
 #include "TestService.h"
@@ -24,7 +25,11 @@ std::optional<Reply> shell(Request &r)
             return methodNotAllowed();
         if (str(r.body, "comment").empty())
             return Reply::json(envelope(422, "The comment is required"));
+        if (fieldChars(r.body, "comment") > kMaxCommentChars)
+            return tooLongReply("comment", kMaxCommentChars);
         d.feedback.push_back(str(r.body, "comment"));
+        if (d.feedback.size() > size_t(kMaxFeedback))
+            d.feedback.erase(d.feedback.begin());
         return Reply::json(envelope(200, "Thank you for your feedback"));
     }
     if (r.is("get_notification") && !r.isGet)

@@ -138,7 +138,7 @@ Page {
                                 objectName: "resetInstruction"
                                 width: parent.width
                                 bottomPadding: 8
-                                text: "Enter the e-mail address of your account. We will send you a link to set a new password."
+                                text: "Enter the Email address of your account. We will send you a link to set a new password."
                                 textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
                                 color: "#424242"
@@ -233,9 +233,16 @@ Page {
         }
     }
 
+    // Whenever it comes into view, also back from a screen above it, the window is
+    // named after it.
+    StackView.onActivated: {
+        if (Platform.isWindows)
+            WindowSizeService.retitle(page.title)
+    }
+
     Component.onCompleted: {
         if (Platform.isWindows)
-            WindowSizeService.checkWinsdow("Forget Password")
+            WindowSizeService.checkWinsdow(page.title)
         ConnectivityProvider.startMonitoring()
     }
 }

@@ -199,9 +199,16 @@ Page {
         }
     }
 
+    // Whenever it comes into view, also back from a screen above it, the window is
+    // named after it.
+    StackView.onActivated: {
+        if (Platform.isWindows)
+            WindowSizeService.retitle(page.title)
+    }
+
     Component.onCompleted: {
         if (Platform.isWindows)
-            WindowSizeService.checkWinsdow("Login")
+            WindowSizeService.checkWinsdow(page.title)
         ConnectivityProvider.startMonitoring()
     }
 }

@@ -30,6 +30,14 @@ Page {
         onTop: page.StackView.view ? page.StackView.status === StackView.Active : true
     }
 
+    // A place list that failed while the service could not be reached is fetched
+    // again when the connection comes back.
+    Binding {
+        target: registerState.places
+        property: "online"
+        value: page.online
+    }
+
     AccountWindowState {
         id: windowState
         keepMinimumSize: true
@@ -466,10 +474,17 @@ Page {
         }
     }
 
+    // Whenever it comes into view, also back from a screen above it, the window is
+    // named after it.
+    StackView.onActivated: {
+        if (Platform.isWindows)
+            WindowSizeService.retitle(page.title)
+    }
+
     Component.onCompleted: {
         ConnectivityProvider.startMonitoring()
         if (Platform.isWindows)
-            WindowSizeService.checkWinsdow("Sign Up")
+            WindowSizeService.checkWinsdow(page.title)
         registerState.start()
     }
 }

@@ -52,7 +52,7 @@ Page {
 
             Item { width: 1; height: page.height * 0.03 }
 
-            // The heading, with a way back to the screen that opened this one when it was
+            // The prompt, with a way back to the screen that opened this one when it was
             // pushed (the contest subject choice); opened in place of the splash or the
             // sign-in, the way back is the sign-in.
             Row {
@@ -68,31 +68,17 @@ Page {
                     text: page.firstPage ? "Back to the sign-in" : "Back"
                     onClicked: page.firstPage ? Navigator.replaceAll("Login") : Navigator.pop()
                 }
-                Column {
+                Text {
+                    objectName: "subjectsPrompt"
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - subjectsBack.width - parent.spacing
-                    spacing: 4
-                    Text {
-                        objectName: "subjectsTitle"
-                        width: parent.width
-                        text: page.title
-                        textFormat: Text.PlainText
-                        color: "#0F5A56"
-                        font.family: AppTheme.displayFontFamily
-                        font.pixelSize: AppTheme.titleSize
-                        font.weight: Font.DemiBold
-                        wrapMode: Text.Wrap
-                    }
-                    Text {
-                        width: parent.width
-                        text: "Select your Subjects below"
-                        textFormat: Text.PlainText
-                        color: "black"
-                        font.bold: true
-                        font.pixelSize: AppTheme.subtitleSize
-                        wrapMode: Text.Wrap
-                        horizontalAlignment: Text.AlignLeft
-                    }
+                    text: "Select your Subjects below"
+                    textFormat: Text.PlainText
+                    color: "black"
+                    font.bold: true
+                    font.pixelSize: AppTheme.subtitleSize
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignLeft
                 }
             }
 
@@ -235,9 +221,16 @@ Page {
         }
     }
 
+    // Whenever it comes into view, also back from a screen above it, the window is
+    // named after it.
+    StackView.onActivated: {
+        if (Platform.isWindows)
+            WindowSizeService.retitle(page.title)
+    }
+
     Component.onCompleted: {
         if (Platform.isWindows)
-            WindowSizeService.checkWinsdow("Nigeria Schools Quillmere 2023")
+            WindowSizeService.checkWinsdow(page.title)
         subjectsState.getCategoryData()
     }
 }

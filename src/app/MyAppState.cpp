@@ -28,12 +28,11 @@ bool hasAndroidNotification(const QVariantMap &message)
 } // namespace
 
 MyAppState::MyAppState(QObject *parent)
-    : QObject(parent), m_dark(systemPrefersDark()), m_light(ThemeModel::buildLight()),
-      m_darkTheme(ThemeModel::buildDark())
+    : QObject(parent), m_dark(systemPrefersDark()), m_systemDark(m_dark),
+      m_light(ThemeModel::buildLight()), m_darkTheme(ThemeModel::buildDark())
 {
     // The views that leave their colours to the theme read it from AppTheme.
     AppTheme::instance()->setTheme(theme());
-    connect(this, &MyAppState::themeChanged, this, [this] { AppTheme::instance()->setTheme(theme()); });
 }
 
 MyAppState *MyAppState::instance()
@@ -59,7 +58,7 @@ bool MyAppState::systemPrefersDark()
 
 QVariantMap MyAppState::theme() const
 {
-    return m_dark ? m_darkTheme : m_light;
+    return m_systemDark ? m_darkTheme : m_light;
 }
 
 void MyAppState::rebuild()
@@ -121,7 +120,7 @@ void MyAppState::stop()
 void MyAppState::onThemeChange(const QVariant &)
 {
     m_dark = !m_dark;
-    Q_EMIT themeChanged();
+    Q_EMIT darkChanged();
     rebuild();
 }
 
@@ -164,7 +163,10 @@ void MyAppState::resetForTests(bool dark)
     disconnect(PushMessaging::instance(), nullptr, this, nullptr);
     m_started = false;
     m_dark = dark;
+    m_systemDark = dark;
     m_revision = 0;
     UnreadCounter::instance()->setTotalNotifications(-1);
     AppTheme::instance()->setTheme(theme());
+    Q_EMIT darkChanged();
+    Q_EMIT themeChanged();
 }

@@ -13,12 +13,16 @@ class QJSEngine;
 // local notifications counted by the unread counter, opens the notification list
 // for tapped or opening messages, and keeps the light/dark choice ("ToggleTheme" on
 // the main bus flips it; it starts from the system's setting).
+//
+// The choice belongs to the spelling bee's pages, which draw in it (`dark`). The
+// theme of the rest of the app (`theme`, handed to AppTheme: pages, dialogs, pickers)
+// follows the system's setting and does not change with it.
 class MyAppState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(bool dark READ dark NOTIFY themeChanged)
+    Q_PROPERTY(bool dark READ dark NOTIFY darkChanged)
     Q_PROPERTY(QVariantMap theme READ theme NOTIFY themeChanged)
     Q_PROPERTY(int revision READ revision NOTIFY rebuilt)
 
@@ -38,10 +42,11 @@ public:
 
     static bool systemPrefersDark();
 
-    // Tests start the state afresh.
+    // Tests start the state afresh, the system's setting and the choice both `dark`.
     void resetForTests(bool dark = false);
 
 signals:
+    void darkChanged();
     void themeChanged();
     void rebuilt();
 
@@ -54,6 +59,7 @@ private:
 
     bool m_started = false;
     bool m_dark = false;
+    bool m_systemDark = false;
     int m_revision = 0;
     EventBus::Token m_themeToken = 0;
     QVariantMap m_light, m_darkTheme;

@@ -11,6 +11,7 @@
 #include "Platform.h"
 #include "SecureStorage.h"
 #include "box/Box.h"
+#include "net/PictureNetwork.h"
 #include "push/LocalNotifications.h"
 #include "push/PushMessaging.h"
 #include "push/SecondPush.h"
@@ -21,6 +22,8 @@
 void Startup::prepareEngine(QQmlEngine &engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // Network pictures are bounded in time and size, as service replies are.
+    PictureNetwork::install(engine);
     // Every text that names no font of its own writes in the app's text family.
     AppTheme::applyApplicationFont();
 }

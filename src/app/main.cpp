@@ -4,6 +4,7 @@
 #include <QQuickStyle>
 
 #include "Startup.h"
+#include "box/Box.h"
 
 int main(int argc, char *argv[])
 {
@@ -19,12 +20,19 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    QQmlApplicationEngine engine;
-    Startup::prepareEngine(engine);
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-                     [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quillmere/App/Main.qml")));
-    if (!engine.rootObjects().isEmpty())
-        Startup::loadFontsAfterFirstFrame(engine.rootObjects().constFirst());
-    return app.exec();
+    int status = 0;
+    {
+        QQmlApplicationEngine engine;
+        Startup::prepareEngine(engine);
+        QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
+                         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quillmere/App/Main.qml")));
+        if (!engine.rootObjects().isEmpty())
+            Startup::loadFontsAfterFirstFrame(engine.rootObjects().constFirst());
+        status = app.exec();
+    }
+    // The screens are gone: close the box "score" (its file and its lock) while the
+    // application object still stands.
+    Box::closeAll();
+    return status;
 }

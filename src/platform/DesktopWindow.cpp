@@ -183,7 +183,25 @@ void DesktopWindow::setFrame(const QRect &rect)
         w->setMinimumSize(rect.size());
         w->setMaximumSize(rect.size());
     }
+    const bool resized = w->isVisible() && w->size() != rect.size();
     w->setGeometry(rect);
+    if (resized) {
+        // The content follows the new size only when the window system reports it
+        // (X11 does so later), and is drawn at that size only once the screen being
+        // built has been made. Until then a grown window would show its old frame in a
+        // corner beside whatever the screen held before. It is taken off the screen
+        // instead and shown again once the event loop is free to draw it, so its first
+        // frame back is drawn at the new size. Its native window and surfaces go with
+        // it, so nothing of the old size is presented again; the new native window
+        // starts at the new size.
+        w->destroy();
+        w->setGeometry(rect);
+        QPointer<QWindow> shown(w);
+        QTimer::singleShot(0, this, [shown] {
+            if (shown && !shown->isVisible())
+                shown->show();
+        });
+    }
     Q_EMIT stateChanged();
 }
 

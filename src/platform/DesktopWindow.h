@@ -55,7 +55,9 @@ public:
     // The geometry of the screen that shows the window.
     Q_INVOKABLE QRect screenFrame() const;
     // Restores the window to its normal state and sets its geometry (its client area)
-    // to the rectangle.
+    // to the rectangle. A shown window whose size changes leaves the screen (its native
+    // window is made anew) until the next turn of the event loop and comes back at its
+    // new size: no frame of the old size beside stale pixels.
     Q_INVOKABLE void setFrame(const QRect &rect);
     // The last frame that setFrame asked for (invalid before the first): a size
     // change towards it is the program's own window set-up, not the user's.

@@ -132,9 +132,11 @@ Item {
 
         function test_successReplacesTheStack_data() {
             return [
-                { tag: "no subjects, windows", windows: true, rowsOf: 0, screen: "SelectSubjects" },
+                { tag: "no subjects, windows", windows: true, rowsOf: 0, screen: "SelectSubjects",
+                  title: "Nigeria Schools Quillmere 2023" },
                 { tag: "no subjects, phone", windows: false, rowsOf: 0, screen: "SelectSubjects" },
-                { tag: "own subjects, windows", windows: true, rowsOf: 101, screen: "DesktopDasboardApp" },
+                { tag: "own subjects, windows", windows: true, rowsOf: 101, screen: "DesktopDasboardApp",
+                  title: "Quillmere" },
                 { tag: "own subjects, phone", windows: false, rowsOf: 101, screen: "Home" },
                 { tag: "another student's subjects", windows: false, rowsOf: 202, screen: "SelectSubjects" },
             ]
@@ -155,6 +157,9 @@ Item {
             mouseClick(child("actionButton"))
             tryCompare(Navigator, "currentName", data.screen, 5000)
             compare(Navigator.depth, 1)
+            // The window is named after the screen shown, not the one that was above.
+            if (data.title)
+                tryCompare(DesktopWindow, "title", data.title, 5000)
             compare(Utility.lastSnackBar, GetQuestionProvider.loginMessage)
             compare(TestServer.lastRequest("login").json.username, "DEMO")
         }
@@ -245,18 +250,23 @@ Item {
 
         function test_links_data() {
             return [
-                { tag: "forgot password", link: "forgotPasswordLink", screen: "ForgetPassword" },
-                { tag: "sign up", link: "signUpLink", screen: "Register" },
+                { tag: "forgot password", link: "forgotPasswordLink", screen: "ForgetPassword", title: "Forget Password" },
+                { tag: "sign up", link: "signUpLink", screen: "Register", title: "Sign Up" },
             ]
         }
+        // Each screen names the (Windows) window; back on the sign-in it is "Login" again.
         function test_links(data) {
+            DesktopWindow.window = root.Window.window
+            tryCompare(DesktopWindow, "title", "Login", 5000)
             fill("DEMO", "x")
             mouseClick(child(data.link))
             tryCompare(Navigator, "currentName", data.screen)
             compare(Navigator.depth, 2)
+            tryCompare(DesktopWindow, "title", data.title, 5000)
             Navigator.pop()
             tryCompare(Navigator, "currentName", "Login")
             compare(child("userNameField").text, "DEMO")
+            tryCompare(DesktopWindow, "title", "Login", 5000)
         }
     }
 }

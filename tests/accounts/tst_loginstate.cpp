@@ -38,6 +38,8 @@ class TstLoginState : public QObject
     }
 
 private slots:
+    void cleanupTestCase() { Box::closeAll(); }
+
     void initTestCase()
     {
         for (const char *name : {"Home", "DesktopDasboardApp", "SelectSubjects"})
@@ -136,7 +138,9 @@ private slots:
         QTest::addColumn<bool>("windows");
         QTest::addColumn<QVariant>("rowsOf"); // whose subject rows the device holds
         QTest::addColumn<QString>("screen");
-        const QVariant none, own(qint64(ServiceData::demoUserId)), other(202);
+        const QVariant none;
+        const QVariant own = QVariant::fromValue(qint64(ServiceData::demoUserId));
+        const QVariant other = QVariant::fromValue(202);
         QTest::newRow("no rows, windows") << true << none << "SelectSubjects";
         QTest::newRow("no rows, phone") << false << none << "SelectSubjects";
         QTest::newRow("own rows, windows") << true << own << "DesktopDasboardApp";

@@ -185,6 +185,29 @@ Item {
             Navigator.pop()
             tryCompare(Navigator, "currentName", "ForgetPassword")
             compare(page.email, "x@y.z")
+            // Back in view, the screen names the window again.
+            tryCompare(DesktopWindow, "title", "Forget Password", 5000)
+        }
+
+        // Every text of the screen, in the order of the item tree.
+        function textsOf(item, out) {
+            if (item.visible && typeof item.text === "string" && item.text !== "")
+                out.push(item.text)
+            if (typeof item.placeholderText === "string" && item.placeholderText !== "")
+                out.push(item.placeholderText)
+            for (var i = 0; i < item.children.length; ++i)
+                textsOf(item.children[i], out)
+            return out
+        }
+
+        // The screen writes "Email" in every text, its instruction included.
+        function test_resetTextsSayEmail() {
+            open("ForgetPassword", false)
+            var texts = textsOf(page, [])
+            verify(texts.indexOf(child("resetInstruction").text) >= 0)
+            for (var i = 0; i < texts.length; ++i)
+                verify(!/e-mail/i.test(texts[i]), texts[i])
+            verify(/\bEmail\b/.test(child("resetInstruction").text))
         }
 
         // ---- password change --------------------------------------------------------

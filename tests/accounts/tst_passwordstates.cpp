@@ -31,6 +31,8 @@ class TstPasswordStates : public QObject
     }
 
 private slots:
+    void cleanupTestCase() { Box::closeAll(); }
+
     void initTestCase()
     {
         Navigator::instance()->registerScreen(QStringLiteral("Login"), QUrl(QStringLiteral("qrc:/test/Login.qml")));

@@ -121,6 +121,8 @@ class TstProfile : public QObject
                               "25: BIOLOGY"};
 
 private slots:
+    void cleanupTestCase() { Box::closeAll(); }
+
     void initTestCase()
     {
         for (const char *name : {"Home", "DesktopDasboardApp"})

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Quillmere.Core
 import Quillmere.Platform
+import Quillmere.Accounts
 import Quillmere.TestSupport
 
 // The profile view, the profile update and the teacher view on both layouts against
@@ -13,6 +14,7 @@ Item {
     height: 800
 
     Component { id: basePage; Page { objectName: "Base" } }
+    Component { id: roundPicture; RoundPicture { width: 130; height: 130 } }
 
     StackView {
         id: stack
@@ -151,8 +153,39 @@ Item {
             compare(Navigator.currentName, "Profile")
         }
 
+        // A picture that cannot be had shows the placeholder and warns nothing; one that
+        // comes is drawn.
+        function test_roundPictureFailsQuietly_data() {
+            return [
+                { tag: "service down", file: "demo_101.png", down: true, shows: false },
+                { tag: "missing on the service", file: "gone.png", shows: false },
+                { tag: "not a picture", file: "demo_101.png", body: "<html>moved</html>", shows: false },
+                { tag: "not a web address", url: "ftp://127.0.0.1/demo_101.png", shows: false },
+                { tag: "a picture", file: "demo_101.png", shows: true },
+            ]
+        }
+        function test_roundPictureFailsQuietly(data) {
+            failOnWarning(/RoundPicture|QQuickImage/)
+            var url = data.url || "http://127.0.0.1:" + TestServer.port() + "/images/profile/" + data.file
+            if (data.body)
+                TestServer.setReply("profile_images", 200, data.body)
+            if (data.down)
+                TestServer.goDown()
+            var picture = createTemporaryObject(roundPicture, root, { source: url })
+            var fallback = findChild(picture, "roundPictureFallback")
+            if (data.shows) {
+                tryCompare(picture, "showsSource", true, 5000)
+                verify(!fallback.visible)
+                compare(picture.failed, false)
+            } else {
+                tryCompare(picture, "failed", true, 5000)
+                verify(fallback.visible)
+                compare(picture.showsSource, false)
+            }
+        }
+
         function test_pictureThatFailsShowsTheDefault() {
-            WarningGate.expect("gone.png")
+            failOnWarning(/RoundPicture|QQuickImage/)
             TestServer.setReply("profile", 200, JSON.stringify({
                 status: 200, message: "Profile",
                 result: [{ id: 101, fullname: "", email: "only@mail.test",

@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include "subjects/SelectSubjectsState.h"
 #include "support/FakeDeviceInfo.h"
 #include "net/HTTPHandler.h"
+#include "net/ServiceConfig.h"
 #include "net/ServiceReplies.h"
 #include "support/ServiceFixture.h"
 #include "util/Navigator.h"
@@ -46,6 +48,21 @@ QStringList names(const QVariantList &rows)
 int indexOfName(const QVariantList &rows, const QString &name)
 {
     return int(names(rows).indexOf(name));
+}
+// One list of the place chain by the operation that fetches it.
+struct ListState
+{
+    QVariantList rows;
+    bool loading = false;
+    QString error;
+};
+ListState listState(const PlacePickers &p, const QString &operation)
+{
+    if (operation == QLatin1String("fetch-states"))
+        return {p.stateList(), p.statesLoading(), p.stateError()};
+    if (operation == QLatin1String("fetch-cities"))
+        return {p.lgaList(), p.lgasLoading(), p.lgaError()};
+    return {p.schoolList(), p.schoolsLoading(), p.schoolError()};
 }
 } // namespace
 
@@ -96,6 +113,8 @@ class TstRegister : public QObject
     }
 
 private slots:
+    void cleanupTestCase() { Box::closeAll(); }
+
     void initTestCase()
     {
         for (const char *name : {"Home", "DesktopDasboardApp", "Login"})
@@ -374,14 +393,8 @@ private slots:
         PlacePickers p;
         p.getResponse();
         QTRY_VERIFY_WITH_TIMEOUT(!p.statesLoading(), 5000);
-        auto error = [&] {
-            return operation == QLatin1String("fetch-states") ? p.stateError()
-                 : operation == QLatin1String("fetch-cities") ? p.lgaError() : p.schoolError();
-        };
-        auto list = [&] {
-            return operation == QLatin1String("fetch-states") ? p.stateList()
-                 : operation == QLatin1String("fetch-cities") ? p.lgaList() : p.schoolList();
-        };
+        auto error = [&] { return listState(p, operation).error; };
+        auto list = [&] { return listState(p, operation).rows; };
         if (operation != QLatin1String("fetch-states")) {
             p.chooseState(0);
             QTRY_VERIFY_WITH_TIMEOUT(!p.lgasLoading(), 5000);
@@ -403,6 +416,82 @@ private slots:
             p.retrySchools();
         QTRY_VERIFY_WITH_TIMEOUT(!list().isEmpty(), 5000);
         QCOMPARE(error(), QString());
+    }
+
+    // A list that failed while the service could not be reached is fetched again by
+    // itself once the connection state turns online (from offline or not yet known);
+    // a state that stays as it was, or a list that failed while online, asks nothing.
+    void aListThatFailedUnreachableIsFetchedWhenOnlineAgain_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QVariant>("whileDown");
+        QTest::addColumn<bool>("refetched");
+        QTest::newRow("states, offline") << "fetch-states" << QVariant(false) << true;
+        QTest::newRow("states, not yet known") << "fetch-states" << QVariant() << true;
+        QTest::newRow("states, failed while online") << "fetch-states" << QVariant(true) << false;
+        QTest::newRow("LGAs, offline") << "fetch-cities" << QVariant(false) << true;
+        QTest::newRow("schools, offline") << "fetch-centre" << QVariant(false) << true;
+    }
+    void aListThatFailedUnreachableIsFetchedWhenOnlineAgain()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QVariant, whileDown);
+        QFETCH(bool, refetched);
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QUrl down(QStringLiteral("http://127.0.0.1:%1/api/").arg(closed.serverPort()));
+        closed.close();
+
+        PlacePickers p;
+        p.setOnline(whileDown);
+        auto error = [&] { return listState(p, operation).error; };
+        auto list = [&] { return listState(p, operation).rows; };
+        // The lists before the failing one come while the service is there.
+        if (operation != QLatin1String("fetch-states")) {
+            p.getResponse();
+            QTRY_VERIFY_WITH_TIMEOUT(!p.stateList().isEmpty(), answerWaitMs());
+        }
+        if (operation == QLatin1String("fetch-centre")) {
+            p.chooseState(indexOfName(p.stateList(), QStringLiteral("Lagos")));
+            QTRY_VERIFY_WITH_TIMEOUT(!p.lgaList().isEmpty(), answerWaitMs());
+        }
+        ServiceConfig::setApiBaseUrl(down);
+        if (operation == QLatin1String("fetch-states"))
+            p.getResponse();
+        else if (operation == QLatin1String("fetch-cities"))
+            p.chooseState(indexOfName(p.stateList(), QStringLiteral("Lagos")));
+        else
+            p.chooseLga(indexOfName(p.lgaList(), QStringLiteral("Ikeja")));
+        QTRY_VERIFY_WITH_TIMEOUT(!error().isEmpty(), answerWaitMs());
+        QVERIFY(list().isEmpty());
+
+        ServiceConfig::setApiBaseUrl(svc->get()->apiBaseUrl());
+        const int asked = svc->get()->requestCount(operation);
+        auto loading = [&] { return listState(p, operation).loading; };
+        // No turn to online: nothing is asked (a request would set the loading flag).
+        p.setOnline(whileDown);
+        if (!(whileDown.isValid() && whileDown.toBool())) {
+            p.setOnline(false);
+            p.setOnline(QVariant());
+        }
+        QVERIFY(!loading());
+        QVERIFY(!error().isEmpty());
+
+        p.setOnline(true);
+        p.setOnline(true);
+        if (!refetched) {
+            QVERIFY(!loading());
+            QVERIFY(!error().isEmpty());
+            QCOMPARE(svc->get()->requestCount(operation), asked);
+            return;
+        }
+        QVERIFY(loading());
+        QTRY_VERIFY_WITH_TIMEOUT(!list().isEmpty(), answerWaitMs());
+        QCOMPARE(error(), QString());
+        QCOMPARE(svc->get()->requestCount(operation), asked + 1);
+        // The lists before it stay as they were.
+        if (operation != QLatin1String("fetch-states"))
+            QCOMPARE(svc->get()->requestCount(QStringLiteral("fetch-states")), 1);
     }
 
     void aPlaceWithoutANameCountsAsNotChosen()

@@ -216,6 +216,24 @@ Item {
             verify(!error.visible)
         }
 
+        // The service was down when the page opened: once the connection is back the
+        // state list comes by itself, without "Try again".
+        function test_stateListReturnsWithTheConnection() {
+            stack.pop(StackView.Immediate)
+            TestServer.goDown()
+            stack.push(Navigator.urlOf("Register").toString(), {}, StackView.Immediate)
+            page = stack.currentItem
+            page.online = false
+            var places = page.form.places
+            tryVerify(function() { return places.stateError !== "" }, 10000)
+            verify(TestServer.comeBack())
+            page.online = true
+            var error = findChild(picker("statePicker"), "pickerError")
+            tryVerify(function() { return picker("statePicker").combo.visible && picker("statePicker").combo.count > 0 }, 5000)
+            verify(!error.visible)
+            compare(places.stateError, "")
+        }
+
         function test_chipsFollowTheClass() {
             compare(page.form.subjects.length, 0)
             choose("classPicker", 0) // JSS 1

@@ -135,11 +135,26 @@ Item {
                     ["4: ENGLISH LANGUAGE", "10: PHYSICS", "13: CHEMISTRY", "25: BIOLOGY", "3: MATHEMATICS"])
         }
 
-        // Opened in place of another screen, titled, its way back is the sign-in; pushed
+        // Whether a visible text of the item tree reads `text`.
+        function drawsText(item, text) {
+            if (!item.visible)
+                return false
+            if (item.text === text)
+                return true
+            for (var i = 0; i < item.children.length; ++i)
+                if (drawsText(item.children[i], text))
+                    return true
+            return false
+        }
+
+        // Opened in place of another screen, its way back is the sign-in; pushed
         // over one (the contest subject choice) its back arrow returns there.
         function test_wayBack() {
             open(true, 10)
-            compare(child("subjectsTitle").text, "Nigeria Schools Quillmere 2023")
+            // The title names the window only: the page draws no heading of it.
+            compare(child("subjectsTitle"), null)
+            verify(!drawsText(stack.currentItem, "Nigeria Schools Quillmere 2023"))
+            verify(drawsText(stack.currentItem, "Select your Subjects below"))
             var first = child("subjectsBack")
             verify(first.visible)
             mouseClick(first)

@@ -79,6 +79,8 @@ class TstSelectSubjects : public QObject
     }
 
 private slots:
+    void cleanupTestCase() { Box::closeAll(); }
+
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());

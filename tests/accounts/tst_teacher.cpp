@@ -61,6 +61,8 @@ class TstTeacher : public QObject
     }
 
 private slots:
+    void cleanupTestCase() { Box::closeAll(); }
+
     void init()
     {
         Box::closeAll();

@@ -81,6 +81,8 @@ class TestRootNavigation : public QObject
     }
 
 private slots:
+    void cleanupTestCase() { Box::closeAll(); }
+
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init()

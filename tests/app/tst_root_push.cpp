@@ -36,6 +36,8 @@ class TestRootPush : public QObject
     }
 
 private slots:
+    void cleanupTestCase() { Box::closeAll(); }
+
     void initTestCase() { state = MyAppState::instance(); }
 
     void init()
@@ -125,15 +127,19 @@ private slots:
         QTEST(Box::score()->get("deviceToken"), "stored");
     }
 
+    // The flipped brightness is the spelling pages'; the root's theme still follows
+    // the system's setting.
     void toggleThemeFlipsTheBrightness()
     {
         Platform::instance()->setWindowsLayout(true);
         state->resetForTests(false);
         state->start();
         QCOMPARE(state->theme().value("scaffoldBackgroundColor").value<QColor>(), QColor(0x0F, 0x5A, 0x56));
+        const int before = state->revision();
         EventBus::mainBus()->emit(QVariantList{}, "ToggleTheme");
         QVERIFY(state->dark());
-        QCOMPARE(state->theme().value("scaffoldBackgroundColor").value<QColor>(), QColor(0x30, 0x30, 0x30));
+        QCOMPARE(state->revision(), before + 1);
+        QCOMPARE(state->theme().value("scaffoldBackgroundColor").value<QColor>(), QColor(0x0F, 0x5A, 0x56));
         state->stop();
         EventBus::mainBus()->emit(QVariantList{}, "ToggleTheme");
         QVERIFY(state->dark()); // no longer listening

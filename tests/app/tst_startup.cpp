@@ -21,6 +21,8 @@ class TestStartup : public QObject
     bool run(QString *error) { return Startup::run(error, &storage, docs.path()); }
 
 private slots:
+    void cleanupTestCase() { Box::closeAll(); }
+
     void init()
     {
         PushMessaging::instance()->resetForTests();

@@ -6,8 +6,9 @@
 #include "theme/AppTheme.h"
 #include "util/EventBus.h"
 
-// The two themes reach the views through AppTheme, follow the light/dark choice, and
-// their pairs of text (or icon) and ground colours can be read.
+// The two themes reach the views through AppTheme, which follows the system's setting
+// (not the spelling bee's light/dark choice), and their pairs of text (or icon) and
+// ground colours can be read.
 class TstTheme : public QObject
 {
     Q_OBJECT
@@ -61,23 +62,35 @@ private slots:
         QVERIFY(AppTheme::contrast(icon, bar) >= 3.0);
     }
 
-    // AppTheme holds the theme in force: the root's choice at start and after
-    // "ToggleTheme" on the main bus.
-    void appThemeFollowsTheRoot()
+    // AppTheme, which the pages, dialogs and pickers read, holds the system's theme:
+    // "ToggleTheme" on the main bus flips the spelling pages' choice only.
+    void toggleLeavesTheAppThemeToTheSystem_data()
     {
+        QTest::addColumn<bool>("systemDark");
+        QTest::newRow("light system") << false;
+        QTest::newRow("dark system") << true;
+    }
+    void toggleLeavesTheAppThemeToTheSystem()
+    {
+        QFETCH(bool, systemDark);
         MyAppState *root = MyAppState::instance();
-        root->resetForTests(false);
-        QVERIFY(!AppTheme::instance()->dark());
-        QCOMPARE(AppTheme::instance()->appBarBackgroundColor(), QColor::fromRgba(0x330F5A56));
-        QCOMPARE(AppTheme::instance()->scaffoldBackgroundColor(), QColor(0x0F, 0x5A, 0x56));
-        QSignalSpy changed(AppTheme::instance(), &AppTheme::changed);
+        root->resetForTests(systemDark);
+        const QVariantMap system = systemDark ? ThemeModel::buildDark() : ThemeModel::buildLight();
+        QCOMPARE(AppTheme::instance()->dark(), systemDark);
+        QCOMPARE(root->dark(), systemDark);
+        QSignalSpy themeChanged(AppTheme::instance(), &AppTheme::changed);
+        QSignalSpy darkChanged(root, &MyAppState::darkChanged);
         root->start();
-        EventBus::mainBus()->emit(QVariant(), QStringLiteral("ToggleTheme"));
-        QTRY_VERIFY(AppTheme::instance()->dark());
-        QVERIFY(changed.count() >= 1);
-        QCOMPARE(AppTheme::instance()->scaffoldBackgroundColor(), QColor(0x30, 0x30, 0x30));
-        QCOMPARE(AppTheme::instance()->appBarIconColor(), QColor("white"));
-        QCOMPARE(AppTheme::instance()->iconColor(), QColor("white"));
+        for (int flips = 1; flips <= 2; ++flips) {
+            EventBus::mainBus()->emit(QVariant(), QStringLiteral("ToggleTheme"));
+            QCOMPARE(darkChanged.count(), flips);
+            QCOMPARE(root->dark(), flips == 1 ? !systemDark : systemDark);
+            QCOMPARE(AppTheme::instance()->dark(), systemDark);
+            QCOMPARE(AppTheme::instance()->theme(), system);
+            QCOMPARE(AppTheme::instance()->cardColor(), AppTheme::dialogColour("card", systemDark));
+            QCOMPARE(root->theme(), system);
+        }
+        QCOMPARE(themeChanged.count(), 0);
         root->resetForTests(false);
         QVERIFY(!AppTheme::instance()->dark());
         QCOMPARE(AppTheme::instance()->iconColor(), QColor(0xFF, 0x98, 0x00));

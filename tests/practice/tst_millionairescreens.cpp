@@ -144,6 +144,8 @@ class TestMillionaireScreens : public QObject
     }
 
 private slots:
+    void cleanupTestCase() { Box::closeAll(); }
+
     void phoneTapOnTheRightOptionReachesTheLadder()
     {
         auto s = open("PratiseQuestions", MillionaireGame::Phone);

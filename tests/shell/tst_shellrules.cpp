@@ -11,6 +11,8 @@ class TstShellRules : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanupTestCase() { Box::closeAll(); }
+
     void splashRoute_data()
     {
         QTest::addColumn<QVariant>("userId");

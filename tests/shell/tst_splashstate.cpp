@@ -28,6 +28,8 @@ class TstSplashState : public QObject
     }
 
 private slots:
+    void cleanupTestCase() { Box::closeAll(); }
+
     void cleanup() { SplashState::setSubjectRowsLookup(nullptr); }
 
     void routesByBoxAndRows_data()

@@ -5,6 +5,7 @@ import Quillmere.App
 import Quillmere.Core
 import Quillmere.Platform
 import Quillmere.Spelling
+import Quillmere.Widgets
 
 // The spelling-bee screens on a navigation stack that answers the navigator as the
 // root does: the home with its choices, the loading page, a game played through the
@@ -35,6 +36,8 @@ Item {
         }
     }
     Component { id: letterTile; LetterTile {} }
+    // A dialog of the rest of the app (the profile's "Error", the teacher sign-in).
+    Component { id: appDialog; AppDialog { title: "Error"; text: "x"; primaryText: "OK" } }
     Component {
         id: lonelyBox
         Item {
@@ -358,10 +361,17 @@ Item {
             compare(game.dark, before)
             var tileFill = findNamed(game, "tile_0_0").children[0]
             var lightFill = String(tileFill.color)
+            var elsewhere = createTemporaryObject(appDialog, host)
+            var appDark = AppTheme.dark
+            var card = String(elsewhere.background.color)
             tap(findNamed(game, "themeButton"))
             compare(MyAppState.dark, !before)
             compare(game.dark, !before)
             verify(String(tileFill.color) !== lightFill) // the tiles take the other palette
+            // The choice is the spelling pages' own: the rest of the app keeps its theme.
+            compare(AppTheme.dark, appDark)
+            compare(elsewhere.dark, appDark)
+            compare(String(elsewhere.background.color), card)
             tap(findNamed(game, "themeButton"))
             compare(MyAppState.dark, before)
             compare(String(tileFill.color), lightFill)

@@ -6,6 +6,7 @@
 
 #include "QmlTestService.h"
 #include "TestFixtures.h"
+#include "box/Box.h"
 
 // Runs one QML test file with the rooms of the app and the test fixtures.
 class Setup : public QObject
@@ -24,10 +25,13 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         TestFixtures::prepareQmlEngine(engine);
-        // In front of QtTest's own handler, which is in place by now.
-        QmlWarningGate::instance()->install();
+        QmlWarningGate::instance()->installInFrontOfQtTest(engine);
     }
-    void cleanupTestCase() { TestFixtures::releaseDatabase(); }
+    void cleanupTestCase()
+    {
+        TestFixtures::releaseDatabase();
+        Box::closeAll();
+    }
 };
 
 // As QUICK_TEST_MAIN_WITH_SETUP, with the QML warning gate deciding the exit status

@@ -13,6 +13,8 @@ class TestWidgetRules : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanupTestCase() { Box::closeAll(); }
+
     void init()
     {
         Box::closeAll();

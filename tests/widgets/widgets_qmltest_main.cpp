@@ -30,10 +30,10 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        // In front of QtTest's own handler, which is in place by now.
-        QmlWarningGate::instance()->install();
+        QmlWarningGate::instance()->installInFrontOfQtTest(engine);
         engine->rootContext()->setContextProperty(QStringLiteral("FakeScores"), &m_store);
     }
+    void cleanupTestCase() { Box::closeAll(); }
 
 private:
     FakeScoreStore m_store;

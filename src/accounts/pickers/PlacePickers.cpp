@@ -158,3 +158,24 @@ void PlacePickers::retrySchools()
     if (m_state.index >= 0 && m_lga.index >= 0)
         getcentreSchool(m_state.id, m_lga.id);
 }
+
+void PlacePickers::setOnline(const QVariant &online)
+{
+    const bool was = isOnline(m_online);
+    const bool changed = online.isValid() != m_online.isValid() || online != m_online;
+    m_online = online;
+    if (changed)
+        Q_EMIT onlineChanged();
+    if (!was && isOnline(online))
+        refetchFailed();
+}
+
+void PlacePickers::refetchFailed()
+{
+    if (!m_statesLoading && !m_stateError.isEmpty())
+        getResponse();
+    if (!m_lgasLoading && !m_lgaError.isEmpty())
+        retryLgas();
+    if (!m_schoolsLoading && !m_schoolError.isEmpty())
+        retrySchools();
+}

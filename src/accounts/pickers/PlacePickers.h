@@ -14,7 +14,10 @@
 // as not chosen). Each request carries a token: a reply for a choice that is no longer
 // made (another state or LGA chosen since, or the pickers gone) is dropped. A list
 // that cannot be fetched clears its loading flag and sets its error text, so the
-// picker can say so and offer to try again.
+// picker can say so and offer to try again. A list that failed is also fetched again
+// by itself when the connection state (`online`, which the screen binds) turns
+// online from offline or not yet known: the service that could not be reached is
+// back.
 class PlacePickers : public QObject
 {
     Q_OBJECT
@@ -36,6 +39,8 @@ class PlacePickers : public QObject
     Q_PROPERTY(QString stateName READ stateName NOTIFY selectionChanged)
     Q_PROPERTY(QString lgaName READ lgaName NOTIFY selectionChanged)
     Q_PROPERTY(QString schoolName READ schoolName NOTIFY selectionChanged)
+    // The connection state: true, false, or undefined while not known.
+    Q_PROPERTY(QVariant online READ online WRITE setOnline NOTIFY onlineChanged)
 
 public:
     explicit PlacePickers(QObject *parent = nullptr);
@@ -55,6 +60,8 @@ public:
     QString stateName() const { return m_state.index >= 0 ? m_state.name : QString(); }
     QString lgaName() const { return m_lga.index >= 0 ? m_lga.name : QString(); }
     QString schoolName() const { return m_schoolIndex >= 0 ? m_schoolName : QString(); }
+    QVariant online() const { return m_online; }
+    void setOnline(const QVariant &online);
 
     // The loaders.
     Q_INVOKABLE void getResponse();
@@ -81,8 +88,13 @@ signals:
     void lgasChanged();
     void schoolsChanged();
     void selectionChanged();
+    void onlineChanged();
 
 private:
+    static bool isOnline(const QVariant &state) { return state.isValid() && state.toBool(); }
+    // Fetches again every list that ended in an error.
+    void refetchFailed();
+
     struct Choice
     {
         int index = -1;
@@ -98,4 +110,5 @@ private:
     int m_schoolIndex = -1;
     QString m_schoolName;
     quint64 m_stateToken = 0, m_lgaToken = 0, m_schoolToken = 0;
+    QVariant m_online;
 };

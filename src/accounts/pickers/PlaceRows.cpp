@@ -25,7 +25,7 @@ std::optional<QVariantList> rowsOf(const Json &json, const char *key, NameOf nam
     if (it == json.end())
         return std::nullopt;
     QString error;
-    const auto rows = rec::decodeRows<Row>(*it, &error);
+    const auto rows = rec::decodeRows<Row>(*it, &error, rec::kMaxPlaces, key);
     if (!rows) {
         qDebug() << "Place list" << key << "not decoded:" << error;
         return std::nullopt;

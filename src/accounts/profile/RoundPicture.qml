@@ -1,7 +1,10 @@
 import QtQuick
+import Quillmere.Accounts
 
 // A picture clipped to a circle, filling it (cropped to keep its proportions). While a
-// source loads, or when it is empty or fails to load, the fallback asset is drawn.
+// source loads, or when it is empty or fails to load, the fallback asset is drawn. The
+// picture is fetched and decoded by PictureSource, so a picture that cannot be had
+// leaves the fallback in place without a warning.
 //   RoundPicture { width: 130; height: 130; source: url; fallback: "qrc:/assets/images/ic_user_default.png" }
 Item {
     id: root
@@ -9,12 +12,17 @@ Item {
     property url fallback: "qrc:/assets/images/ic_user_default.png"
     // Whether the source itself (not the fallback) is drawn.
     readonly property bool showsSource: picture.status === Image.Ready && String(canvas.loadedSource) === String(picture.source)
-    readonly property bool failed: picture.status === Image.Error
+    readonly property bool failed: loader.status === PictureSource.Error || picture.status === Image.Error
     property color ringColor: "white"
     property real ringWidth: 3
 
     implicitWidth: 120
     implicitHeight: 120
+
+    PictureSource {
+        id: loader
+        url: root.source
+    }
 
     Image {
         id: picture
@@ -22,7 +30,7 @@ Item {
         visible: false
         asynchronous: true
         cache: false
-        source: root.source
+        source: loader.source
         // The canvas draws its own copy of the picture once this one has loaded.
         onStatusChanged: {
             if (status === Image.Ready) {

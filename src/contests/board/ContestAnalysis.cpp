@@ -8,7 +8,8 @@ using Json = nlohmann::ordered_json;
 ContestAnalysis::Decoded ContestAnalysis::decode(const QString &analysisJson)
 {
     Decoded out;
-    const auto json = rec::parseJson(analysisJson.toUtf8());
+    // A text of the service: its size in memory is bounded while it is parsed.
+    const auto json = rec::parseReply(analysisJson.toUtf8());
     if (!json) {
         out.message = unreadableMessage();
         return out;
@@ -18,7 +19,11 @@ ContestAnalysis::Decoded ContestAnalysis::decode(const QString &analysisJson)
         out.message = (json->is_null() || json->is_string()) ? noAnalysisMessage() : unreadableMessage();
         return out;
     }
+    if (qsizetype(json->size()) > rec::kMaxAnalysisRows)
+        rec::logDropped("analysis_json", qsizetype(json->size()) - rec::kMaxAnalysisRows, rec::kMaxAnalysisRows);
     for (const Json &e : *json) {
+        if (out.rows.size() == rec::kMaxAnalysisRows)
+            break;
         Row row;
         if (e.is_object()) {
             auto text = [&e](const char *key) {

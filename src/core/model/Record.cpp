@@ -1,8 +1,10 @@
 #include "Record.h"
 
+#include <QDebug>
 #include <QFile>
 
 #include <limits>
+#include <vector>
 
 namespace rec {
 
@@ -49,6 +51,129 @@ std::optional<Json> parseJson(const QByteArray &text, QString *error)
         return std::nullopt;
     }
     return json;
+}
+
+namespace {
+
+// Builds the value of a reply as nlohmann's own DOM builder does, with the bounds of
+// parseReply: an element past its list's bound is skipped whole (nothing of it is
+// built), and the parse stops once too many values are kept.
+class BoundedBuilder
+{
+public:
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    BoundedBuilder(Json &root, ParseBounds &bounds) : m_dom(root, /*allow_exceptions=*/false), m_bounds(bounds) {}
+
+    bool null() { return value([&] { return m_dom.null(); }); }
+    bool boolean(bool v) { return value([&] { return m_dom.boolean(v); }); }
+    bool number_integer(Json::number_integer_t v) { return value([&] { return m_dom.number_integer(v); }); }
+    bool number_unsigned(Json::number_unsigned_t v) { return value([&] { return m_dom.number_unsigned(v); }); }
+    bool number_float(Json::number_float_t v, const string_t &s) { return value([&] { return m_dom.number_float(v, s); }); }
+    bool string(string_t &v) { return value([&] { return m_dom.string(v); }); }
+    bool binary(binary_t &v) { return value([&] { return m_dom.binary(v); }); }
+    bool key(string_t &v) { return m_skipDepth > 0 || m_dom.key(v); }
+    bool start_object(std::size_t n) { return start(-1, [&] { return m_dom.start_object(n); }); }
+    bool start_array(std::size_t n) { return start(0, [&] { return m_dom.start_array(n); }); }
+    bool end_object() { return end([&] { return m_dom.end_object(); }); }
+    bool end_array() { return end([&] { return m_dom.end_array(); }); }
+    template<class Exception>
+    bool parse_error(std::size_t position, const std::string &token, const Exception &ex)
+    {
+        return m_dom.parse_error(position, token, ex);
+    }
+
+    bool errored() const { return m_dom.is_errored(); }
+
+private:
+    // True when the value that starts now is not built: inside a skipped element, or
+    // an element past its list's bound. Counts what is kept; past the total the parse
+    // ends (the caller sees tooManyValues).
+    bool skipped()
+    {
+        if (m_skipDepth > 0)
+            return true;
+        if (!m_open.empty() && m_open.back() >= 0 && m_open.back()++ >= kMaxParsedListElements) {
+            ++m_bounds.droppedElements;
+            return true;
+        }
+        if (++m_kept > kMaxParsedValues)
+            m_bounds.tooManyValues = true;
+        return false;
+    }
+    // A value without inner values: skipped, or built; past the total the parse ends.
+    template<class Build>
+    bool value(Build build)
+    {
+        if (skipped())
+            return true;
+        return !m_bounds.tooManyValues && build();
+    }
+    template<class Build>
+    bool start(qsizetype count, Build build)
+    {
+        if (skipped()) {
+            ++m_skipDepth;
+            return true;
+        }
+        if (m_bounds.tooManyValues)
+            return false;
+        m_open.push_back(count);
+        return build();
+    }
+    template<class Build>
+    bool end(Build build)
+    {
+        if (m_skipDepth > 0) {
+            --m_skipDepth;
+            return true;
+        }
+        m_open.pop_back();
+        return build();
+    }
+
+    nlohmann::detail::json_sax_dom_parser<Json> m_dom;
+    ParseBounds &m_bounds;
+    std::vector<qsizetype> m_open; // each open container kept: a list's element count, -1 for an object
+    int m_skipDepth = 0;
+    qsizetype m_kept = 0;
+};
+
+} // namespace
+
+std::optional<Json> parseReply(const QByteArray &text, QString *error, ParseBounds *bounds)
+{
+    ParseBounds local;
+    ParseBounds &b = bounds ? *bounds : local;
+    b = ParseBounds();
+    if (!nestingWithin(text, kMaxDepth)) {
+        if (error)
+            *error = QStringLiteral("JSON nested too deeply");
+        return std::nullopt;
+    }
+    Json json;
+    BoundedBuilder builder(json, b);
+    const bool parsed = Json::sax_parse(text.constBegin(), text.constEnd(), &builder);
+    if (b.tooManyValues) {
+        if (error)
+            *error = QStringLiteral("more than %1 values").arg(kMaxParsedValues);
+        return std::nullopt;
+    }
+    if (!parsed || builder.errored()) {
+        if (error)
+            *error = QStringLiteral("not valid JSON");
+        return std::nullopt;
+    }
+    if (b.droppedElements > 0)
+        logDropped("reply", b.droppedElements, kMaxParsedListElements);
+    return json;
+}
+
+void logDropped(const char *what, qsizetype count, qsizetype bound)
+{
+    qDebug().noquote() << QStringLiteral("\"%1\": %2 elements past the bound of %3 dropped")
+                              .arg(QLatin1String(what)).arg(count).arg(bound);
 }
 
 QVariant nullVariant()
@@ -177,7 +302,7 @@ void Decoder::label(const char *key, Text &out)
         out = shownText(*out);
 }
 
-void Decoder::texts(const char *key, Texts &out, Need need)
+void Decoder::texts(const char *key, Texts &out, Need need, qsizetype max)
 {
     if (!m_ok)
         return;
@@ -193,9 +318,15 @@ void Decoder::texts(const char *key, Texts &out, Need need)
         m_ok = false;
         return;
     }
+    const qsizetype size = qsizetype(value->size());
+    const qsizetype count = max >= 0 ? qMin(size, max) : size;
+    if (count < size)
+        logDropped(key, size - count, max);
     QStringList list;
-    list.reserve(qsizetype(value->size()));
+    list.reserve(count);
     for (const Json &e : *value) {
+        if (list.size() == count)
+            break;
         if (!e.is_string()) {
             if (m_error)
                 *m_error = QStringLiteral("\"%1\" element %2 must be a text, not %3")
@@ -220,7 +351,7 @@ void Encoder::text(const char *key, const Text &value)
     m_object[key] = value ? fromQString(*value) : Json();
 }
 
-void Encoder::texts(const char *key, const Texts &value, Need need)
+void Encoder::texts(const char *key, const Texts &value, Need need, qsizetype)
 {
     if (!value) {
         if (need == Need::Required) {
@@ -248,7 +379,7 @@ void VariantWriter::text(const char *key, const Text &value)
     m_map.insert(QString::fromLatin1(key), value ? QVariant(*value) : nullVariant());
 }
 
-void VariantWriter::texts(const char *key, const Texts &value, Need)
+void VariantWriter::texts(const char *key, const Texts &value, Need, qsizetype)
 {
     if (!value)
         return;

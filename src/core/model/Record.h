@@ -14,7 +14,9 @@
 //   label - rec::Text a text shown on a screen or in a list (a name, a message):
 //                     decoded as text, and cut to kShownTextChars with an ellipsis
 //   list - rec::List<Row>  rows decoded element by element; required lists must be
-//                     present and non-null, optional ones stay absent when missing
+//                     present and non-null, optional ones stay absent when missing.
+//                     A list of the service is bounded in count (ListBounds.h): the
+//                     rows past its bound are dropped, unread, and logged once
 //
 // Decoding never throws: it answers a record or std::nullopt with an error text.
 
@@ -31,6 +33,7 @@
 #include <optional>
 
 #include "JsonDepth.h"
+#include "ListBounds.h"
 
 namespace rec {
 
@@ -52,8 +55,27 @@ constexpr qsizetype kShownTextChars = 1000;
 QString shownText(const QString &text);
 
 // Parses a JSON text (UTF-8). Answers std::nullopt and an error text on a syntax
-// error, on invalid UTF-8 or on nesting deeper than kMaxDepth. Never throws.
+// error, on invalid UTF-8 or on nesting deeper than kMaxDepth. Never throws. For the
+// application's own assets; what comes from outside is read with parseReply.
 std::optional<Json> parseJson(const QByteArray &text, QString *error = nullptr);
+
+// What parseReply did beyond parsing.
+struct ParseBounds
+{
+    qsizetype droppedElements = 0; // list elements past kMaxParsedListElements
+    bool tooManyValues = false;    // refused: more than kMaxParsedValues values kept
+};
+
+// Parses a JSON text from outside (a reply of the service, a text inside one) as
+// parseJson does, with its size in memory bounded while it is built: each list keeps
+// its first kMaxParsedListElements elements (the others are parsed and dropped, never
+// built, and logged once), and a text that would still keep more than
+// kMaxParsedValues values in all is refused (std::nullopt, `bounds->tooManyValues`).
+std::optional<Json> parseReply(const QByteArray &text, QString *error = nullptr,
+                               ParseBounds *bounds = nullptr);
+
+// Logs once that the list `what` had `count` elements past its bound `bound`.
+void logDropped(const char *what, qsizetype count, qsizetype bound);
 
 // The JSON value as a QVariant (objects as QVariantMap, arrays as QVariantList,
 // null as a null QVariant that QML sees as null).
@@ -76,9 +98,10 @@ public:
     void integer(const char *key, Int &out);
     void text(const char *key, Text &out);
     void label(const char *key, Text &out);
-    void texts(const char *key, Texts &out, Need need);
+    // `max`: the list's bound (ListBounds.h); -1 reads every element.
+    void texts(const char *key, Texts &out, Need need, qsizetype max = -1);
     template<class Row>
-    void rows(const char *key, List<Row> &out, Need need);
+    void rows(const char *key, List<Row> &out, Need need, qsizetype max = -1);
 
 private:
     const Json *find(const char *key) const;
@@ -102,9 +125,9 @@ public:
     void integer(const char *key, const Int &value);
     void text(const char *key, const Text &value);
     void label(const char *key, const Text &value) { text(key, value); }
-    void texts(const char *key, const Texts &value, Need need);
+    void texts(const char *key, const Texts &value, Need need, qsizetype = -1);
     template<class Row>
-    void rows(const char *key, const List<Row> &value, Need need);
+    void rows(const char *key, const List<Row> &value, Need need, qsizetype = -1);
 
 private:
     Json m_object = Json::object();
@@ -123,27 +146,36 @@ public:
     void integer(const char *key, const Int &value);
     void text(const char *key, const Text &value);
     void label(const char *key, const Text &value) { text(key, value); }
-    void texts(const char *key, const Texts &value, Need need);
+    void texts(const char *key, const Texts &value, Need need, qsizetype = -1);
     template<class Row>
-    void rows(const char *key, const List<Row> &value, Need need);
+    void rows(const char *key, const List<Row> &value, Need need, qsizetype = -1);
 
 private:
     QVariantMap m_map;
 };
 
-// Decodes a JSON value that must be a list of objects of one row record.
+// Decodes a JSON value that must be a list of objects of one row record. With `max`
+// at 0 or more, only the first `max` elements are read: the rest are dropped, not
+// looked at, and logged once under the name `what`.
 template<class Row>
-std::optional<QList<Row>> decodeRows(const Json &list, QString *error)
+std::optional<QList<Row>> decodeRows(const Json &list, QString *error, qsizetype max = -1,
+                                     const char *what = "list")
 {
     if (!list.is_array()) {
         if (error)
             *error = QStringLiteral("expected a list");
         return std::nullopt;
     }
+    const qsizetype size = qsizetype(list.size());
+    const qsizetype count = max >= 0 ? qMin(size, max) : size;
+    if (count < size)
+        logDropped(what, size - count, max);
     QList<Row> out;
-    out.reserve(qsizetype(list.size()));
+    out.reserve(count);
     qsizetype index = 0;
     for (const Json &element : list) {
+        if (index == count)
+            break;
         QString inner;
         auto row = Row::fromJson(element, &inner);
         if (!row) {
@@ -266,7 +298,7 @@ std::optional<Json> toJsonArray(const QList<T> &rows, QString *error = nullptr)
 // ---- template members ---------------------------------------------------------
 
 template<class Row>
-void Decoder::rows(const char *key, List<Row> &out, Need need)
+void Decoder::rows(const char *key, List<Row> &out, Need need, qsizetype max)
 {
     if (!m_ok)
         return;
@@ -277,7 +309,7 @@ void Decoder::rows(const char *key, List<Row> &out, Need need)
         return;
     }
     QString inner;
-    auto decoded = decodeRows<Row>(*value, &inner);
+    auto decoded = decodeRows<Row>(*value, &inner, max, key);
     if (!decoded) {
         if (m_error)
             *m_error = QStringLiteral("\"%1\": %2").arg(QLatin1String(key), inner);
@@ -288,7 +320,7 @@ void Decoder::rows(const char *key, List<Row> &out, Need need)
 }
 
 template<class Row>
-void Encoder::rows(const char *key, const List<Row> &value, Need need)
+void Encoder::rows(const char *key, const List<Row> &value, Need need, qsizetype)
 {
     if (!value) {
         if (need == Need::Required) {
@@ -311,7 +343,7 @@ void Encoder::rows(const char *key, const List<Row> &value, Need need)
 }
 
 template<class Row>
-void VariantWriter::rows(const char *key, const List<Row> &value, Need)
+void VariantWriter::rows(const char *key, const List<Row> &value, Need, qsizetype)
 {
     if (!value)
         return;

@@ -62,7 +62,7 @@ struct ContentModel : rec::Record<ContentModel>
     {
         v.any("status", s.status);
         v.label("message", s.message);
-        v.rows("result", s.result, rec::Need::Required);
+        v.rows("result", s.result, rec::Need::Required, rec::kMaxContests);
     }
 };
 

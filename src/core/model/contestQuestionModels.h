@@ -42,7 +42,7 @@ struct Questionresult : rec::Record<Questionresult>
         v.text("created_at", s.createdAt);
         v.text("updated_at", s.updatedAt);
         v.text("right_ans", s.rightAns);
-        v.texts("options", s.options, rec::Need::Required);
+        v.texts("options", s.options, rec::Need::Required, rec::kMaxOptions);
         v.text("created", s.created);
     }
 };
@@ -58,7 +58,7 @@ struct ContestQuestionModel : rec::Record<ContestQuestionModel>
     {
         v.integer("status", s.status);
         v.label("message", s.message);
-        v.rows("questionresult", s.questionresult, rec::Need::Optional);
+        v.rows("questionresult", s.questionresult, rec::Need::Optional, rec::kMaxQuestions);
     }
 };
 

@@ -59,7 +59,7 @@ struct ContestSavedReport : rec::Record<ContestSavedReport>
     {
         v.integer("status", s.status);
         v.label("message", s.message);
-        v.rows("results", s.results, rec::Need::Optional);
+        v.rows("results", s.results, rec::Need::Optional, rec::kMaxSavedReports);
     }
 };
 

@@ -69,9 +69,9 @@ struct ContestLeaderModel : rec::Record<ContestLeaderModel>
     {
         v.any("status", s.status);
         v.label("message", s.message);
-        v.rows("result", s.result, rec::Need::Optional);
-        v.rows("user", s.user, rec::Need::Optional);
-        v.rows("player", s.player, rec::Need::Optional);
+        v.rows("result", s.result, rec::Need::Optional, rec::kMaxScoreboardRows);
+        v.rows("user", s.user, rec::Need::Optional, rec::kMaxScoreboardRows);
+        v.rows("player", s.player, rec::Need::Optional, rec::kMaxScoreboardRows);
     }
 };
 

@@ -44,7 +44,7 @@ struct NotificationModel : rec::Record<NotificationModel>
     {
         v.integer("status", s.status);
         v.label("message", s.message);
-        v.rows("result", s.result, rec::Need::Required);
+        v.rows("result", s.result, rec::Need::Required, rec::kMaxNotifications);
     }
 };
 

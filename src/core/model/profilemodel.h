@@ -73,7 +73,7 @@ struct ProfileModel : rec::Record<ProfileModel>
     {
         v.integer("status", s.status);
         v.label("message", s.message);
-        v.rows("result", s.result, rec::Need::Required);
+        v.rows("result", s.result, rec::Need::Required, rec::kMaxProfileRows);
     }
 };
 

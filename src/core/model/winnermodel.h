@@ -48,7 +48,7 @@ struct WinnerModel : rec::Record<WinnerModel>
     {
         v.any("status", s.status);
         v.label("message", s.message);
-        v.rows("result", s.result, rec::Need::Optional);
+        v.rows("result", s.result, rec::Need::Optional, rec::kMaxWinners);
     }
 };
 

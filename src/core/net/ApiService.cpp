@@ -152,13 +152,15 @@ void ApiService::finish(QNetworkReply *reply, const QString &notOkError, RawCall
             raw.error = statusError(status);
         } else {
             raw.text = reply->readAll();
-            // Nesting deeper than the bound is refused here, before any copy of the value.
-            auto body = rec::parseJson(raw.text);
+            // Nesting deeper than the bound is refused here, before any copy of the value;
+            // lists are cut to their bound while the value is built.
+            rec::ParseBounds bounds;
+            auto body = rec::parseReply(raw.text, nullptr, &bounds);
             qDebug().noquote() << reply->url().path() + " reply:" << logText(body, raw.text);
             if (status != 200)
                 raw.error = notOkError;
             else if (!body)
-                raw.error = unreadableReply();
+                raw.error = bounds.tooManyValues ? RequestTimeout::tooManyValuesMessage() : unreadableReply();
             else
                 raw.ok = true;
             if (body)

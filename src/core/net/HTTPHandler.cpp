@@ -164,7 +164,8 @@ void HTTPHandler::httpRequest(RequestType type, const QString &url, Callback don
             return;
         }
         QString error;
-        const auto decoded = rec::parseJson(reply->readAll(), &error);
+        // Lists are cut to their bound while the value is built.
+        const auto decoded = rec::parseReply(reply->readAll(), &error);
         if (!decoded) {
             fail(QStringLiteral("The reply is not JSON (%1)").arg(error));
             return;

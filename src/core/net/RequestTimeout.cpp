@@ -21,27 +21,38 @@ void stopForSize(QNetworkReply *reply)
 
 namespace RequestTimeout {
 
-void arm(QNetworkReply *reply)
+void arm(QNetworkReply *reply, qint64 maxBytes)
 {
     if (!reply)
         return;
     // Every answer of the service also tells that it is reachable.
     ServiceReplies::watch(reply);
+    bound(reply, maxBytes);
+}
+
+void bound(QNetworkReply *reply, qint64 maxBytes)
+{
+    if (!reply)
+        return;
+    // The transport reads no further ahead than a little past the bound: a peer faster
+    // than this thread cannot pile up more than that in queued data before the size
+    // is looked at.
+    reply->setReadBufferSize(maxBytes + 1024 * 1024);
     // A reply that announces more than the bound is stopped at its headers; one that
     // does not say (chunked) or says less is stopped as soon as it passes it.
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maxBytes] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > kMaxReplyBytes)
+        if (length.isValid() && length.toLongLong() > maxBytes)
             stopForSize(reply);
     });
     // Progress is reported at most every 100 ms, in which much can come: what waits
     // unread is looked at on every arrival as well.
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > kMaxReplyBytes)
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 received, qint64) {
+        if (received > maxBytes)
             stopForSize(reply);
     });
-    QObject::connect(reply, &QIODevice::readyRead, reply, [reply] {
-        if (reply->bytesAvailable() > kMaxReplyBytes)
+    QObject::connect(reply, &QIODevice::readyRead, reply, [reply, maxBytes] {
+        if (reply->bytesAvailable() > maxBytes)
             stopForSize(reply);
     });
 
@@ -87,6 +98,11 @@ QString tooLargeMessage()
 {
     return QStringLiteral("The service sent a reply too large to read (over %1 MB). Try again later.")
         .arg(kMaxReplyBytes / (1024 * 1024));
+}
+
+QString tooManyValuesMessage()
+{
+    return QStringLiteral("The service sent a reply with too many entries to read. Try again later.");
 }
 
 QString stopMessage(const QNetworkReply *reply)

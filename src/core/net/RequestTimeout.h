@@ -13,11 +13,15 @@ namespace RequestTimeout {
 
 // No reply of the service comes near this; a longer one is refused.
 inline constexpr qint64 kMaxReplyBytes = 16 * 1024 * 1024;
+// The same for a picture (an advert, a profile picture).
+inline constexpr qint64 kMaxPictureBytes = 8 * 1024 * 1024;
 
 // Starts the bounds of `reply`: the wait of ServiceConfig::requestTimeoutMs() (no
-// wait when it is 0 or less) and the size. The timer belongs to the reply and goes
-// with it. The reply's answer is also reported to ServiceReplies.
-void arm(QNetworkReply *reply);
+// wait when it is 0 or less) and the size, `maxBytes`. The timer belongs to the reply
+// and goes with it. The reply's answer is also reported to ServiceReplies. UI thread.
+void arm(QNetworkReply *reply, qint64 maxBytes = kMaxReplyBytes);
+// The same bounds without the report: for a reply of any thread.
+void bound(QNetworkReply *reply, qint64 maxBytes);
 
 // True when `reply` ended because its wait was over.
 bool timedOut(const QNetworkReply *reply);
@@ -28,6 +32,8 @@ bool tooLarge(const QNetworkReply *reply);
 QString message();
 // The failure text of a reply stopped for its size.
 QString tooLargeMessage();
+// The failure text of a reply refused for the number of values it holds.
+QString tooManyValuesMessage();
 // The failure text of a reply that was stopped by either bound, or an empty text.
 QString stopMessage(const QNetworkReply *reply);
 

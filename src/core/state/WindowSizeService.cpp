@@ -9,6 +9,8 @@
 
 namespace {
 WindowSizeService *s_windowSize = nullptr;
+// The title asked for last (by any instance): a set-up that runs later takes it.
+QString s_title;
 }
 
 WindowSizeService::WindowSizeService(QObject *parent) : QObject(parent) {}
@@ -47,10 +49,12 @@ void WindowSizeService::checkWindosw()
 {
     if (!prepare())
         return;
+    s_title = appTitle();
     QPointer<WindowSizeService> self(this);
     DesktopWindow::instance()->whenReadyToShow([self] {
         DesktopWindow *window = DesktopWindow::instance();
         window->setFrameless(true);
+        window->setTitle(s_title);
         window->centre();
         window->restore();
         window->move(0.0, 2.8);
@@ -63,13 +67,14 @@ void WindowSizeService::checkWinsdow(const QString &title)
 {
     if (!prepare())
         return;
+    s_title = title;
     QPointer<WindowSizeService> self(this);
-    DesktopWindow::instance()->whenReadyToShow([self, title] {
+    DesktopWindow::instance()->whenReadyToShow([self] {
         DesktopWindow *window = DesktopWindow::instance();
         window->setTitleBarNormal();
         window->setBackgroundColor(QColor::fromRgba(0xFF303F9F));
         window->setResizable(false);
-        window->setTitle(title);
+        window->setTitle(s_title);
         window->showAndFocus();
         window->setSkipTaskbar(false);
         window->centre();
@@ -77,4 +82,12 @@ void WindowSizeService::checkWinsdow(const QString &title)
         if (self)
             Q_EMIT self->shaped();
     });
+}
+
+void WindowSizeService::retitle(const QString &title)
+{
+    if (!Platform::instance()->isWindows())
+        return;
+    s_title = title;
+    DesktopWindow::instance()->setTitle(title);
 }

@@ -11,6 +11,12 @@ class QJSEngine;
 // Acts only where the Windows layout runs (every desktop); elsewhere it does nothing.
 // Both calls return once the frame is set; the rest runs when the window is ready to
 // be shown, and shaped() tells when it is done.
+//
+// The window title names the screen shown: an account screen's own title, the
+// application's title (appTitle) on the frameless screens. A screen that comes back
+// into view (the one below a closed screen) names the window again with retitle().
+// The title asked for last wins, also over a set-up that was still waiting for the
+// window.
 class WindowSizeService : public QObject
 {
     Q_OBJECT
@@ -28,6 +34,11 @@ public:
     Q_INVOKABLE void checkWindosw();
     // The screen-sized window with the normal title bar, a fixed size and a title.
     Q_INVOKABLE void checkWinsdow(const QString &title);
+    // The window title, at once, without a change of shape.
+    Q_INVOKABLE void retitle(const QString &title);
+
+    // The title of the frameless screens: the application's.
+    static QString appTitle() { return QStringLiteral("Quillmere"); }
 
 signals:
     void shaped();

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include "DeviceInfo.h"
+#include "model/Record.h"
 
 namespace CarouselSource {
 
@@ -85,8 +86,13 @@ QStringList advertImages(const QVariant &reply, bool *ok)
     const QVariant list = reply.toMap().value(QStringLiteral("advertResult"));
     if (list.typeId() != QMetaType::QVariantList)
         return {};
+    const QVariantList rows = list.toList();
+    if (rows.size() > rec::kMaxAdverts)
+        rec::logDropped("advertResult", rows.size() - rec::kMaxAdverts, rec::kMaxAdverts);
     QStringList out;
-    for (const QVariant &e : list.toList()) {
+    for (const QVariant &e : rows) {
+        if (out.size() == rec::kMaxAdverts)
+            break;
         if (e.typeId() != QMetaType::QVariantMap)
             return {};
         const QVariantMap m = e.toMap();

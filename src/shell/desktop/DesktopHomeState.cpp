@@ -139,8 +139,9 @@ void DesktopHomeState::download(int page)
         m_net = new QNetworkAccessManager(this);
     const QString name = p.value("name").toString();
     QNetworkReply *reply = m_net->get(QNetworkRequest(QUrl(p.value("source").toString())));
-    // A picture download waits no longer than a service request.
-    RequestTimeout::arm(reply);
+    // A picture download waits no longer than a service request, and is no larger
+    // than a picture of the service.
+    RequestTimeout::arm(reply, RequestTimeout::kMaxPictureBytes);
     connect(reply, &QNetworkReply::finished, this, [this, reply, page, name] {
         reply->deleteLater();
         const bool ok = reply->error() == QNetworkReply::NoError

@@ -100,6 +100,8 @@ class TestContestGame : public QObject
     }
 
 private slots:
+    void cleanupTestCase() { Box::closeAll(); }
+
     // Every question of a subject is asked once: subject 1 from its random start round
     // the list, the others from their first question; an empty subject shows its
     // notice and leads on; the last subject ends the contest.

@@ -46,6 +46,8 @@ class TestContestReport : public QObject
     }
 
 private slots:
+    void cleanupTestCase() { Box::closeAll(); }
+
     void init() { GeneralSettings::instance()->reset(); }
 
     void lists()

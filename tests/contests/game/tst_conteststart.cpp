@@ -65,7 +65,11 @@ private slots:
     {
         TestFixtures::tempDatabase();
     }
-    void cleanupTestCase() { TestFixtures::releaseDatabase(); }
+    void cleanupTestCase()
+    {
+        TestFixtures::releaseDatabase();
+        Box::closeAll();
+    }
     void init()
     {
         TestFixtures::freshScoreBox();

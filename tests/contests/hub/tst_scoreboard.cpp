@@ -41,6 +41,8 @@ class TestScoreBoard : public QObject
     }
 
 private slots:
+    void cleanupTestCase() { Box::closeAll(); }
+
     void init()
     {
         Box::closeAll();

@@ -156,6 +156,8 @@ class TestBox : public QObject
     }
 
 private slots:
+    void cleanupTestCase() { Box::closeAll(); }
+
     void initTestCase() { Box::registerScoreAdapters(); }
 
     void init()

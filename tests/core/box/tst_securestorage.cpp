@@ -58,6 +58,8 @@ class TestSecureStorage : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanupTestCase() { Box::closeAll(); }
+
     void storesReadsAndReplaces_data()
     {
         QTest::addColumn<QString>("kind");

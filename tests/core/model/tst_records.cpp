@@ -223,6 +223,108 @@ private slots:
         QVERIFY(!rec::shownText(faces).at(rec::kShownTextChars - 2).isHighSurrogate());
     }
 
+    // A reply is parsed with each list cut to its bound: what passes it is never built
+    // (so it cannot fail the parse or count towards the values kept), and a reply that
+    // would still keep too many values is refused as a whole.
+    void replyParseIsBounded_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("parses");
+        QTest::addColumn<qsizetype>("kept");    // elements of the outer list ("l")
+        QTest::addColumn<qsizetype>("dropped");
+        const qsizetype n = rec::kMaxParsedListElements;
+        auto list = [](qsizetype count, const QByteArray &element) {
+            QByteArray out = R"({"status":200,"l":[)";
+            for (qsizetype i = 0; i < count; ++i)
+                out += (i ? "," : "") + element;
+            return out + "]}";
+        };
+        QTest::newRow("at the bound") << list(n, "1") << true << n << qsizetype(0);
+        QTest::newRow("one over") << list(n + 1, "1") << true << n << qsizetype(1);
+        QTest::newRow("a million numbers") << list(1000000, "7") << true << n << qsizetype(1000000 - n);
+        // Lists of 15 numbers: 16 values each. The 10,000 kept ones stay within the
+        // total; had the 10,000 dropped ones been built or counted, they would pass it.
+        auto numbers = [](int count) { return "[" + QByteArray("0,").repeated(count - 1) + "0]"; };
+        QTest::newRow("dropped lists are not counted") << list(2 * n, numbers(15)) << true << n << n;
+        QTest::newRow("kept values past the total") << list(n, numbers(20)) << false << qsizetype(0) << qsizetype(0);
+        QTest::newRow("within the total") << list(n, R"({"a":[1,2,3,4,5,6,7,8,9,10]})") << true << n << qsizetype(0);
+        QTest::newRow("a list nested in a list")
+            << QByteArray(R"({"l":[[)") + QByteArray("1,").repeated(n + 4) + "1]]}" << true << qsizetype(1)
+            << qsizetype(5);
+    }
+    void replyParseIsBounded()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, parses);
+        QFETCH(qsizetype, kept);
+        QFETCH(qsizetype, dropped);
+        rec::ParseBounds bounds;
+        QString error;
+        const auto json = rec::parseReply(text, &error, &bounds);
+        QCOMPARE(bool(json), parses);
+        if (!parses) {
+            QVERIFY(bounds.tooManyValues);
+            QVERIFY(error.contains(QString::number(rec::kMaxParsedValues)));
+            return;
+        }
+        QCOMPARE(qsizetype((*json)["l"].size()), kept);
+        QCOMPARE(bounds.droppedElements, dropped);
+        QVERIFY(!bounds.tooManyValues);
+        // What is kept is what the plain parse gives, in order.
+        if (dropped == 0)
+            QCOMPARE(*json, *rec::parseJson(text));
+    }
+
+    // A list of the service is decoded up to its bound: the rows past it are dropped
+    // unread (a bad one there does not fail the reply) and logged once.
+    void decodedListsAreBounded_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("kept");
+        const int max = int(rec::kMaxContests);
+        QTest::newRow("under") << 3 << 3;
+        QTest::newRow("at the bound") << max << max;
+        QTest::newRow("over") << max + 7 << max;
+    }
+    void decodedListsAreBounded()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, kept);
+        rec::Json result = rec::Json::array();
+        for (int i = 0; i < rows; ++i)
+            result.push_back({{"id", i}, {"name", "Contest"}});
+        result.push_back("not a contest"); // one past the rows: fails unless dropped
+        const bool bad = rows < int(rec::kMaxContests);
+        static QStringList logged;
+        logged.clear();
+        const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+            logged << m;
+        });
+        auto m = ContentModel::fromJson({{"status", 200}, {"result", result}});
+        qInstallMessageHandler(previous);
+        QCOMPARE(bool(m), !bad);
+        if (bad)
+            return;
+        QCOMPARE(m->result->size(), qsizetype(kept));
+        QCOMPARE(m->result->last().id, rec::Json(kept - 1));
+        QCOMPARE(logged.size(), 1);
+        QVERIFY2(logged.first().contains(QStringLiteral("%1 elements past the bound of %2")
+                                             .arg(rows + 1 - kept).arg(rec::kMaxContests)),
+                 qPrintable(logged.first()));
+    }
+
+    // The options of a contest question are bounded too.
+    void optionsAreBounded()
+    {
+        rec::Json options = rec::Json::array();
+        for (qsizetype i = 0; i < rec::kMaxOptions + 5; ++i)
+            options.push_back("option");
+        options.push_back(5); // past the bound: not read
+        auto q = contestQuestionModels::Questionresult::fromJson({{"id", 1}, {"options", options}});
+        QVERIFY(q && q->options);
+        QCOMPARE(q->options->size(), rec::kMaxOptions);
+    }
+
     void requiredListMustBePresentToWrite()
     {
         ContentModel empty;

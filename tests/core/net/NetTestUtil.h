@@ -59,6 +59,30 @@ inline qint64 residentBytes()
     return fields.size() > 1 ? fields.at(1).toLongLong() * qint64(sysconf(_SC_PAGESIZE)) : 0;
 }
 
+// A reply {"status":200,"message":"ok","<key>":[...]} whose list holds `count` elements:
+// the first `firstCount` are `first`, the others `element`. Built as text, so that the
+// test's service holds only the bytes.
+inline QByteArray replyWithList(const char *key, qsizetype count, const QByteArray &element,
+                                const QByteArray &first = QByteArray(), qsizetype firstCount = 0)
+{
+    QByteArray out = QByteArray(R"({"status":200,"message":"ok",")") + key + "\":[";
+    out.reserve(out.size() + count * (qMax(element.size(), first.size()) + 1) + 2);
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i)
+            out += ',';
+        out += i < firstCount ? first : element;
+    }
+    return out + "]}";
+}
+
+// Starts a new measure of the highest resident memory (where Linux lets a process
+// reset it); answers false where it cannot.
+inline bool resetPeakResident()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
 // The highest resident memory of this process so far, in bytes (0 where unknown).
 inline qint64 peakResidentBytes()
 {

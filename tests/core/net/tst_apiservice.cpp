@@ -1,12 +1,16 @@
 // QCOMPARE of two JSON values weighs every qCompare overload, qfloat16's among them:
 // the JSON conversion checks need qfloat16 complete.
 #include <QFloat16>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQmlEngine>
 #include <QTest>
 
 #include "NetTestUtil.h"
 #include "ServiceFixture.h"
 #include "box/Box.h"
 #include "net/ApiService.h"
+#include "net/PictureNetwork.h"
 #include "net/RequestTimeout.h"
 
 using Json = nlohmann::ordered_json;
@@ -81,6 +85,8 @@ class TestApiService : public QObject
     }
 
 private slots:
+    void cleanupTestCase() { Box::closeAll(); }
+
     void init()
     {
         Box::closeAll();
@@ -400,6 +406,115 @@ private slots:
         qInfo("resident memory: %.1f MB before, %.1f MB after (highest so far %.1f MB)", before / 1048576.0,
               after / 1048576.0, peakResidentBytes() / 1048576.0);
         QVERIFY2(after - before < 48 * 1024 * 1024, qPrintable(QString::number(after - before)));
+    }
+
+    // A reply under the size bound can still hold a million small elements. Each list
+    // is cut to its bound where it is parsed and decoded, so the request ends with
+    // the bounded list and the memory it takes stays small.
+    void millionElementListsAreBounded_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<qsizetype>("kept");
+        const qsizetype million = 1000000;
+        QTest::newRow("contests") << "getContest" << replyWithList("result", million, "{}") << rec::kMaxContests;
+        QTest::newRow("winners") << "get_winner_by_contest" << replyWithList("result", million, R"({"rank":1})")
+                                 << rec::kMaxWinners;
+        QTest::newRow("scoreboard players") << "getContestLeaderBoard"
+                                            << replyWithList("player", million, R"({"score":"1"})")
+                                            << rec::kMaxScoreboardRows;
+        QTest::newRow("questions") << "question_by_contest"
+                                   << replyWithList("questionresult", million, "{}", R"({"options":["a"]})",
+                                                    rec::kMaxQuestions)
+                                   << rec::kMaxQuestions;
+        QTest::newRow("notifications") << "get_notification" << replyWithList("result", million, "{}")
+                                       << rec::kMaxNotifications;
+    }
+    void millionElementListsAreBounded()
+    {
+        QFETCH(QString, op);
+        QFETCH(QByteArray, reply);
+        QFETCH(qsizetype, kept);
+        QVERIFY(reply.size() < RequestTimeout::kMaxReplyBytes);
+        ServiceFixture svc;
+        svc->setReply(op, 200, reply);
+        const qint64 before = residentBytes();
+        const bool peakReset = resetPeakResident();
+        QObject caller;
+        auto *api = new ApiService(&caller);
+        qsizetype rows = -1;
+        QString error;
+        auto take = [&](const auto &r, auto list) {
+            error = r.ok() ? QString() : r.error;
+            const auto *l = r.ok() ? list(*r.value) : nullptr;
+            rows = l && *l ? (*l)->size() : -1;
+        };
+        if (op == "getContest")
+            take(wait<ContentModel>([&](auto cb) { api->getContest("live", 101, cb); }),
+                 [](const ContentModel &m) { return &m.result; });
+        else if (op == "get_winner_by_contest")
+            take(wait<WinnerModel>([&](auto cb) { api->winnerbycontest(13, cb); }),
+                 [](const WinnerModel &m) { return &m.result; });
+        else if (op == "getContestLeaderBoard")
+            take(wait<ContestLeaderModel>([&](auto cb) { api->contestleaderBoard(101, 13, cb); }),
+                 [](const ContestLeaderModel &m) { return &m.player; });
+        else if (op == "question_by_contest")
+            take(wait<ContestQuestionModel>([&](auto cb) { api->questionByContest(12, 3, "10", cb); }),
+                 [](const ContestQuestionModel &m) { return &m.questionresult; });
+        else
+            take(wait<NotificationModel>([&](auto cb) { api->notification(101, cb); }),
+                 [](const NotificationModel &m) { return &m.result; });
+        QCOMPARE(error, QString());
+        QCOMPARE(rows, kept);
+        const qint64 peak = peakReset ? peakResidentBytes() : residentBytes();
+        qInfo("resident memory: %.1f MB before, highest %.1f MB while it was read", before / 1048576.0,
+              peak / 1048576.0);
+        // The reply's text is held a few times over (service, transport, client) and the
+        // parse keeps 10,000 elements: far under the gigabytes of a million built.
+        QVERIFY2(peak - before < 64 * 1024 * 1024, qPrintable(QString::number(peak - before)));
+    }
+
+    // A reply that would keep more values than the bound even after its lists are cut
+    // is refused with its own message.
+    void replyWithTooManyValuesIsRefused()
+    {
+        ServiceFixture svc;
+        const QByteArray row = "{\"id\":[" + QByteArray("0,").repeated(40) + "0]}";
+        svc->setReply("getContest", 200, replyWithList("result", rec::kMaxParsedListElements, row));
+        QCOMPARE(invoke("getContest"), RequestTimeout::tooManyValuesMessage());
+    }
+
+    // A network picture of the screens (the QML engine's network) passes up to the
+    // picture bound and is stopped past it, announced or not; its connection closes.
+    void networkPicturesAreBounded_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<bool>("chunked");
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("6 MB") << qint64(6) * 1024 * 1024 << false << false;
+        QTest::newRow("10 MB with its length") << qint64(10) * 1024 * 1024 << false << true;
+        QTest::newRow("endless chunked") << qint64(-1) << true << true;
+    }
+    void networkPicturesAreBounded()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(bool, chunked);
+        QFETCH(bool, stopped);
+        ServiceFixture svc;
+        QQmlEngine engine;
+        PictureNetwork::install(engine);
+        svc->setStreamedReply("images", bytes, chunked, kStreamPiece, kStreamBeatMs);
+        QNetworkReply *reply = engine.networkAccessManager()->get(
+            QNetworkRequest(QUrl(svc->advertBaseUrl().toString() + "big.png")));
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), answerWaitMs());
+        QCOMPARE(RequestTimeout::tooLarge(reply), stopped);
+        QCOMPARE(reply->error() == QNetworkReply::NoError, !stopped);
+        if (!stopped)
+            QCOMPARE(reply->readAll().size(), bytes);
+        delete reply;
+        // A stopped picture's connection is closed (one that ended may stay for the next).
+        if (stopped)
+            QTRY_COMPARE_WITH_TIMEOUT(svc->openStreams(), 0, 10000);
     }
 
     // A reply that trickles for ever ends at its time-out, and its connection with it.

@@ -81,6 +81,8 @@ class TestAppNetwork : public QObject
     }
 
 private slots:
+    void cleanupTestCase() { Box::closeAll(); }
+
     void init()
     {
         Box::closeAll();

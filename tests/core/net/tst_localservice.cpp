@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QHostAddress>
+#include <QTcpSocket>
 
 #include "FakeDeviceInfo.h"
 #include "NetTestUtil.h"
@@ -15,6 +17,14 @@
 #include "net/AppNetwork.h"
 
 using Json = nlohmann::ordered_json;
+
+namespace {
+// The start of a "contact" request, up to its length.
+QByteArray contactHead()
+{
+    return "POST /api/contact HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: ";
+}
+} // namespace
 
 // The local service against what the app sends and against bad requests: every demo
 // account can sign in and has a profile; nested, huge, ill-typed and non-picture bodies
@@ -76,7 +86,45 @@ class TestLocalService : public QObject
         QCOMPARE(a.body.value("status", 0), 200);
     }
 
+
+    // A raw connection that sends `head`, then `filler` over and over for as long as
+    // the service reads (none when empty), and collects what the service answers.
+    struct RawClient
+    {
+        QTcpSocket socket;
+        QByteArray received;
+        qint64 sent = 0;
+        bool closed = false;
+
+        RawClient(quint16 port, const QByteArray &head, const QByteArray &filler, qint64 fillerBytes = -1)
+        {
+            QObject::connect(&socket, &QIODevice::readyRead, [this] { received += socket.readAll(); });
+            QObject::connect(&socket, &QAbstractSocket::disconnected, [this] { closed = true; });
+            QObject::connect(&socket, &QAbstractSocket::errorOccurred, [this] { closed = true; });
+            auto more = [this, filler, fillerBytes] {
+                // About 256 KB on its way at a time; `fillerBytes` < 0 sends without end.
+                while (!filler.isEmpty() && !closed && socket.state() == QAbstractSocket::ConnectedState
+                       && socket.bytesToWrite() < 256 * 1024 && (fillerBytes < 0 || sent < fillerBytes)) {
+                    const QByteArray piece = fillerBytes < 0 ? filler : filler.left(fillerBytes - sent);
+                    sent += socket.write(piece);
+                }
+            };
+            QObject::connect(&socket, &QIODevice::bytesWritten, more);
+            QObject::connect(&socket, &QAbstractSocket::connected, [this, head, more] {
+                socket.write(head);
+                more();
+            });
+            socket.connectToHost(QHostAddress::LocalHost, port);
+        }
+        int status() const
+        {
+            return received.startsWith("HTTP/1.1 ") ? received.mid(9, 3).toInt() : 0;
+        }
+    };
+
 private slots:
+    void cleanupTestCase() { Box::closeAll(); }
+
     void init()
     {
         Box::closeAll();
@@ -199,15 +247,193 @@ private slots:
         QCOMPARE(stored->second.bytes, bytes);
     }
 
+
+    // A request whose headers or body pass their bound is answered and its connection
+    // closed as soon as that is known: the service never holds more of it than the
+    // bound, however much more the client sends.
+    void oversizedRequestsAreStoppedEarly_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("filler");
+        QTest::addColumn<int>("status");
+        const QByteArray post = "POST /api/contact HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
+        QTest::newRow("Content-Length of 10 GB") << post + "Content-Length: 10737418240\r\n\r\n" << QByteArray() << 413;
+        QTest::newRow("endless chunked body")
+            << post + "Transfer-Encoding: chunked\r\n\r\n"
+            << "10000\r\n" + QByteArray(0x10000, 'x') + "\r\n" << 413;
+        QTest::newRow("header line without end") << post + "X-Long: " << QByteArray(0x10000, 'a') << 431;
+        QTest::newRow("headers without end") << post << QByteArray("X-Again: and again\r\n").repeated(1000) << 431;
+    }
+    void oversizedRequestsAreStoppedEarly()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, filler);
+        QFETCH(int, status);
+        ServiceFixture svc;
+        stillAnswers(svc);
+        const qint64 before = residentBytes();
+        RawClient client(svc->port(), head, filler);
+        QTRY_VERIFY_WITH_TIMEOUT(client.closed, 20000);
+        QCOMPARE(client.status(), status);
+        // Stopped at its bound: what was sent past it is what was on its way then.
+        QVERIFY2(client.sent < RequestGuard::kMaxBodyBytes + 8 * 1024 * 1024, qPrintable(QString::number(client.sent)));
+        QCOMPARE(svc->pendingRequestBytes(), 0);
+        QVERIFY2(residentBytes() - before < 48 * 1024 * 1024, qPrintable(QString::number(residentBytes() - before)));
+        stillAnswers(svc);
+        // A request within the bounds on a connection of its own still gets its answer.
+        const QByteArray body = "{\"user_id\":101,\"type\":\"x\",\"comment\":\"fine\"}";
+        RawClient fine(svc->port(), contactHead() + QByteArray::number(body.size()) + "\r\n\r\n" + body, QByteArray());
+        QTRY_COMPARE_WITH_TIMEOUT(fine.status(), 200, 10000);
+    }
+
+    // Bodies that stall before their end hold no more than the service's bound in all:
+    // the connections past it are refused with 503.
+    void stalledBodiesAreBoundedInAll()
+    {
+        ServiceFixture svc;
+        const qint64 each = RequestGuard::kMaxBodyBytes - 100 * 1024;
+        const int count = int(RequestGuard::kMaxPendingBytes / each) + 4;
+        std::vector<std::unique_ptr<RawClient>> clients;
+        for (int i = 0; i < count; ++i)
+            clients.push_back(std::make_unique<RawClient>(svc->port(), contactHead() + QByteArray::number(each + 1) + "\r\n\r\n",
+                                                          QByteArray(0x10000, 'x'), each));
+        // Each has sent all but its last byte, or was refused.
+        auto settled = [&] {
+            for (const auto &c : clients)
+                if (!c->closed && c->sent < each)
+                    return false;
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(svc->pendingRequestBytes() > RequestGuard::kMaxPendingBytes - 2 * each, 10000);
+        QVERIFY(svc->pendingRequestBytes() <= RequestGuard::kMaxPendingBytes);
+        int refused = 0;
+        for (const auto &c : clients)
+            refused += c->status() == 503 ? 1 : 0;
+        QVERIFY2(refused >= 4, qPrintable(QString::number(refused)));
+        clients.clear();
+        QTRY_COMPARE_WITH_TIMEOUT(svc->pendingRequestBytes(), 0, 10000);
+        stillAnswers(svc);
+    }
+
+    // A request that stops sending before its end is dropped with 408 after its stall
+    // time, and what it held is let go.
+    void stalledRequestIsDropped()
+    {
+        ServiceFixture svc;
+        svc->setStallMs(200);
+        RawClient client(svc->port(), contactHead() + "100\r\n\r\n{\"user_id\":", QByteArray());
+        QTRY_VERIFY_WITH_TIMEOUT(svc->pendingRequestBytes() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(client.closed, 10000);
+        QCOMPARE(client.status(), 408);
+        QCOMPARE(svc->pendingRequestBytes(), 0);
+        stillAnswers(svc);
+    }
+
+    // What the service keeps is bounded per field and in all; a refused request keeps
+    // nothing.
+    void storedFieldsAreBounded_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("full"); // what is filled to its total first, if anything
+        QTest::addColumn<int>("status");   // the HTTP status
+        auto registration = [](const QByteArray &fullname, const QByteArray &username = "NEWONE") {
+            return "{\"email\":\"new@quillmere.test\",\"password\":\"pw123456\",\"fullname\":\"" + fullname
+                + "\",\"username\":\"" + username + "\",\"level_id\":10}";
+        };
+        QTest::newRow("a name at its bound") << "registration" << registration(QByteArray(255, 'n')) << "" << 200;
+        QTest::newRow("a name one over") << "registration" << registration(QByteArray(256, 'n')) << "" << 400;
+        QTest::newRow("a user name of 7 MB")
+            << "registration" << registration("Ada", QByteArray(7 * 1024 * 1024, 'u')) << "" << 400;
+        QTest::newRow("a name of 255 two-byte characters")
+            << "registration" << registration(QString(255, QChar(0xE9)).toUtf8()) << "" << 200;
+        QTest::newRow("registrations in all") << "registration" << registration("Ada") << "students" << 507;
+        QTest::newRow("a comment over its bound")
+            << "contact" << "{\"user_id\":101,\"type\":\"x\",\"comment\":\"" + QByteArray(5001, 'c') + "\"}" << "" << 400;
+        QTest::newRow("a push token over its bound")
+            << "updateDeviceToken" << "{\"user_id\":101,\"device_token\":\"" + QByteArray(4097, 't') + "\"}" << ""
+            << 400;
+        QTest::newRow("a push token that is no text")
+            << "updateDeviceToken" << QByteArray("{\"user_id\":101,\"device_token\":{\"a\":[1,2,3]}}") << "" << 400;
+        auto report = [](const QByteArray &analysis) {
+            return "{\"contest_id\":12,\"user_id\":\"101\",\"questions_attended\":\"0\",\"total_questions\":\"0\","
+                   "\"correct_answers\":\"0\",\"question_json\":\"[]\",\"analysis_json\":\""
+                + analysis + "\",\"time\":2}";
+        };
+        QTest::newRow("a report text over its bound")
+            << "save_contest_question_report" << report(QByteArray(256 * 1024 + 1, 'a')) << "" << 413;
+        QTest::newRow("reports in all") << "save_contest_question_report" << report("[]") << "reports" << 507;
+    }
+    void storedFieldsAreBounded()
+    {
+        QFETCH(QString, op);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, full);
+        QFETCH(int, status);
+        ServiceData data = ServiceData::demo();
+        if (full == "students")
+            while (data.students.size() < 5000) {
+                ServiceData::Account a;
+                a.record = Json{{"id", 900000 + qint64(data.students.size())}, {"username", "FILL"}};
+                data.students.push_back(a);
+            }
+        if (full == "reports")
+            data.reports.push_back(Json{{"user_id", "1"}, {"contest_id", "1"},
+                                        {"question_json", std::string(64 * 1024 * 1024, 'q')}});
+        ServiceFixture svc(std::move(data));
+        const auto students = svc->data().students.size();
+        const auto reports = svc->data().reports.size();
+        const auto feedback = svc->data().feedback.size();
+        const Json token = svc->data().findById(101)->deviceToken;
+        const Answer a = post(svc, op, body);
+        QCOMPARE(a.status, status);
+        if (status == 200) {
+            QCOMPARE(svc->data().students.size(), students + 1);
+            return;
+        }
+        QCOMPARE(a.body.value("status", 0), status);
+        QCOMPARE(svc->data().students.size(), students);
+        QCOMPARE(svc->data().reports.size(), reports);
+        QCOMPARE(svc->data().feedback.size(), feedback);
+        QVERIFY(svc->data().findById(101)->deviceToken == token);
+    }
+
+    // A picture over the upload bound is refused with 413; pictures kept in all are
+    // bounded too, and a student's new upload takes the place of the old one.
+    void storedPicturesAreBounded()
+    {
+        QByteArray big = ServiceData::makePng(16, 16, 1);
+        big += QByteArray(4 * 1024 * 1024, 'p');
+        {
+            ServiceFixture svc;
+            const auto pictures = svc->data().profileImages.size();
+            const Answer a = upload(svc, "big.png", big);
+            QCOMPARE(a.status, 413);
+            QCOMPARE(svc->data().profileImages.size(), pictures);
+            // Uploads one after the other keep one picture of the student.
+            QCOMPARE(upload(svc, "a.png", ServiceData::makePng(16, 16, 2)).status, 200);
+            QCOMPARE(upload(svc, "b.png", ServiceData::makePng(16, 16, 3)).status, 200);
+            QCOMPARE(svc->data().profileImages.size(), pictures + 1);
+        }
+        ServiceData data = ServiceData::demo();
+        data.profileImages[QStringLiteral("other.png")] = {QByteArray(64 * 1024 * 1024, 'o'), "image/png"};
+        ServiceFixture svc(std::move(data));
+        const auto pictures = svc->data().profileImages.size();
+        QCOMPARE(upload(svc, "a.png", ServiceData::makePng(16, 16, 2)).status, 507);
+        QCOMPARE(svc->data().profileImages.size(), pictures);
+    }
+
     // Tests keep the latest requests, no more bytes of them than the bound.
     void recordingIsBounded()
     {
         ServiceFixture svc;
-        const QByteArray body = QByteArray(R"({"user_id":101,"type":"x","comment":")")
+        // A sign-in keeps nothing of its body (a comment that long is refused).
+        const QByteArray body = QByteArray(R"({"username":"DEMO","password":")")
             + QByteArray(1000 * 1000, 'c') + QByteArray(R"("})");
         const int sent = int(TestService::kMaxRecordedBytes / body.size()) + 8;
         for (int i = 0; i < sent; ++i)
-            QCOMPARE(post(svc, "contact", body).status, 200);
+            QCOMPARE(post(svc, "login", body).status, 200);
         qsizetype kept = 0;
         for (const RecordedRequest &r : svc->requests())
             kept += r.body.size();

@@ -75,6 +75,8 @@ class TestGeneralSettings : public QObject
     }
 
 private slots:
+    void cleanupTestCase() { Box::closeAll(); }
+
     void init()
     {
         Box::openInMemory(QStringLiteral("score"));

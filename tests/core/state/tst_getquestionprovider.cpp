@@ -45,6 +45,8 @@ class TestGetQuestionProvider : public QObject
     }
 
 private slots:
+    void cleanupTestCase() { Box::closeAll(); }
+
     void init()
     {
         Box::openInMemory(QStringLiteral("score"));

@@ -1,0 +1,73 @@
+#pragma once
+
+// What the local service keeps is bounded, per field and in all, so that no client
+// can grow it without end: a field past its bound is refused (400; a picture or a
+// report text 413) and nothing of the request is kept; past a total, a new record is
+// refused with 507.
+
+#include <initializer_list>
+
+#include <QString>
+
+#include "Ops.h"
+
+namespace ops {
+
+// Names, user names, e-mail addresses, phone numbers, passwords, school and place
+// names, ids sent as text: in characters.
+constexpr qsizetype kMaxNameChars = 255;
+// A feedback comment, in characters; the latest kMaxFeedback are kept.
+constexpr qsizetype kMaxCommentChars = 5000;
+constexpr int kMaxFeedback = 1000;
+// A push token, in characters.
+constexpr qsizetype kMaxTokenChars = 4096;
+// A profile picture upload, in bytes; all pictures kept together, in bytes.
+constexpr qsizetype kMaxPictureBytes = 4 * 1024 * 1024;
+constexpr qint64 kMaxPictureStoreBytes = 64 * 1024 * 1024;
+// "question_json" or "analysis_json" of one report, in bytes; all reports' texts
+// together, in bytes; reports in all.
+constexpr qsizetype kMaxReportTextBytes = 256 * 1024;
+constexpr qint64 kMaxReportStoreBytes = 64 * 1024 * 1024;
+constexpr int kMaxReports = 10000;
+// Registered students in all.
+constexpr int kMaxStudents = 5000;
+
+// The length of a field as the service keeps it, in characters (0 when absent).
+inline qsizetype fieldChars(const Json &body, const char *key)
+{
+    return QString::fromStdString(str(body, key)).size();
+}
+
+// The first of `keys` whose value is longer than `max` characters, or nullptr.
+inline const char *tooLong(const Json &body, std::initializer_list<const char *> keys, qsizetype max)
+{
+    for (const char *key : keys)
+        if (fieldChars(body, key) > max)
+            return key;
+    return nullptr;
+}
+
+// The first member of the body whose value is longer than `max` characters, or an
+// empty text.
+inline std::string tooLongMember(const Json &body, qsizetype max)
+{
+    if (body.is_object())
+        for (auto it = body.begin(); it != body.end(); ++it)
+            if (fieldChars(body, it.key().c_str()) > max)
+                return it.key();
+    return {};
+}
+
+inline Reply tooLongReply(const std::string &key, qsizetype max, int status = 400)
+{
+    const std::string message = "\"" + key + "\" is too long (at most " + std::to_string(max)
+        + (status == 413 ? " bytes)" : " characters)");
+    return Reply::json(Json{{"status", status}, {"message", message}}, status);
+}
+
+inline Reply storeFullReply()
+{
+    return Reply::json(envelope(507, "The service keeps no more of these"), 507);
+}
+
+} // namespace ops
