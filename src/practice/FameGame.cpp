@@ -36,7 +36,7 @@ FameScoreStore *FameScoreStore::database()
     return &store;
 }
 
-FameGame::FameGame(QObject *parent) : QObject(parent), GameController(this, kGameSeconds)
+FameGame::FameGame(QObject *parent) : PracticeGame(parent, kGameSeconds)
 {
     // Its start from full starts the ticking; its end is the time-up.
     m_core.countdown().onStarted([this] { playTimerSound(false); });
@@ -96,30 +96,11 @@ void FameGame::setQuestions(const QVariantList &q)
     Q_EMIT setupChanged();
 }
 
-void FameGame::setSubjectId(const QString &id)
-{
-    if (m_subjectId == id)
-        return;
-    m_subjectId = id;
-    Q_EMIT setupChanged();
-}
-
-void FameGame::setFollowApplicationState(bool on)
-{
-    if (followApplication(on))
-        Q_EMIT setupChanged();
-}
-
 // ---- derived ------------------------------------------------------------------
 
 QString FameGame::scoreLine() const
 {
     return QString::number(m_score) + QStringLiteral("/ ") + QString::number(m_number);
-}
-
-bool FameGame::isHtml() const
-{
-    return PracticeBank::isHtmlSubject(m_subjectId);
 }
 
 bool FameGame::placeHidden(int place) const
@@ -159,11 +140,6 @@ QString FameGame::rowPicture(int row) const
     if (m_hover == row * 2 + 1)
         return img("options_left_hover.png");
     return img("options.png");
-}
-
-QString FameGame::richText(const QString &html, int pictureWidth) const
-{
-    return PracticeBank::assetHtml(html, pictureWidth);
 }
 
 // ---- sounds -------------------------------------------------------------------

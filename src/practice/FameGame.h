@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "GameController.h"
+#include "PracticeGame.h"
 #include "PracticeSources.h"
 
 class Box;
@@ -30,45 +30,24 @@ public:
 // The "Fame" practice game: as many questions of one subject as the student can
 // answer in 61 seconds, one point per right answer, three Skips a screen on phones.
 // One object serves both layouts (`layout`); the page binds to the properties, calls
-// the actions and shows the dialogs the signals ask for.
-//
-// Time, chance, sounds, the score store and the box are injected (setSources); a page
-// that sets none gets the real ones when the game starts.
-//
-// The properties notify by what changes together: the page's inputs (setupChanged),
-// the running clock (clockChanged, every second), the question on display, the answer
-// to it, the Skips, and the outcome (phase, score, the countdown's length). Each
-// signal fires only when one of its properties changed.
-class FameGame : public QObject, public GameController
+// the actions and shows the dialogs the signals ask for. Beside the score store, its
+// sources and change signals are those of every game (GameObject); the Skips notify
+// through lifelinesChanged, the phase, score and the countdown's length through
+// outcomeChanged.
+class FameGame : public PracticeGame
 {
     Q_OBJECT
     QML_ELEMENT
 
     Q_PROPERTY(Layout layout READ layout WRITE setLayout NOTIFY setupChanged)
     Q_PROPERTY(QVariantList questions READ questions WRITE setQuestions NOTIFY setupChanged)
-    Q_PROPERTY(QString subjectId READ subjectId WRITE setSubjectId NOTIFY setupChanged)
-    Q_PROPERTY(bool followApplicationState READ followApplicationState WRITE setFollowApplicationState NOTIFY setupChanged)
 
     Q_PROPERTY(Phase phase READ phase NOTIFY outcomeChanged)
-    Q_PROPERTY(bool started READ started NOTIFY outcomeChanged)
-    Q_PROPERTY(int questionIndex READ questionIndex NOTIFY questionChanged)
-    Q_PROPERTY(int questionNumber READ questionNumber NOTIFY questionChanged)
     Q_PROPERTY(int score READ score NOTIFY outcomeChanged)
     Q_PROPERTY(QString scoreLine READ scoreLine NOTIFY outcomeChanged)
     Q_PROPERTY(QString gameOverText READ gameOverText NOTIFY outcomeChanged)
-    Q_PROPERTY(QVariantMap currentQuestion READ currentQuestion NOTIFY questionChanged)
-    Q_PROPERTY(QString questionText READ questionText NOTIFY questionChanged)
-    Q_PROPERTY(QVariantList optionOrder READ optionOrder NOTIFY questionChanged)
-    Q_PROPERTY(bool answered READ answered NOTIFY answerChanged)
-    Q_PROPERTY(int chosenPlace READ chosenPlace NOTIFY answerChanged)
-    Q_PROPERTY(bool tapsEnabled READ tapsEnabled NOTIFY answerChanged)
     Q_PROPERTY(int skipsUsed READ skipsUsed NOTIFY lifelinesChanged)
-    Q_PROPERTY(int hoverIndex READ hoverIndex NOTIFY answerChanged)
-    Q_PROPERTY(int countdownSeconds READ countdownSeconds NOTIFY outcomeChanged)
-    Q_PROPERTY(int remainingSeconds READ remainingSeconds NOTIFY clockChanged)
     Q_PROPERTY(QString countdownText READ countdownText NOTIFY clockChanged)
-    Q_PROPERTY(bool countdownRunning READ countdownRunning NOTIFY clockChanged)
-    Q_PROPERTY(bool isHtml READ isHtml NOTIFY setupChanged)
 
 public:
     enum Layout { Phone, Windows };
@@ -84,8 +63,7 @@ public:
     explicit FameGame(QObject *parent = nullptr);
     ~FameGame() override;
 
-    // C++ only: pointers stay owned by the caller; any left null is replaced by the
-    // real one at start().
+    // The sources and the score store (see GameObject).
     void setSources(TimeSource *time, RandomSource *random, SoundBank *sounds,
                     FameScoreStore *store, Box *box);
 
@@ -97,71 +75,44 @@ public:
     void setLayout(Layout l);
     QVariantList questions() const { return m_questions; }
     void setQuestions(const QVariantList &q);
-    QString subjectId() const { return m_subjectId; }
-    void setSubjectId(const QString &id);
-    void setFollowApplicationState(bool on);
 
     Phase phase() const { return m_phase; }
-    int questionIndex() const { return m_index; }
     int score() const { return m_score; }
     QString scoreLine() const;
     QString gameOverText() const { return gameOverTextOf(m_score, m_number); }
-    bool answered() const { return m_answered; }
-    bool tapsEnabled() const { return m_tapsEnabled; }
     int skipsUsed() const { return m_skipsUsed; }
-    int countdownSeconds() const { return m_countdownSeconds; }
     QString countdownText() const { return countdownTextOf(m_core.countdown().remaining()); }
-    bool isHtml() const;
 
-    // The start-up step: draws the first question and shuffles the options.
-    Q_INVOKABLE void start();
-    // After the first frame: the theme music and the start dialog.
-    Q_INVOKABLE void showIntro();
-    // "Start" of the start dialog.
-    Q_INVOKABLE void beginPlay();
-    // A tap (phone) or click (Windows) on a place, 0 = A ... 3 = D.
-    Q_INVOKABLE void answer(int place);
+    // The game's steps in their order; those of every game are GameObject's.
+    // start(): draws the first question and shuffles the options.
+    void start() override;
+    void showIntro() override;
+    void beginPlay() override;
+    void answer(int place) override;
     // "Skip" (phone).
     Q_INVOKABLE void skip();
-    // The pointer entered or left a place (Windows).
-    Q_INVOKABLE void hoverPlace(int place);
+    void hoverPlace(int place) override;
     // "Replay" of the Game Over dialog.
     Q_INVOKABLE void replay();
-    // "Yes" of the exit question: stops the game and asks to leave for the hub.
-    Q_INVOKABLE void confirmExit();
-    // The screen is closed: timers dropped, sounds released.
-    Q_INVOKABLE void close();
-    // Application lifecycle: leaving and returning to the foreground.
-    Q_INVOKABLE void pause() override;
-    Q_INVOKABLE void resume() override;
+    // confirmExit(): stops the game and asks to leave for the hub.
+    void confirmExit() override;
+    void close() override;
+    void pause() override;
+    void resume() override;
 
-    // What a place shows.
-    Q_INVOKABLE int positionAt(int place) const { return optionPosition(place); }
-    Q_INVOKABLE QString optionText(int place) const { return optionTextAt(place); }
-    // An option "remove" leaves its place empty.
-    Q_INVOKABLE bool placeHidden(int place) const;
-    Q_INVOKABLE bool placeIsRight(int place) const;
+    // What a place shows. An option "remove" leaves its place empty.
+    bool placeHidden(int place) const override;
+    bool placeIsRight(int place) const override;
     // Phone: the chosen right place fades in and out.
     Q_INVOKABLE bool placeBlinks(int place) const;
     // Phone: the plain label and text of a place ("A: text").
     Q_INVOKABLE QString phoneLabelText(int place) const;
-    Q_INVOKABLE QString phonePicture(int place) const;
-    // Windows: the picture of an option row (0: A and B, 1: C and D).
-    Q_INVOKABLE QString rowPicture(int row) const;
-    Q_INVOKABLE QString richText(const QString &html, int pictureWidth) const;
+    QString phonePicture(int place) const override;
+    QString rowPicture(int row) const override;
 
 Q_SIGNALS:
-    void setupChanged();
-    void clockChanged();
-    void questionChanged();
-    void answerChanged();
-    // The Skips.
-    void lifelinesChanged();
-    void outcomeChanged();
-    void introRequested();
     void gameOverRequested(const QString &text);
     void skipRefused(const QString &message);
-    void leaveRequested(const QString &hub);
 
 private:
     void ensureSources();
@@ -182,16 +133,11 @@ private:
 
     Layout m_layout = Phone;
     QVariantList m_questions;
-    QString m_subjectId;
 
     FameScoreStore *m_store = nullptr;
 
     Phase m_phase = StartDialog;
-    int m_index = 0;
     int m_score = 0;
-    bool m_answered = false;
-    bool m_tapsEnabled = true;
     int m_skipsUsed = 0;
-    int m_countdownSeconds = kGameSeconds;
     int m_answerTimer = 0;
 };

@@ -35,7 +35,7 @@ QString imagePath(const char *name)
 }
 } // namespace
 
-MillionaireGame::MillionaireGame(QObject *parent) : QObject(parent), GameController(this, kQuestionSeconds)
+MillionaireGame::MillionaireGame(QObject *parent) : PracticeGame(parent, kQuestionSeconds)
 {
     // Every start from full starts the ticking; reaching 0 is the time-out.
     m_core.countdown().onStarted([this] { play(SoundRole::Ticking); });
@@ -136,14 +136,6 @@ void MillionaireGame::setQuestions(const QVariantList &q)
     Q_EMIT setupChanged();
 }
 
-void MillionaireGame::setSubjectId(const QString &id)
-{
-    if (m_subjectId == id)
-        return;
-    m_subjectId = id;
-    Q_EMIT setupChanged();
-}
-
 void MillionaireGame::setSubjectName(const QString &n)
 {
     if (m_subjectName == n)
@@ -158,22 +150,11 @@ void MillionaireGame::setUserId(const QVariant &id)
     Q_EMIT setupChanged();
 }
 
-void MillionaireGame::setFollowApplicationState(bool on)
-{
-    if (followApplication(on))
-        Q_EMIT setupChanged();
-}
-
 // ---- derived ------------------------------------------------------------------
 
 QString MillionaireGame::explanation() const
 {
     return m_current.value(QStringLiteral("note")).toString();
-}
-
-bool MillionaireGame::isHtml() const
-{
-    return PracticeBank::isHtmlSubject(m_subjectId);
 }
 
 QString MillionaireGame::rightAnswer() const
@@ -328,11 +309,6 @@ QString MillionaireGame::underlayPicture(int row) const
             return imagePath("options_left_correct.png");
     }
     return imagePath("options.png");
-}
-
-QString MillionaireGame::richText(const QString &html, int pictureWidth) const
-{
-    return PracticeBank::assetHtml(html, pictureWidth);
 }
 
 // ---- sounds -------------------------------------------------------------------

@@ -9,7 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
-#include "GameController.h"
+#include "PracticeGame.h"
 #include "PracticeSources.h"
 
 class Box;
@@ -30,59 +30,38 @@ struct ScoreBoard
 // (Windows layout) the question refresh. One object serves both layouts; `layout`
 // picks the Windows or the phone variant of the rules. Its page binds to the
 // properties, calls the actions and answers the dialog signals; the dialogs hand
-// back their steps (next, restart) as calls.
-//
-// Time, chance, sounds, the database and the box are injected (setSources); a page
-// that sets none gets the real ones when the game starts.
-//
-// The properties notify by what changes together: the page's inputs (setupChanged),
-// the running clock (clockChanged, every second), the question on display, the answer
-// to it, the lifelines, and the outcome (score, prize, result dialogs, the countdown's
-// length). Each signal fires only when one of its properties changed.
-class MillionaireGame : public QObject, public GameController
+// back their steps (next, restart) as calls. Beside the database, its sources and
+// change signals are those of every game (GameObject); the lifelines notify through
+// lifelinesChanged, the score, prize, result dialogs and the countdown's length
+// through outcomeChanged.
+class MillionaireGame : public PracticeGame
 {
     Q_OBJECT
     QML_ELEMENT
 
     Q_PROPERTY(Layout layout READ layout WRITE setLayout NOTIFY setupChanged)
     Q_PROPERTY(QVariantList questions READ questions WRITE setQuestions NOTIFY setupChanged)
-    Q_PROPERTY(QString subjectId READ subjectId WRITE setSubjectId NOTIFY setupChanged)
     Q_PROPERTY(QString subjectName READ subjectName WRITE setSubjectName NOTIFY setupChanged)
     Q_PROPERTY(QVariant userId READ userId WRITE setUserId NOTIFY setupChanged)
-    Q_PROPERTY(bool followApplicationState READ followApplicationState WRITE setFollowApplicationState NOTIFY setupChanged)
 
-    Q_PROPERTY(bool started READ started NOTIFY outcomeChanged)
     Q_PROPERTY(int questionCount READ questionCount NOTIFY setupChanged)
-    Q_PROPERTY(int questionIndex READ questionIndex NOTIFY questionChanged)
-    Q_PROPERTY(int questionNumber READ questionNumber NOTIFY questionChanged)
     Q_PROPERTY(int score READ score NOTIFY outcomeChanged)
     Q_PROPERTY(int prize READ prize NOTIFY outcomeChanged)
     Q_PROPERTY(QString prizeLabel READ prizeLabel NOTIFY outcomeChanged)
-    Q_PROPERTY(QVariantMap currentQuestion READ currentQuestion NOTIFY questionChanged)
-    Q_PROPERTY(QString questionText READ questionText NOTIFY questionChanged)
     Q_PROPERTY(QString explanation READ explanation NOTIFY questionChanged)
-    Q_PROPERTY(QVariantList optionOrder READ optionOrder NOTIFY questionChanged)
-    Q_PROPERTY(bool answered READ answered NOTIFY answerChanged)
-    Q_PROPERTY(int chosenPlace READ chosenPlace NOTIFY answerChanged)
     Q_PROPERTY(bool fiftyFiftyUsed READ fiftyFiftyUsed NOTIFY lifelinesChanged)
     Q_PROPERTY(bool audienceUsed READ audienceUsed NOTIFY lifelinesChanged)
     Q_PROPERTY(bool friendUsed READ friendUsed NOTIFY lifelinesChanged)
     Q_PROPERTY(bool percentagesShown READ percentagesShown NOTIFY lifelinesChanged)
     Q_PROPERTY(int refreshCount READ refreshCount NOTIFY lifelinesChanged)
-    Q_PROPERTY(int countdownSeconds READ countdownSeconds NOTIFY outcomeChanged)
-    Q_PROPERTY(int remainingSeconds READ remainingSeconds NOTIFY clockChanged)
-    Q_PROPERTY(bool countdownRunning READ countdownRunning NOTIFY clockChanged)
-    Q_PROPERTY(bool tapsEnabled READ tapsEnabled NOTIFY answerChanged)
     Q_PROPERTY(bool wrongShown READ wrongShown NOTIFY outcomeChanged)
     Q_PROPERTY(bool chequeShown READ chequeShown NOTIFY outcomeChanged)
     Q_PROPERTY(bool nextShown READ nextShown NOTIFY outcomeChanged)
     Q_PROPERTY(int ladderRow READ ladderRow NOTIFY outcomeChanged)
-    Q_PROPERTY(int hoverIndex READ hoverIndex NOTIFY answerChanged)
     Q_PROPERTY(bool gameOver READ gameOver NOTIFY outcomeChanged)
     // The question on display has been answered, timed out or given up (the money
     // taken): its explanation may be read.
     Q_PROPERTY(bool questionDecided READ questionDecided NOTIFY answerChanged)
-    Q_PROPERTY(bool isHtml READ isHtml NOTIFY setupChanged)
     Q_PROPERTY(QVariantList audienceValues READ audienceValues NOTIFY lifelinesChanged)
     Q_PROPERTY(QVariantList hiddenPlaces READ hiddenPlaces NOTIFY lifelinesChanged)
     Q_PROPERTY(QVariantList scoreBoard READ scoreBoard CONSTANT)
@@ -100,8 +79,7 @@ public:
     explicit MillionaireGame(QObject *parent = nullptr);
     ~MillionaireGame() override;
 
-    // C++ only: injected sources. Pointers stay owned by the caller; any left null is
-    // replaced by the real one at start().
+    // The sources and the database (see GameObject).
     void setSources(TimeSource *time, RandomSource *random, SoundBank *sounds,
                     PracticeStore *store, Box *box);
 
@@ -117,35 +95,27 @@ public:
     void setLayout(Layout l);
     QVariantList questions() const { return m_questions; }
     void setQuestions(const QVariantList &q);
-    QString subjectId() const { return m_subjectId; }
-    void setSubjectId(const QString &id);
     QString subjectName() const { return m_subjectName; }
     void setSubjectName(const QString &n);
     QVariant userId() const { return m_userId; }
     void setUserId(const QVariant &id);
-    void setFollowApplicationState(bool on);
 
     int questionCount() const { return int(m_questions.size()); }
-    int questionIndex() const { return m_index; }
     int score() const { return m_score; }
     int prize() const { return m_prize; }
     QString prizeLabel() const { return prizeLabelOf(m_score); }
     QString explanation() const;
-    bool answered() const { return m_answered; }
     bool fiftyFiftyUsed() const { return m_fiftyUsed; }
     bool audienceUsed() const { return m_audienceUsed; }
     bool friendUsed() const { return m_friendUsed; }
     bool percentagesShown() const { return m_percentages; }
     int refreshCount() const { return m_refreshCount; }
-    int countdownSeconds() const { return m_countdownSeconds; }
-    bool tapsEnabled() const { return m_tapsEnabled; }
     bool wrongShown() const { return m_wrongShown; }
     bool chequeShown() const { return m_chequeShown; }
     bool nextShown() const { return m_nextShown; }
     int ladderRow() const { return m_ladderRow; }
     bool gameOver() const { return m_over; }
     bool questionDecided() const { return m_started && m_playing && !m_awaiting; }
-    bool isHtml() const;
     QVariantList audienceValues() const;
     // The places (0 = A ... 3 = D) that 50:50 emptied.
     QVariantList hiddenPlaces() const;
@@ -159,14 +129,12 @@ public:
     // there are no votes.
     static QList<int> sharesOf(const QList<int> &votes);
 
-    // The start-up step: draws the first question and shuffles the options.
-    Q_INVOKABLE void start();
-    // After the first frame: the theme sound and the intro dialog.
-    Q_INVOKABLE void showIntro();
-    // "Start" of the intro dialog.
-    Q_INVOKABLE void beginPlay();
-    // A click on the place (0 = A ... 3 = D).
-    Q_INVOKABLE void answer(int place);
+    // The game's steps in their order; those of every game are GameObject's.
+    // start(): draws the first question and shuffles the options.
+    void start() override;
+    void showIntro() override;
+    void beginPlay() override;
+    void answer(int place) override;
     Q_INVOKABLE void takeMoney();
     // NEXT of the prize ladder (phone) or "Next" (Windows).
     Q_INVOKABLE void nextQuestion();
@@ -181,44 +149,32 @@ public:
     Q_INVOKABLE void refreshQuestion();
     // "EXPLANATION" (Windows): the tiles' contents take no pointer input.
     Q_INVOKABLE void showExplanation();
-    // The pointer entered or left a place (Windows).
-    Q_INVOKABLE void hoverPlace(int place);
-    // "Yes" of the exit question: stores the game and asks to leave for the hub.
-    Q_INVOKABLE void confirmExit();
-    // The screen is closed: timers and pending steps are dropped, sounds released.
-    Q_INVOKABLE void close();
-    // Application lifecycle: leaving and returning to the foreground.
-    Q_INVOKABLE void pause() override;
-    Q_INVOKABLE void resume() override;
+    void hoverPlace(int place) override;
+    // confirmExit(): stores the game and asks to leave for the hub; close() also
+    // drops the pending steps.
+    void confirmExit() override;
+    void close() override;
+    void pause() override;
+    void resume() override;
 
-    // What a place shows.
-    Q_INVOKABLE int positionAt(int place) const { return optionPosition(place); }
-    Q_INVOKABLE QString optionText(int place) const { return optionTextAt(place); }
-    Q_INVOKABLE bool placeHidden(int place) const;
-    Q_INVOKABLE bool placeIsRight(int place) const;
+    // What a place shows. A place 50:50 emptied is hidden.
+    bool placeHidden(int place) const override;
+    bool placeIsRight(int place) const override;
     // The place's share of the audience's votes in whole percent; the four shares
     // sum to 100.
     Q_INVOKABLE int percentageFor(int place) const;
     Q_INVOKABLE QString friendLetter() const;
     // Phone option button picture and height.
-    Q_INVOKABLE QString phonePicture(int place) const;
+    QString phonePicture(int place) const override;
     Q_INVOKABLE int phoneHeight(int place) const;
     // Windows answer rows (0: A and B, 1: C and D).
-    Q_INVOKABLE QString rowPicture(int row) const;
+    QString rowPicture(int row) const override;
     Q_INVOKABLE bool rowBlinks(int row) const;
     Q_INVOKABLE QString underlayPicture(int row) const;
     // A question, option or explanation text of an HTML subject with its pictures
     // drawn from the application's assets at that width.
-    Q_INVOKABLE QString richText(const QString &html, int pictureWidth) const;
 
 Q_SIGNALS:
-    void setupChanged();
-    void clockChanged();
-    void questionChanged();
-    void answerChanged();
-    void lifelinesChanged();
-    void outcomeChanged();
-    void introRequested();
     // Phone: the prize-ladder dialog, 3 seconds after a right answer.
     void ladderRequested(int prize, const QString &explanation, const QString &scoreText);
     // The wrong-answer dialog ("Oops!"); reset: the dialog first writes 0 as the score.
@@ -236,7 +192,6 @@ Q_SIGNALS:
     // Result dialogs of the previous question are to close (next question, restart).
     void resultDialogsClosed();
     // The game is over; the page replaces the stack with that hub.
-    void leaveRequested(const QString &hub);
 
 private:
     void ensureSources();
@@ -262,7 +217,6 @@ private:
 
     Layout m_layout = Phone;
     QVariantList m_questions;
-    QString m_subjectId;
     QString m_subjectName;
     QVariant m_userId;
 
@@ -271,19 +225,15 @@ private:
     bool m_closed = false;
     bool m_playing = false;       // "Start" was pressed
     bool m_awaiting = false;      // the question on display waits for an answer
-    int m_index = 0;
     int m_score = 0;
     int m_prize = 0;
-    bool m_answered = false;
     bool m_fiftyUsed = false;
     bool m_audienceUsed = false;
     bool m_friendUsed = false;
     bool m_percentages = false;
     QSet<int> m_hidden;           // option positions hidden by 50:50
     int m_refreshCount = 0;
-    int m_countdownSeconds = kQuestionSeconds;
     int m_resultTimer = 0;
-    bool m_tapsEnabled = true;
     bool m_wrongShown = false;
     bool m_chequeShown = false;
     bool m_nextShown = false;

@@ -1,8 +1,8 @@
 #pragma once
 
 // Watches an object's change signals (every signal named "...Changed") and its
-// properties: which signals a step emitted, and which properties changed in it
-// without their notify signal.
+// properties, its own and those its classes below QObject declare: which signals a
+// step emitted, and which properties changed in it without their notify signal.
 
 #include <QMetaMethod>
 #include <QMetaProperty>
@@ -22,7 +22,7 @@ public:
     explicit ChangeSpy(QObject *object) : m_object(object)
     {
         const QMetaObject *meta = object->metaObject();
-        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        for (int i = firstMethod(); i < meta->methodCount(); ++i) {
             const QMetaMethod m = meta->method(i);
             if (m.methodType() == QMetaMethod::Signal && m.name().endsWith("Changed"))
                 m_spies.push_back({m, std::make_unique<QSignalSpy>(object, m)});
@@ -35,7 +35,7 @@ public:
     {
         m_values.clear();
         const QMetaObject *meta = m_object->metaObject();
-        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+        for (int i = firstProperty(); i < meta->propertyCount(); ++i)
             m_values.append(meta->property(i).read(m_object));
         for (auto &s : m_spies)
             s.spy->clear();
@@ -66,9 +66,9 @@ public:
     {
         QStringList out;
         const QMetaObject *meta = m_object->metaObject();
-        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        for (int i = firstProperty(); i < meta->propertyCount(); ++i) {
             const QMetaProperty p = meta->property(i);
-            if (p.read(m_object) == m_values.at(i - meta->propertyOffset()))
+            if (p.read(m_object) == m_values.at(i - firstProperty()))
                 continue;
             if (!p.hasNotifySignal() || !fired().contains(QString::fromLatin1(p.notifySignal().name())))
                 out.append(QString::fromLatin1(p.name()));
@@ -77,6 +77,10 @@ public:
     }
 
 private:
+    // QObject's own signals and properties are left out.
+    static int firstMethod() { return QObject::staticMetaObject.methodCount(); }
+    static int firstProperty() { return QObject::staticMetaObject.propertyCount(); }
+
     struct Spy
     {
         QMetaMethod method;

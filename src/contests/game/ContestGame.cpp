@@ -19,7 +19,7 @@ const char *const kLetters[4] = {"A", "B", "C", "D"};
 
 } // namespace
 
-ContestGame::ContestGame(QObject *parent) : QObject(parent), GameController(this, kPhoneSeconds)
+ContestGame::ContestGame(QObject *parent) : GameObject(parent, kPhoneSeconds)
 {
     m_desktop = !(Platform::instance()->isAndroid() || Platform::instance()->isIos());
     // Each run from full starts the ticking; reaching 0 ends the subject by time.
@@ -114,12 +114,6 @@ void ContestGame::setSubjectNames(const QStringList &names)
     m_names = names;
     Q_EMIT setupChanged();
     announce(); // the subject's name
-}
-
-void ContestGame::setFollowApplicationState(bool on)
-{
-    if (followApplication(on))
-        Q_EMIT setupChanged();
 }
 
 void ContestGame::setWindow(QWindow *window)

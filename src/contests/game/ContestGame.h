@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "ContestReport.h"
-#include "GameController.h"
+#include "GameObject.h"
 
 class Box;
 class SoundBank;
@@ -29,15 +29,10 @@ class SoundBank;
 // round the list; subjects 2 to 5 from their first question. A subject ends when all
 // its questions are answered or its time is up.
 //
-// Time, chance, sounds, the box and the report sink are injected (setSources); a page
-// that sets none gets the real ones when the game starts. Navigation is asked for
-// through leaveRequested(hub).
-//
-// The properties notify by what changes together: the page's inputs (setupChanged),
-// the running clock (clockChanged, every second), the subject and question on
-// display, the answer places, and the outcome (phase, scores, the reports). Each
-// signal fires only when one of its properties changed.
-class ContestGame : public QObject, public GameController
+// Beside the report sink, its sources and change signals are those of every game
+// (GameObject); the subject notifies with the question, the phase, scores and
+// reports through outcomeChanged.
+class ContestGame : public GameObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -46,31 +41,21 @@ class ContestGame : public QObject, public GameController
     Q_PROPERTY(QString contestId READ contestId WRITE setContestId NOTIFY setupChanged)
     Q_PROPERTY(QVariantList questionLists READ questionLists WRITE setQuestionLists NOTIFY setupChanged)
     Q_PROPERTY(QStringList subjectNames READ subjectNames WRITE setSubjectNames NOTIFY setupChanged)
-    Q_PROPERTY(bool followApplicationState READ followApplicationState WRITE setFollowApplicationState NOTIFY setupChanged)
     Q_PROPERTY(QWindow *window READ window WRITE setWindow NOTIFY setupChanged)
 
     Q_PROPERTY(Phase phase READ phase NOTIFY outcomeChanged)
-    Q_PROPERTY(bool started READ started NOTIFY outcomeChanged)
     Q_PROPERTY(int subjectIndex READ subjectIndex NOTIFY questionChanged)
     Q_PROPERTY(QString subjectName READ subjectName NOTIFY questionChanged)
     Q_PROPERTY(int questionPosition READ questionPosition NOTIFY questionChanged)
-    Q_PROPERTY(int questionNumber READ questionNumber NOTIFY questionChanged)
     Q_PROPERTY(int score READ score NOTIFY outcomeChanged)
     Q_PROPERTY(QString scoreLine READ scoreLine NOTIFY outcomeChanged)
-    Q_PROPERTY(QVariantMap currentQuestion READ currentQuestion NOTIFY questionChanged)
     Q_PROPERTY(bool hasQuestion READ hasQuestion NOTIFY questionChanged)
-    Q_PROPERTY(QString questionText READ questionText NOTIFY questionChanged)
-    Q_PROPERTY(QVariantList optionOrder READ optionOrder NOTIFY questionChanged)
     Q_PROPERTY(QVariantList places READ places NOTIFY answerChanged)
     Q_PROPERTY(QStringList rowPictures READ rowPictures NOTIFY answerChanged)
     Q_PROPERTY(bool accepting READ accepting NOTIFY answerChanged)
     Q_PROPERTY(bool nextSubjectShown READ nextSubjectShown NOTIFY outcomeChanged)
-    Q_PROPERTY(int chosenPlace READ chosenPlace NOTIFY answerChanged)
-    Q_PROPERTY(int hoverIndex READ hoverIndex NOTIFY answerChanged)
     Q_PROPERTY(int countdownSeconds READ countdownSeconds NOTIFY setupChanged)
-    Q_PROPERTY(int remainingSeconds READ remainingSeconds NOTIFY clockChanged)
     Q_PROPERTY(QString countdownText READ countdownText NOTIFY clockChanged)
-    Q_PROPERTY(bool countdownRunning READ countdownRunning NOTIFY clockChanged)
     Q_PROPERTY(bool placeholderSaving READ placeholderSaving NOTIFY outcomeChanged)
     Q_PROPERTY(bool startFailed READ startFailed NOTIFY outcomeChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY outcomeChanged)
@@ -112,8 +97,7 @@ public:
     explicit ContestGame(QObject *parent = nullptr);
     ~ContestGame() override;
 
-    // C++ only: pointers stay owned by the caller; any left null is replaced by the
-    // real one at start().
+    // The sources and the report sink (see GameObject).
     void setSources(TimeSource *time, RandomSource *random, SoundBank *sounds, Box *box,
                     ContestReportSink *sink);
 
@@ -131,7 +115,6 @@ public:
     void setQuestionLists(const QVariantList &lists);
     QStringList subjectNames() const { return m_names; }
     void setSubjectNames(const QStringList &names);
-    void setFollowApplicationState(bool on);
     QWindow *window() const { return m_window; }
     void setWindow(QWindow *window);
     // Tests: which lifecycle rule applies (default: desktops unless Android or iOS).
@@ -168,60 +151,47 @@ public:
     QList<ContestReport::Answer> answers() const { return m_answers; }
     QList<ContestReport::SubjectResult> analysis() const { return m_analysis; }
 
-    // The start-up step: the first question and option order.
-    Q_INVOKABLE void start();
-    // After the first frame: the theme music and the start dialog.
-    Q_INVOKABLE void showIntro();
-    // "Start" of the start dialog (phone: saves the placeholder report first).
-    Q_INVOKABLE void beginPlay();
+    // The game's steps in their order; those of every game are GameObject's.
+    void start() override;
+    void showIntro() override;
+    // beginPlay(), phone: saves the placeholder report first.
+    void beginPlay() override;
     // "Back to the hub" of the start dialog after a failed placeholder save: nothing
     // has been saved, so nothing is sent; the contest can be started another time.
     Q_INVOKABLE void leaveBeforeStart();
-    // A tap or click on a place, 0 = A ... 3 = D.
-    Q_INVOKABLE void answer(int place);
-    // The pointer entered or left a place (Windows).
-    Q_INVOKABLE void hoverPlace(int place);
+    void answer(int place) override;
+    void hoverPlace(int place) override;
     // "Next Subject".
     Q_INVOKABLE void nextSubject();
     // "Okay" of the "Information" dialog of a subject without questions.
     Q_INVOKABLE void noQuestionClosed();
     // Back, the header icons or the window's close button: asks first.
     Q_INVOKABLE void requestExit();
-    // "Yes" of the exit question: the subject in play is counted, the report saved,
-    // then the hub; a failed save says so (exitFailed) and waits for retryExit or
+    // confirmExit(): the subject in play is counted, the report saved, then the hub;
+    // a failed save says so (exitFailed) and waits for retryExit or
     // leaveWithoutSaving.
-    Q_INVOKABLE void confirmExit();
+    void confirmExit() override;
     Q_INVOKABLE void retryExit();
     Q_INVOKABLE void leaveWithoutSaving();
     // The final report failed: send it again.
     Q_INVOKABLE void retryFinal();
-    // The screen is closed: timers dropped, sounds released; later replies do nothing.
-    Q_INVOKABLE void close();
-    // Application lifecycle: leaving and returning to the foreground.
-    Q_INVOKABLE void pause() override;
-    Q_INVOKABLE void resume() override;
+    // After close() later replies do nothing.
+    void close() override;
+    void pause() override;
+    void resume() override;
 
-    Q_INVOKABLE int positionAt(int place) const { return optionPosition(place); }
-    Q_INVOKABLE QString optionText(int place) const { return optionTextAt(place); }
     // A place without an option (a short list) or with "remove" is empty and cannot
     // be chosen.
-    Q_INVOKABLE bool placeHidden(int place) const;
-    Q_INVOKABLE bool placeIsRight(int place) const;
+    bool placeHidden(int place) const override;
+    bool placeIsRight(int place) const override;
     // Phone: the chosen right place fades in and out.
     Q_INVOKABLE bool placeBlinks(int place) const;
-    Q_INVOKABLE QString phonePicture(int place) const;
-    // Windows: the picture of an option row (0: A and B, 1: C and D).
-    Q_INVOKABLE QString rowPicture(int row) const;
+    QString phonePicture(int place) const override;
+    QString rowPicture(int row) const override;
     // The answer as the report writes it (phone: the text; Windows: "A: " and the text).
     Q_INVOKABLE QString answerTextOf(int place) const;
 
 Q_SIGNALS:
-    void setupChanged();
-    void clockChanged();
-    void questionChanged();
-    void answerChanged();
-    void outcomeChanged();
-    void introRequested();
     void noQuestionRequested(const QString &text);
     void exitConfirmRequested(const QString &text);
     // The phone placeholder report failed: "Start" may be pressed again.
@@ -230,7 +200,6 @@ Q_SIGNALS:
     void contestSaved(const QString &message);
     void finalFailed(const QString &message);
     void exitFailed(const QString &message);
-    void leaveRequested(const QString &hub);
 
 private:
     void ensureSources();

@@ -7,8 +7,9 @@ void ChangeSignals::watch(QObject *object, const QList<QMetaMethod> &groups)
     m_object = object;
     m_groups = groups;
     m_watched.clear();
+    // The properties of the whole class below QObject: a game's own and its bases'.
     const QMetaObject *meta = object->metaObject();
-    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
         const QMetaProperty p = meta->property(i);
         if (!p.hasNotifySignal())
             continue;
