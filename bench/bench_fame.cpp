@@ -15,6 +15,7 @@
 #include <QQuickWindow>
 #include <benchmark/benchmark.h>
 #include <ctime>
+#include <initializer_list>
 
 #include "../tests/practice/support/PracticeFakes.h"
 #include "FameGame.h"
@@ -117,8 +118,9 @@ void BM_FameGameFrames(benchmark::State &state)
         // What a step announced: one that announced the clock alone is a tick.
         bool clock = false, other = false;
         QObject::connect(&game, &FameGame::clockChanged, &window, [&] { clock = true; });
-        for (auto group : {&FameGame::questionChanged, &FameGame::answerChanged, &FameGame::lifelinesChanged,
-                           &FameGame::outcomeChanged})
+        using Signal = void (FameGame::*)();
+        for (Signal group : std::initializer_list<Signal>{&FameGame::questionChanged, &FameGame::answerChanged,
+                                                          &FameGame::lifelinesChanged, &FameGame::outcomeChanged})
             QObject::connect(&game, group, &window, [&] { other = true; });
 
         drawFrame();
