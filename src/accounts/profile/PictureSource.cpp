@@ -97,7 +97,7 @@ void PictureSource::fetch()
     request.setTransferTimeout(0); // the whole wait is bounded by RequestTimeout
     QNetworkReply *reply = m_nam->get(request);
     m_reply = reply;
-    RequestTimeout::arm(reply);
+    RequestTimeout::arm(reply, RequestTimeout::kMaxPictureBytes);
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         if (reply != m_reply)
             return;
