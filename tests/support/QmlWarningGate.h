@@ -18,7 +18,6 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <QtGlobal>
 #include <QtQml/qqml.h>
 
@@ -46,30 +45,11 @@ public:
 
     // Puts the gate in front of the message handler installed now. Safe to call again
     // (each call moves the gate in front of whatever was installed since).
-    // Answers whether another handler had been put in front of the gate since.
-    bool install()
+    void install()
     {
         QtMessageHandler previous = qInstallMessageHandler(&QmlWarningGate::handle);
-        if (previous == &QmlWarningGate::handle)
-            return false;
-        m_next = previous;
-        return true;
-    }
-
-    // Qt Quick Test puts QtTest's handler in place only when the first TestCase starts
-    // running, after the engine is ready, and that handler hands nothing on: the gate
-    // must get in front of it again. Until it has, this puts the gate back in front at
-    // every turn of the event loop.
-    void installInFrontOfQtTest(QObject *owner)
-    {
-        install();
-        auto *timer = new QTimer(owner);
-        timer->setInterval(0);
-        QObject::connect(timer, &QTimer::timeout, timer, [this, timer] {
-            if (install())
-                timer->deleteLater();
-        });
-        timer->start();
+        if (previous != &QmlWarningGate::handle)
+            m_next = previous;
     }
 
     // Where the warnings are attributed ("windows/login" in the tour); the test

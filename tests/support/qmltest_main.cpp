@@ -25,7 +25,8 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         TestFixtures::prepareQmlEngine(engine);
-        QmlWarningGate::instance()->installInFrontOfQtTest(engine);
+        // In front of QtTest's own handler, which is in place by now.
+        QmlWarningGate::instance()->install();
     }
     void cleanupTestCase()
     {

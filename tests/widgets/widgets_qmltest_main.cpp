@@ -30,7 +30,8 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QmlWarningGate::instance()->installInFrontOfQtTest(engine);
+        // In front of QtTest's own handler, which is in place by now.
+        QmlWarningGate::instance()->install();
         engine->rootContext()->setContextProperty(QStringLiteral("FakeScores"), &m_store);
     }
     void cleanupTestCase() { Box::closeAll(); }
