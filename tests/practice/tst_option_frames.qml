@@ -146,11 +146,17 @@ TestCase {
             compare(badge.height, 60)
             compare(badge.radius, 30)
             verify(label.contentWidth <= badge.width - 8, label.text + " is " + label.contentWidth + " wide")
-            var at = badge.mapToItem(frame, 0, 0)
-            verify(at.x >= 0 && at.x + badge.width <= frame.width - frame.width / 16,
-                   "badge " + k + " from " + at.x + " in a frame " + frame.width + " wide")
-            var textRight = text.mapToItem(frame, Math.min(text.width, text.contentWidth), 0).x
-            verify(textRight <= at.x, "option " + k + " ends at " + textRight + ", badge starts at " + at.x)
+            // once the row has placed the badge
+            var problem = function() {
+                var at = badge.mapToItem(frame, 0, 0)
+                if (at.x < 0 || at.x + badge.width > frame.width - frame.width / 16)
+                    return "badge " + k + " from " + at.x + " in a frame " + frame.width + " wide"
+                var textRight = text.mapToItem(frame, Math.min(text.width, text.contentWidth), 0).x
+                if (textRight > at.x)
+                    return "option " + k + " ends at " + textRight + ", badge starts at " + at.x
+                return ""
+            }
+            tryVerify(function() { return problem() === "" }, 2000, problem())
         }
     }
 }

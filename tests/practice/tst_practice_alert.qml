@@ -80,7 +80,7 @@ TestCase {
         compare(ours.radius, theirs.radius)
         compare(ours.height, theirs.height)
         compare(ours.color, AppTheme.primaryColor)
-        compare(findChild(ours, "raisedLabel").color, Qt.color("white"))
+        verify(Qt.colorEqual(findChild(ours, "raisedLabel").color, "white"))
         verify(route.card)
         compare(alert.width, route.card.width)
         route.close()

@@ -275,7 +275,9 @@ Item {
             tryVerify(function() { return GameDialogs.count > 0 })
             GameDialogs.closeAll()
             game.beginPlay()
-            tryVerify(function() { return game.questionText === picture.question }, 5000)
+            // playing (the placeholder report saved)
+            tryVerify(function() { return game.phase >= 2 }, 5000)
+            compare(game.questionText, picture.question)
             tryCompare(findChild(child("questionPanel"), "questionPicture"), "status", Image.Ready)
             for (var p = 0; p < 4; ++p)
                 if (game.placeIsRight(p)) { game.answer(p); break }
