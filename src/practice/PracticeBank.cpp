@@ -6,6 +6,9 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cstring>
+
 namespace PracticeBank {
 
 std::optional<int> asInt(const QVariant &v)
@@ -164,7 +167,7 @@ static bool matchesValueOrText(const QJsonValue &field, const QVariant &wanted)
     return false;
 }
 
-std::optional<QVariantList> readQuestions(const QByteArray &json, int subjectId,
+std::optional<QVariantList> readAllQuestions(const QByteArray &json, int subjectId,
                                           const QVariant &levelId)
 {
     QJsonParseError err{};
@@ -189,6 +192,433 @@ std::optional<QVariantList> readQuestions(const QByteArray &json, int subjectId,
             out.append(q);
     }
     return out;
+}
+
+namespace {
+
+// Where one element of "questionresult" lies in the text, and the raw tokens of its
+// own "category_id" and "level_id" (null when absent).
+struct ScannedQuestion
+{
+    const char *begin = nullptr;
+    const char *end = nullptr;
+    const char *category = nullptr;
+    const char *categoryEnd = nullptr;
+    const char *level = nullptr;
+    const char *levelEnd = nullptr;
+};
+
+// A strict single pass over the bank text: the full JSON grammar (strings with their
+// escapes and UTF-8 checked, numbers, literals, nesting) without building anything,
+// noting where each question lies. It answers only when it is sure the text is a
+// well-formed bank with nothing ambiguous in the parts that choose questions; on
+// anything else it declines, and the full parse decides.
+class BankScanner
+{
+public:
+    BankScanner(const char *text, qsizetype size) : p(text), e(text + size) { }
+
+    bool scan(QList<ScannedQuestion> &out)
+    {
+        space();
+        if (!take('{'))
+            return false;
+        bool seen = false;
+        space();
+        if (take('}'))
+            return false; // no question list
+        for (;;) {
+            const char *key = p;
+            bool escaped = false;
+            if (!string(escaped) || escaped)
+                return false;
+            const bool isList = isKey(key, "questionresult");
+            if (!colon())
+                return false;
+            if (isList) {
+                if (seen)
+                    return false; // which list counts is the full parse's call
+                seen = true;
+                if (!questions(out))
+                    return false;
+            } else if (!value(1)) {
+                return false;
+            }
+            space();
+            if (take(',')) {
+                space();
+                continue;
+            }
+            if (take('}'))
+                break;
+            return false;
+        }
+        space();
+        return seen && p == e;
+    }
+
+private:
+    // Well under the parser's own nesting bound.
+    static constexpr int kMaxDepth = 512;
+    // Plain numbers this long are still finite; longer ones, and exponents, are left to
+    // the full parse, which rejects the out-of-range ones.
+    static constexpr qsizetype kMaxNumber = 300;
+
+    const char *p;
+    const char *const e;
+
+    void space()
+    {
+        while (p < e && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t'))
+            ++p;
+    }
+    bool take(char c)
+    {
+        if (p < e && *p == c) {
+            ++p;
+            return true;
+        }
+        return false;
+    }
+    bool colon()
+    {
+        space();
+        if (!take(':'))
+            return false;
+        space();
+        return true;
+    }
+    // Whether the key string from `key` (its opening quote) to p (past its closing
+    // one), without escapes, is that name.
+    bool isKey(const char *key, const char *name) const
+    {
+        const qsizetype n = qsizetype(qstrlen(name));
+        return p - key == n + 2 && memcmp(key + 1, name, size_t(n)) == 0;
+    }
+
+    static int hexDigit(char c)
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    }
+    bool hex4(uint &u)
+    {
+        if (e - p < 4)
+            return false;
+        u = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int d = hexDigit(p[i]);
+            if (d < 0)
+                return false;
+            u = (u << 4) | uint(d);
+        }
+        p += 4;
+        return true;
+    }
+    static bool isNonCharacter(uint u) { return (u >= 0xFDD0 && u <= 0xFDEF) || (u & 0xFFFE) == 0xFFFE; }
+
+    // p after the backslash.
+    bool escape()
+    {
+        if (p >= e)
+            return false;
+        switch (*p++) {
+        case '"': case '\\': case '/': case 'b': case 'f': case 'n': case 'r': case 't':
+            return true;
+        case 'u': {
+            uint u = 0;
+            if (!hex4(u))
+                return false;
+            if (u >= 0xDC00 && u <= 0xDFFF)
+                return false; // a lone low surrogate
+            if (u >= 0xD800 && u <= 0xDBFF) {
+                uint low = 0;
+                if (e - p < 2 || p[0] != '\\' || p[1] != 'u')
+                    return false;
+                p += 2;
+                return hex4(low) && low >= 0xDC00 && low <= 0xDFFF;
+            }
+            return !isNonCharacter(u);
+        }
+        default:
+            return false;
+        }
+    }
+
+    // One well-formed UTF-8 character of two to four bytes (no overlong forms, no
+    // surrogates, no noncharacters).
+    bool utf8()
+    {
+        const uchar c = uchar(*p);
+        int n = 0;
+        uint u = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            n = 1;
+            u = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            n = 2;
+            u = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            n = 3;
+            u = c & 0x07;
+        } else {
+            return false;
+        }
+        if (e - p <= n)
+            return false;
+        for (int i = 1; i <= n; ++i) {
+            const uchar d = uchar(p[i]);
+            if ((d & 0xC0) != 0x80)
+                return false;
+            u = (u << 6) | (d & 0x3F);
+        }
+        if ((n == 2 && u < 0x800) || (n == 3 && (u < 0x10000 || u > 0x10FFFF))
+            || (u >= 0xD800 && u <= 0xDFFF) || isNonCharacter(u))
+            return false;
+        p += n + 1;
+        return true;
+    }
+
+    // p at the opening quote; after it, past the closing one.
+    bool string(bool &escaped)
+    {
+        if (!take('"'))
+            return false;
+        for (;;) {
+            if (p >= e)
+                return false;
+            const uchar c = uchar(*p);
+            if (c == '"') {
+                ++p;
+                return true;
+            }
+            if (c == '\\') {
+                ++p;
+                escaped = true;
+                if (!escape())
+                    return false;
+            } else if (c < 0x20) {
+                return false;
+            } else if (c < 0x80) {
+                ++p;
+            } else if (!utf8()) {
+                return false;
+            }
+        }
+    }
+
+    bool digits()
+    {
+        const char *b = p;
+        while (p < e && *p >= '0' && *p <= '9')
+            ++p;
+        return p > b;
+    }
+    bool number()
+    {
+        const char *b = p;
+        take('-');
+        if (p >= e)
+            return false;
+        if (*p == '0')
+            ++p;
+        else if (!(*p >= '1' && *p <= '9') || !digits())
+            return false;
+        if (take('.') && !digits())
+            return false;
+        if (p < e && (*p == 'e' || *p == 'E'))
+            return false;
+        return p - b <= kMaxNumber;
+    }
+    bool word(const char *w, qsizetype n)
+    {
+        if (e - p < n || memcmp(p, w, size_t(n)) != 0)
+            return false;
+        p += n;
+        return true;
+    }
+
+    bool value(int depth)
+    {
+        if (p >= e)
+            return false;
+        bool escaped = false;
+        switch (*p) {
+        case '{': return object(depth + 1);
+        case '[': return array(depth + 1);
+        case '"': return string(escaped);
+        case 't': return word("true", 4);
+        case 'f': return word("false", 5);
+        case 'n': return word("null", 4);
+        default: return number();
+        }
+    }
+    bool object(int depth)
+    {
+        if (depth > kMaxDepth || !take('{'))
+            return false;
+        space();
+        if (take('}'))
+            return true;
+        for (;;) {
+            bool escaped = false;
+            if (!string(escaped) || !colon() || !value(depth))
+                return false;
+            space();
+            if (take(','))
+                space();
+            else
+                return take('}');
+        }
+    }
+    bool array(int depth)
+    {
+        if (depth > kMaxDepth || !take('['))
+            return false;
+        space();
+        if (take(']'))
+            return true;
+        for (;;) {
+            if (!value(depth))
+                return false;
+            space();
+            if (take(','))
+                space();
+            else
+                return take(']');
+        }
+    }
+
+    // "questionresult": a list whose objects are noted; other elements are skipped as
+    // the full parse skips them.
+    bool questions(QList<ScannedQuestion> &out)
+    {
+        if (!take('['))
+            return false;
+        space();
+        if (take(']'))
+            return true;
+        for (;;) {
+            if (p < e && *p == '{') {
+                ScannedQuestion q;
+                if (!question(q))
+                    return false;
+                out.append(q);
+            } else if (!value(2)) {
+                return false;
+            }
+            space();
+            if (take(','))
+                space();
+            else
+                return take(']');
+        }
+    }
+    bool question(ScannedQuestion &q)
+    {
+        q.begin = p;
+        ++p;
+        space();
+        if (!take('}')) {
+            for (;;) {
+                const char *key = p;
+                bool escaped = false;
+                if (!string(escaped) || escaped)
+                    return false; // an escaped key might spell one of the ids
+                const bool isCategory = isKey(key, "category_id");
+                const bool isLevel = !isCategory && isKey(key, "level_id");
+                if (!colon())
+                    return false;
+                if ((isCategory && q.category) || (isLevel && q.level))
+                    return false; // a repeated id
+                const char *v = p;
+                if (!value(3))
+                    return false;
+                if (isCategory) {
+                    q.category = v;
+                    q.categoryEnd = p;
+                } else if (isLevel) {
+                    q.level = v;
+                    q.levelEnd = p;
+                }
+                space();
+                if (take(','))
+                    space();
+                else if (take('}'))
+                    break;
+                else
+                    return false;
+            }
+        }
+        q.end = p;
+        return true;
+    }
+};
+
+// A scanned id token as the parser reads it (undefined when absent).
+QJsonValue idValue(const char *b, const char *end)
+{
+    if (!b)
+        return QJsonValue(QJsonValue::Undefined);
+    const qsizetype n = end - b;
+    if (*b == '"') {
+        if (!memchr(b, '\\', size_t(n)))
+            return QJsonValue(QString::fromUtf8(b + 1, n - 2));
+    } else if (n <= 15 && std::all_of(b, end, [](char c) { return c >= '0' && c <= '9'; })) {
+        qint64 v = 0;
+        for (const char *c = b; c < end; ++c)
+            v = v * 10 + (*c - '0');
+        return QJsonValue(v);
+    } else if (*b != '-' && (*b < '0' || *b > '9')) {
+        return QJsonValue(QJsonValue::Null); // a literal, list or object: never an id
+    }
+    // Escaped texts and other numbers: the parser's own reading.
+    const QByteArray wrapped = '[' + QByteArray(b, n) + ']';
+    return QJsonDocument::fromJson(wrapped).array().at(0);
+}
+
+} // namespace
+
+std::optional<QVariantList> scanQuestions(const QByteArray &json, int subjectId,
+                                          const QVariant &levelId)
+{
+    // Far below any size the parser refuses.
+    constexpr qsizetype kMaxText = qsizetype(64) << 20;
+    QList<ScannedQuestion> found;
+    if (json.size() > kMaxText || !BankScanner(json.constData(), json.size()).scan(found)) 
+        return std::nullopt;
+    QVariantList out;
+    const QVariant subject(subjectId);
+    for (const ScannedQuestion &s : found) {
+        if (!matchesValueOrText(idValue(s.category, s.categoryEnd), subject))
+            continue;
+        if (!matchesValueOrText(idValue(s.level, s.levelEnd), levelId))
+            continue;
+        QJsonParseError err{};
+        const QJsonDocument doc
+            = QJsonDocument::fromJson(QByteArray::fromRawData(s.begin, s.end - s.begin), &err);
+        if (err.error != QJsonParseError::NoError || !doc.isObject())
+            return std::nullopt;
+        const QVariantMap q = doc.object().toVariantMap();
+        if (isPlayable(q))
+            out.append(q);
+    }
+    return out;
+}
+
+std::optional<QVariantList> readQuestions(const QByteArray &json, int subjectId,
+                                          const QVariant &levelId)
+{
+    // Opening a game waits for this: only the chosen questions are decoded when the
+    // scanner is sure of the text, the whole bank otherwise.
+    if (auto fast = scanQuestions(json, subjectId, levelId))
+        return fast;
+    return readAllQuestions(json, subjectId, levelId);
 }
 
 QByteArray readAsset(const QString &path)

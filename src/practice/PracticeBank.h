@@ -37,6 +37,15 @@ bool isPlayable(const QVariantMap &question);
 // in bank order; nothing when the text is not a question bank.
 std::optional<QVariantList> readQuestions(const QByteArray &json, int subjectId,
                                           const QVariant &levelId);
+// The two ways readQuestions takes. readAllQuestions decodes the whole bank;
+// scanQuestions checks the text in one pass and decodes only the chosen questions,
+// and gives nothing whenever it is not sure (a malformed or unusual text: repeated
+// or escaped keys where questions are chosen, exponents, deep nesting), leaving the
+// answer to readAllQuestions. Where scanQuestions answers, both answers are equal.
+std::optional<QVariantList> readAllQuestions(const QByteArray &json, int subjectId,
+                                             const QVariant &levelId);
+std::optional<QVariantList> scanQuestions(const QByteArray &json, int subjectId,
+                                          const QVariant &levelId);
 // Keeps the playable questions of a list, in order.
 QVariantList playable(const QVariantList &questions);
 

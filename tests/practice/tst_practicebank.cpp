@@ -4,6 +4,7 @@
 #include "Platform.h"
 #include "PracticeBank.h"
 #include "PracticeFakes.h"
+#include "ScannerRows.h"
 #include "PracticeLevelModel.h"
 #include "box/Box.h"
 #include "util/Navigator.h"
@@ -101,6 +102,53 @@ private slots:
             got << q.toMap().value("question").toString();
         QCOMPARE(got, texts); // short, bad and option-less questions are left out
         QVERIFY(!readQuestions("[]", subject, level));
+    }
+
+    // The scanner must answer for the shipped bank (else every game pays for the whole
+    // parse) and choose exactly what the whole parse chooses.
+    void scannedBankEqualsFullParse()
+    {
+        const QByteArray bank = readAsset(QStringLiteral("question.json"));
+        QVERIFY(!bank.isEmpty());
+        const auto subjects = readSubjects(readAsset(QStringLiteral("subject.json")));
+        QVERIFY(subjects && !subjects->isEmpty());
+        qsizetype chosen = 0;
+        for (const QVariant &s : *subjects) {
+            const int subject = s.toMap().value("id").toInt();
+            for (int c = 7; c <= 16; ++c) {
+                // Class ids as stored, as text (numbers match the bank's text ids alike).
+                const QVariant level(QString::number(c));
+                const auto fast = scanQuestions(bank, subject, level);
+                QVERIFY2(fast, qPrintable(QString("subject %1 class %2").arg(subject).arg(c)));
+                QCOMPARE(*fast, *readAllQuestions(bank, subject, level));
+                chosen += fast->size();
+            }
+        }
+        QVERIFY(chosen > 500);
+    }
+
+    // Odd and broken texts: where the scanner is not sure it must leave the answer to
+    // the whole parse, and where it answers, the answer is the same.
+    void scannerAgreesWithFullParse_data()
+    {
+        addScannerRows();
+    }
+    void scannerAgreesWithFullParse()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QVariant, level);
+        QFETCH(bool, scanned);
+        const auto fast = scanQuestions(json, 12, level);
+        QCOMPARE(bool(fast), scanned);
+        const auto full = readAllQuestions(json, 12, level);
+        if (fast) {
+            QVERIFY(full);
+            QCOMPARE(*fast, *full);
+        }
+        const auto read = readQuestions(json, 12, level);
+        QCOMPARE(bool(read), bool(full));
+        if (read)
+            QCOMPARE(*read, *full);
     }
 
     void assetPictures_data()
