@@ -9,11 +9,28 @@
 namespace {
 QPointer<DesktopWindow> s_instance;
 constexpr int kMaxWindowSize = (1 << 24) - 1; // Qt's largest window size
+// How often and how long a fit looks for a new decoration after a change of shape.
+constexpr int kFitCheckMs = 100;
+constexpr int kFitChecks = 30;
 constexpr Qt::WindowFlags kTitleBarFlags = Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
 }
 
-DesktopWindow::DesktopWindow(QObject *parent) : QObject(parent) {}
+DesktopWindow::DesktopWindow(QObject *parent) : QObject(parent), m_fitCheck(new QTimer(this))
+{
+    m_fitCheck->setInterval(kFitCheckMs);
+    connect(m_fitCheck, &QTimer::timeout, this, [this] {
+        checkFit();
+        if (--m_fitChecksLeft <= 0)
+            m_fitCheck->stop();
+    });
+}
+
+DesktopWindow::~DesktopWindow()
+{
+    if (m_watched)
+        m_watched->removeEventFilter(this);
+}
 
 DesktopWindow *DesktopWindow::instance()
 {
@@ -67,14 +84,51 @@ void DesktopWindow::watch(QWindow *window)
 {
     if (m_watched == window)
         return;
-    if (m_watched)
+    if (m_watched) {
         disconnect(m_watched, nullptr, this, nullptr);
+        m_watched->removeEventFilter(this);
+    }
     m_watched = window;
-    if (!window)
+    m_fitting = false;
+    if (!window) {
+        watchScreen(nullptr);
         return;
+    }
     connect(window, &QWindow::windowStateChanged, this, &DesktopWindow::stateChanged);
     connect(window, &QWindow::windowTitleChanged, this, &DesktopWindow::stateChanged);
     connect(window, &QWindow::visibleChanged, this, &DesktopWindow::stateChanged);
+    connect(window, &QWindow::screenChanged, this, &DesktopWindow::watchScreen);
+    window->installEventFilter(this);
+    watchScreen(window->screen());
+}
+
+void DesktopWindow::watchScreen(QScreen *screen)
+{
+    if (m_screen == screen)
+        return;
+    if (m_screen)
+        disconnect(m_screen, nullptr, this, nullptr);
+    m_screen = screen;
+    if (screen)
+        connect(screen, &QScreen::availableGeometryChanged, this, &DesktopWindow::checkFit, Qt::QueuedConnection);
+}
+
+bool DesktopWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_fitting && watched == m_watched) {
+        switch (event->type()) {
+        case QEvent::Expose:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::PlatformSurface:
+            // The decoration of a window comes with its mapping or a move of its
+            // client area; the fit is looked at once the event has been handled.
+            QMetaObject::invokeMethod(this, &DesktopWindow::checkFit, Qt::QueuedConnection);
+            break;
+        default: break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool DesktopWindow::isFrameless() const
@@ -115,7 +169,9 @@ bool DesktopWindow::isResizable() const
 void DesktopWindow::setResizable(bool resizable)
 {
     QWindow *w = window();
-    if (!w || isResizable() == resizable)
+    // A fixed window whose minimum size was changed since (the subject choice keeps a
+    // minimum) still counts as fixed here: its free limits come back.
+    if (!w || (isResizable() == resizable && m_fixed != resizable))
         return;
     if (!resizable) {
         if (!m_fixed) {
@@ -169,7 +225,68 @@ QRect DesktopWindow::screenFrame() const
     return screen ? screen->geometry() : QRect();
 }
 
+QRect DesktopWindow::availableArea() const
+{
+    QWindow *w = window();
+    QScreen *screen = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QMargins DesktopWindow::frameMargins() const
+{
+    QWindow *w = window();
+    if (!w || w->flags().testFlag(Qt::FramelessWindowHint))
+        return {};
+    return w->frameMargins();
+}
+
+QRect DesktopWindow::frameRect() const
+{
+    QWindow *w = window();
+    return w ? w->geometry().marginsAdded(frameMargins()) : QRect();
+}
+
 void DesktopWindow::setFrame(const QRect &rect)
+{
+    m_fitting = false;
+    applyFrame(rect);
+}
+
+void DesktopWindow::fitFrame()
+{
+    if (!window())
+        return;
+    m_fitting = true;
+    applyFit();
+}
+
+void DesktopWindow::applyFit()
+{
+    const QRect area = availableArea();
+    const QMargins margins = frameMargins();
+    QRect client = area.marginsRemoved(margins);
+    if (!client.isValid())
+        return;
+    m_fitArea = area;
+    m_fitMargins = margins;
+    applyFrame(client);
+    m_fitChecksLeft = kFitChecks;
+    m_fitCheck->start();
+}
+
+void DesktopWindow::checkFit()
+{
+    QWindow *w = window();
+    // A window the user maximised or minimised keeps that state; the fit resumes
+    // with the next change of shape. A window not on the screen (made anew, not yet
+    // mapped) has no decoration yet: it is looked at once it shows.
+    if (!m_fitting || !w || w->windowStates() != Qt::WindowNoState || !w->handle() || !w->isExposed())
+        return;
+    if (availableArea() != m_fitArea || frameMargins() != m_fitMargins)
+        applyFit();
+}
+
+void DesktopWindow::applyFrame(const QRect &rect)
 {
     QWindow *w = window();
     if (!w || !rect.isValid())
@@ -180,12 +297,13 @@ void DesktopWindow::setFrame(const QRect &rect)
     restore();
     if (m_fixed) {
         // A fixed-size window takes the new size as its fixed size.
-        w->setMinimumSize(rect.size());
+        w->setMinimumSize(QSize(0, 0));
         w->setMaximumSize(rect.size());
+        w->setMinimumSize(rect.size());
     }
-    const bool resized = w->isVisible() && w->size() != rect.size();
+    const bool grown = w->isVisible() && (rect.width() > w->width() || rect.height() > w->height());
     w->setGeometry(rect);
-    if (resized) {
+    if (grown) {
         // The content follows the new size only when the window system reports it
         // (X11 does so later), and is drawn at that size only once the screen being
         // built has been made. Until then a grown window would show its old frame in a
@@ -210,7 +328,10 @@ void DesktopWindow::setTitleBarNormal()
     QWindow *w = window();
     if (!w)
         return;
-    w->setFlags((w->flags() & ~Qt::FramelessWindowHint) | kTitleBarFlags);
+    const Qt::WindowFlags flags = (w->flags() & ~Qt::FramelessWindowHint) | kTitleBarFlags;
+    if (flags == w->flags())
+        return;
+    w->setFlags(flags);
     Q_EMIT stateChanged();
 }
 
@@ -228,10 +349,10 @@ void DesktopWindow::centre()
     QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = screen->availableGeometry();
-    const QSize frame = w->frameGeometry().size();
-    w->setFramePosition(QPoint(area.x() + (area.width() - frame.width()) / 2,
-                               area.y() + (area.height() - frame.height()) / 2));
+    const QRect area = availableArea();
+    const QSize frame = frameRect().size();
+    placeFrame(w, QPoint(area.x() + (area.width() - frame.width()) / 2,
+                         area.y() + (area.height() - frame.height()) / 2));
 }
 
 void DesktopWindow::move(qreal x, qreal y)
@@ -239,8 +360,29 @@ void DesktopWindow::move(qreal x, qreal y)
     QWindow *w = window();
     if (!w)
         return;
-    const QRect screen = screenFrame();
-    w->setFramePosition(screen.topLeft() + QPoint(qRound(x), qRound(y)));
+    const QRect area = availableArea();
+    const QSize frame = frameRect().size();
+    QPoint to = screenFrame().topLeft() + QPoint(qRound(x), qRound(y));
+    // Inside the area as far as the frame fits in it; a larger frame keeps its top-left
+    // corner (and so its title bar) in the area.
+    to.setX(qMax(area.left(), qMin(to.x(), area.left() + area.width() - frame.width())));
+    to.setY(qMax(area.top(), qMin(to.y(), area.top() + area.height() - frame.height())));
+    placeFrame(w, to);
+}
+
+void DesktopWindow::resize(const QSize &size)
+{
+    QWindow *w = window();
+    if (!w)
+        return;
+    m_fitting = false;
+    w->resize(size);
+}
+
+void DesktopWindow::placeFrame(QWindow *window, const QPoint &topLeft)
+{
+    const QMargins margins = frameMargins();
+    window->setPosition(topLeft + QPoint(margins.left(), margins.top()));
 }
 
 void DesktopWindow::restore()
