@@ -246,6 +246,12 @@ QRect DesktopWindow::frameRect() const
     return w ? w->geometry().marginsAdded(frameMargins()) : QRect();
 }
 
+QSize DesktopWindow::frameSize() const
+{
+    // A fitted frame is its area, whatever size the window system reports meanwhile.
+    return m_fitting ? m_fitArea.size() : frameRect().size();
+}
+
 void DesktopWindow::setFrame(const QRect &rect)
 {
     m_fitting = false;
@@ -350,7 +356,7 @@ void DesktopWindow::centre()
     if (!screen)
         return;
     const QRect area = availableArea();
-    const QSize frame = frameRect().size();
+    const QSize frame = frameSize();
     placeFrame(w, QPoint(area.x() + (area.width() - frame.width()) / 2,
                          area.y() + (area.height() - frame.height()) / 2));
 }
@@ -361,7 +367,7 @@ void DesktopWindow::move(qreal x, qreal y)
     if (!w)
         return;
     const QRect area = availableArea();
-    const QSize frame = frameRect().size();
+    const QSize frame = frameSize();
     QPoint to = screenFrame().topLeft() + QPoint(qRound(x), qRound(y));
     // Inside the area as far as the frame fits in it; a larger frame keeps its top-left
     // corner (and so its title bar) in the area.

@@ -118,6 +118,7 @@ private:
     void applyFit();
     void checkFit();
     void applyFrame(const QRect &rect);
+    QSize frameSize() const;
     // The client-area position that puts the frame's top-left corner at topLeft.
     void placeFrame(QWindow *window, const QPoint &topLeft);
     QPointer<QWindow> m_window;

@@ -120,10 +120,10 @@ private slots:
         QTRY_COMPARE(window->title(), QStringLiteral("Login"));
         QTRY_COMPARE(desk->frameRect(), desk->available);
         QCOMPARE(window->size(), desk->available.size().shrunkBy(desk->decoration));
-        QVERIFY(!desk->isResizable());
+        QTRY_VERIFY(!desk->isResizable()); // once the window manager has shown the window
 
-        const int drawn = frames.size();
-        QTRY_VERIFY(frames.size() > drawn); // a frame at the final size
+        QTRY_VERIFY(std::any_of(frames.cbegin(), frames.cend(),
+                                [this](const Frame &f) { return f.size == window->size(); }));
         for (const Frame &f : std::as_const(frames)) {
             if (f.size == QSize(600, 450) || f.size == QSize(800, 600))
                 continue; // the window before it took the sign-in's shape
@@ -170,6 +170,16 @@ private slots:
         QVERIFY(window->flags().testFlag(Qt::FramelessWindowHint));
         QTRY_COMPARE(window->geometry(), desk->available);
         QVERIFY(desk->isResizable());
+
+        // Any titled screen straight above the hub: the hub reshapes by itself.
+        Navigator::instance()->push(QStringLiteral("ChangePasswordScreen"));
+        QTRY_VERIFY(settled(QStringLiteral("ChangePasswordScreen")));
+        QTRY_VERIFY(!desk->isResizable());
+        Navigator::instance()->pop();
+        QTRY_VERIFY(settled(QStringLiteral("DesktopDasboardApp")));
+        QTRY_VERIFY(window->flags().testFlag(Qt::FramelessWindowHint));
+        QTRY_COMPARE(window->title(), WindowSizeService::appTitle());
+        QTRY_COMPARE(window->geometry(), desk->available);
     }
 };
 

@@ -20,7 +20,9 @@ class FakeDesktopWindow : public DesktopWindow
 public:
     QRect screen{0, 0, 1366, 768};
     QRect available{0, 0, 1366, 728}; // a taskbar of 40 at the bottom
-    QMargins decoration{1, 20, 1, 1};
+    // At least 2 at the left and the top: the offscreen platform keeps a client area
+    // that far from the screen's edges (its own decoration).
+    QMargins decoration{4, 24, 4, 4};
     bool decorated = false;
 
     FakeDesktopWindow() : DesktopWindow(nullptr) { DesktopWindow::setInstance(this); }
