@@ -12,6 +12,8 @@ constexpr int kMaxWindowSize = (1 << 24) - 1; // Qt's largest window size
 // How often and how long a fit looks for a new decoration after a change of shape.
 constexpr int kFitCheckMs = 100;
 constexpr int kFitChecks = 30;
+// The longest a growing window waits for its frame at the old size.
+constexpr int kGrowAfterMs = 500;
 constexpr Qt::WindowFlags kTitleBarFlags = Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
 }
@@ -255,15 +257,53 @@ QSize DesktopWindow::frameSize() const
 void DesktopWindow::setFrame(const QRect &rect)
 {
     m_fitting = false;
+    ++m_sizeRequest;
     applyFrame(rect);
 }
 
 void DesktopWindow::fitFrame()
 {
-    if (!window())
+    QWindow *w = window();
+    if (!w)
         return;
     m_fitting = true;
-    applyFit();
+    m_fitArea = availableArea();
+    m_fitMargins = frameMargins();
+    const QSize client = m_fitArea.marginsRemoved(m_fitMargins).size();
+    const int request = ++m_sizeRequest;
+    afterNextFrame(client, [this, request] {
+        if (request == m_sizeRequest && m_fitting)
+            applyFit();
+    });
+}
+
+void DesktopWindow::afterNextFrame(const QSize &size, std::function<void()> grow)
+{
+    // A window that grows shows, until it has drawn at its new size, its old picture
+    // beside the window system's background; drawing a screen for the first time (its
+    // pictures, its text) takes long, drawing it again at another size does not. So a
+    // shown window first draws what it now holds at its old size, and grows after that
+    // frame: the first frame at the new size comes at once and shows the new screen.
+    QWindow *w = window();
+    auto *quick = qobject_cast<QQuickWindow *>(w);
+    const bool grows = size.width() > w->width() || size.height() > w->height();
+    if (!quick || !grows || !w->isVisible() || !w->isExposed()) {
+        grow();
+        return;
+    }
+    auto once = std::make_shared<bool>(false);
+    auto run = [once, grow] {
+        if (*once)
+            return;
+        *once = true;
+        grow();
+    };
+    connect(quick, &QQuickWindow::frameSwapped, this, run,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // A window that draws nothing (covered, or a render loop that skips the frame)
+    // grows all the same.
+    QTimer::singleShot(kGrowAfterMs, this, run);
+    quick->update();
 }
 
 void DesktopWindow::applyFit()
@@ -307,25 +347,7 @@ void DesktopWindow::applyFrame(const QRect &rect)
         w->setMaximumSize(rect.size());
         w->setMinimumSize(rect.size());
     }
-    const bool grown = w->isVisible() && (rect.width() > w->width() || rect.height() > w->height());
     w->setGeometry(rect);
-    if (grown) {
-        // The content follows the new size only when the window system reports it
-        // (X11 does so later), and is drawn at that size only once the screen being
-        // built has been made. Until then a grown window would show its old frame in a
-        // corner beside whatever the screen held before. It is taken off the screen
-        // instead and shown again once the event loop is free to draw it, so its first
-        // frame back is drawn at the new size. Its native window and surfaces go with
-        // it, so nothing of the old size is presented again; the new native window
-        // starts at the new size.
-        w->destroy();
-        w->setGeometry(rect);
-        QPointer<QWindow> shown(w);
-        QTimer::singleShot(0, this, [shown] {
-            if (shown && !shown->isVisible())
-                shown->show();
-        });
-    }
     Q_EMIT stateChanged();
 }
 
@@ -382,7 +404,12 @@ void DesktopWindow::resize(const QSize &size)
     if (!w)
         return;
     m_fitting = false;
-    w->resize(size);
+    const int request = ++m_sizeRequest;
+    QPointer<QWindow> target(w);
+    afterNextFrame(size, [this, request, target, size] {
+        if (request == m_sizeRequest && target)
+            target->resize(size);
+    });
 }
 
 void DesktopWindow::placeFrame(QWindow *window, const QPoint &topLeft)

@@ -66,14 +66,13 @@ public:
     // The window's frame on the screen: its client area with the decoration around it.
     QRect frameRect() const;
     // Restores the window to its normal state and sets its geometry (its client area)
-    // to the rectangle. A shown window that grows leaves the screen (its native window
-    // is made anew) until the next turn of the event loop and comes back at its new
-    // size: no frame of the old size beside stale pixels.
+    // to the rectangle.
     Q_INVOKABLE void setFrame(const QRect &rect);
     // The window's frame takes the screen's available area: its client area is that
     // area less the decoration. Whenever the decoration or the available area changes
     // (a window manager decorates a window some time after it is shown, a taskbar
-    // appears) the fit is made again, until the window is given another size.
+    // appears) the fit is made again, until the window is given another size. A shown
+    // window that the fit makes larger first draws what it now holds at its old size.
     void fitFrame();
     bool isFitted() const { return m_fitting; }
     // The last frame that setFrame asked for (invalid before the first): a size
@@ -87,7 +86,8 @@ public:
     // Moves the window's frame to (x, y) relative to its screen's top-left corner, as
     // far as the frame stays inside the available area.
     Q_INVOKABLE void move(qreal x, qreal y);
-    // Another size for the window (centred later by the caller); ends a fit.
+    // Another size for the window (centred later by the caller); ends a fit. A shown
+    // window that grows does so once it has drawn its present content.
     void resize(const QSize &size);
     // Back to the normal state from minimised, maximised or full screen.
     Q_INVOKABLE void restore();
@@ -119,6 +119,9 @@ private:
     void checkFit();
     void applyFrame(const QRect &rect);
     QSize frameSize() const;
+    // Runs grow once the window has drawn a frame, when it is a shown Qt Quick window
+    // that size makes larger; else at once.
+    void afterNextFrame(const QSize &size, std::function<void()> grow);
     // The client-area position that puts the frame's top-left corner at topLeft.
     void placeFrame(QWindow *window, const QPoint &topLeft);
     QPointer<QWindow> m_window;
@@ -136,4 +139,7 @@ private:
     // looks again for a short while after each change of shape.
     QTimer *m_fitCheck = nullptr;
     int m_fitChecksLeft = 0;
+    // The last size asked for (a fit, a frame, a size): a growth that waited for a frame
+    // is dropped when another came since.
+    int m_sizeRequest = 0;
 };

@@ -74,7 +74,7 @@ private slots:
         QTest::newRow("taskbar below") << QRect(0, 0, 1366, 728) << QMargins(4, 24, 4, 4);
         QTest::newRow("taskbar above") << QRect(0, 48, 1366, 720) << QMargins(8, 31, 8, 8);
         QTest::newRow("taskbar at the left") << QRect(60, 0, 1306, 768) << QMargins(1, 20, 1, 1);
-        QTest::newRow("no taskbar, no decoration") << QRect(0, 0, 1366, 768) << QMargins();
+        QTest::newRow("no taskbar") << QRect(0, 0, 1366, 768) << QMargins(2, 22, 2, 2);
     }
 
     void accountShape()
