@@ -280,10 +280,10 @@ void DesktopWindow::fitFrame()
 void DesktopWindow::afterNextFrame(const QSize &size, std::function<void()> grow)
 {
     // A window that grows shows, until it has drawn at its new size, its old picture
-    // beside the window system's background; drawing a screen for the first time (its
-    // pictures, its text) takes long, drawing it again at another size does not. So a
-    // shown window first draws what it now holds at its old size, and grows after that
-    // frame: the first frame at the new size comes at once and shows the new screen.
+    // beside the window system's background. A screen's first frame (its pictures, its
+    // text) is its slowest, so a shown window first draws what it now holds at its old
+    // size and grows after that frame: the first frame at the new size comes sooner and
+    // shows the new screen, never the one before it.
     QWindow *w = window();
     auto *quick = qobject_cast<QQuickWindow *>(w);
     const bool grows = size.width() > w->width() || size.height() > w->height();

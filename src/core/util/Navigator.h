@@ -18,9 +18,9 @@ class QJSEngine;
 // Verbs: push adds a page above the current one; replaceAll pushes a page and removes
 // every page below it, so back cannot return; replaceTop replaces the current page;
 // pop closes the top page. A replacement that changes the window's shape (the splash's
-// window becoming the sign-in's) goes without a transition, so that the first frame
-// at the new size already shows the new page. The named routes "/" and "/notificationScreen" push
-// Splash and NotificationsScreen. A notification list asked for while the splash is
+// window becoming the sign-in's) goes without a transition (withTransition false), so
+// that the first frame at the new size already shows the new page. The named routes
+// "/" and "/notificationScreen" push Splash and NotificationsScreen. A notification list asked for while the splash is
 // still the current screen waits until the splash has been replaced by its route, so
 // that it lands on top of that route (Back from it leads there).
 class Navigator : public QObject
