@@ -488,7 +488,12 @@ Item {
             } else {
                 Navigator.replaceAll("Home")
                 tryCompare(Navigator, "currentName", "Home")
-                stack.currentItem.openFeedback()
+                // From the drawer's entry, as the student opens it.
+                var drawer = findChild(stack.currentItem, "drawer")
+                drawer.open()
+                tryCompare(drawer, "opened", true)
+                mouseClick(findNamed(drawer.contentItem, "drawerEntry_Feedback"))
+                tryCompare(drawer, "visible", false)
                 form = findChild(stack.currentItem, "feedbackDialog")
                 tryCompare(form, "opened", true)
                 form = form.contentItem
