@@ -39,8 +39,11 @@ Page {
 
     function footerTapped() {
         GetQuestionProvider.setBuildVersion()
-        if (ShellRules.opensDeveloperCredit(GetQuestionProvider.buildVersion))
+        if (ShellRules.opensDeveloperCredit(GetQuestionProvider.buildVersion)) {
+            // The footer is the drawer's: it closes first, as every drawer entry does.
+            drawer.close()
             Navigator.push("AboutDeveloper")
+        }
     }
 
     function openFeedback() {

@@ -169,15 +169,26 @@ Item {
             var home = stack.currentItem
             var start = GetQuestionProvider.buildVersion
             var opened = []
+            // Tapped on the open drawer's footer: the page opens with the drawer closed,
+            // not under it.
+            var drawer = findChild(home, "drawer")
+            var footer = findNamed(drawer.contentItem, "drawerFooter")
             for (var tap = 1; tap <= 12; ++tap) {
+                if (!drawer.opened) {
+                    drawer.open()
+                    tryCompare(drawer, "opened", true)
+                }
                 var before = stack.depth
-                home.footerTapped()
+                mouseClick(footer)
                 if (stack.depth > before) {
                     opened.push(GetQuestionProvider.buildVersion)
                     compare(Navigator.currentName, "AboutDeveloper")
+                    tryCompare(drawer, "visible", false)
                     Navigator.pop()
                 }
             }
+            drawer.close()
+            tryCompare(drawer, "visible", false)
             // Whatever the counter held before, every opening happens at 5.
             verify(opened.length >= 1)
             for (var i = 0; i < opened.length; ++i)
@@ -507,6 +518,52 @@ Item {
                 compare(TestServer.openRequests(), 0)
                 compare(TestServer.requestCount("profile"), 0)
                 compare(TestServer.requestCount("updateDeviceToken"), 0)
+            }
+            tryVerify(function() { return TestServer.openRequests() === 0 && !GeneralSettings.loading }, 10000)
+            stack.clear(StackView.Immediate)
+            TestServer.stop()
+        }
+
+        // Both feedback forms: the comment is focused when the form shows (typing goes
+        // into it) and its label stays once it is typed into.
+        function test_feedbackCommentFocusedAndLabelled_data() {
+            return [{ tag: "phone dialog", windows: false }, { tag: "windows page", windows: true }]
+        }
+        function test_feedbackCommentFocusedAndLabelled(data) {
+            Platform.setWindowsLayout(data.windows)
+            signIn()
+            verify(TestServer.start())
+            var form = null
+            if (data.windows) {
+                GeneralSettings.setTabIndex(2)
+                Navigator.replaceAll("DesktopDasboardApp")
+                tryCompare(Navigator, "currentName", "DesktopDasboardApp")
+                tryVerify(function() { form = findNamed(stack.currentItem, "FeedbackScreen"); return form !== null })
+            } else {
+                Navigator.replaceAll("Home")
+                tryCompare(Navigator, "currentName", "Home")
+                // From the drawer's entry, as the student opens it.
+                var drawer = findChild(stack.currentItem, "drawer")
+                drawer.open()
+                tryCompare(drawer, "opened", true)
+                mouseClick(findNamed(drawer.contentItem, "drawerEntry_Feedback"))
+                tryCompare(drawer, "visible", false)
+                form = findChild(stack.currentItem, "feedbackDialog")
+                tryCompare(form, "opened", true)
+                form = form.contentItem
+            }
+            var comment = findNamed(form, "feedbackComment")
+            tryVerify(function() { return comment.activeFocus })
+            keyClick(Qt.Key_O)
+            keyClick(Qt.Key_K)
+            compare(comment.text, "ok")
+            var label = findNamed(form, "commentLabel")
+            verify(label && label.visible)
+            compare(label.text, "Comment")
+            if (!data.windows) {
+                var dialog = findChild(stack.currentItem, "feedbackDialog")
+                dialog.close()
+                tryVerify(function() { return !dialog.visible })
             }
             tryVerify(function() { return TestServer.openRequests() === 0 && !GeneralSettings.loading }, 10000)
             stack.clear(StackView.Immediate)

@@ -84,7 +84,7 @@ QString statusError()
 
 QString unreachable()
 {
-    return QStringLiteral("The service could not be reached. Check your internet connection and try again.");
+    return QStringLiteral("The Quillmere service could not be reached. Wait a few minutes, then try again.");
 }
 
 template <typename T>

@@ -88,9 +88,9 @@ QString message()
 {
     const int ms = ServiceConfig::requestTimeoutMs();
     if (ms % 1000 == 0)
-        return QStringLiteral("The service did not answer within %1 s. Check your internet connection and try again.")
+        return QStringLiteral("The Quillmere service did not answer within %1 s. Wait a few minutes, then try again.")
             .arg(ms / 1000);
-    return QStringLiteral("The service did not answer within %1 ms. Check your internet connection and try again.")
+    return QStringLiteral("The Quillmere service did not answer within %1 ms. Wait a few minutes, then try again.")
         .arg(ms);
 }
 

@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQmlEngine>
+#include <QTcpServer>
 #include <QTest>
 
 #include "NetTestUtil.h"
@@ -23,6 +24,8 @@ const QString serverProblem =
     QStringLiteral("Quillmere is having a problem on its side right now. Wait a few minutes, then try again.");
 const QString unreadable =
     QStringLiteral("Quillmere sent an answer that the app could not understand. Wait a few minutes, then try again.");
+const QString unreachable =
+    QStringLiteral("The Quillmere service could not be reached. Wait a few minutes, then try again.");
 } // namespace
 
 class TestApiService : public QObject
@@ -196,6 +199,10 @@ private slots:
                                              << unreadable;
             QTest::addRow("%s wrong kind", op) << op << int(Fault::WrongKind) << 200 << "";
         }
+        // Nothing answers at the service's address: the service is named, not the
+        // student's connection, with what to do.
+        for (const char *op : {"getContest", "joinContest"})
+            QTest::addRow("%s unreachable", op) << op << -3 << 0 << unreachable;
         QTest::newRow("getContest empty list") << "getContest" << int(Fault::EmptyList) << 200 << "-";
         QTest::newRow("winner without result") << "get_winner_by_contest" << -2 << 200 << "-";
         QTest::newRow("content without result") << "getContest" << -2 << 200 << "";
@@ -214,6 +221,11 @@ private slots:
             svc->setReply(op, 201, R"({"status":200,"message":"ok","result":[]})");
         } else if (fault == -2) {
             svc->setReply(op, Json{{"status", 200}, {"message", "ok"}});
+        } else if (fault == -3) {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            ServiceConfig::setApiBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/api/").arg(closed.serverPort())));
+            closed.close();
         } else {
             svc->setFault(op, Fault(fault), httpStatus);
         }
@@ -359,7 +371,7 @@ private slots:
             QCOMPARE(error, QString());
             return;
         }
-        QCOMPARE(error, QStringLiteral("The service did not answer within 250 ms. Check your internet connection and try again."));
+        QCOMPARE(error, QStringLiteral("The Quillmere service did not answer within 250 ms. Wait a few minutes, then try again."));
         QCOMPARE(svc->heldCount(), 1);
         QVERIFY(clock.elapsed() >= 200);
     }
@@ -535,7 +547,7 @@ private slots:
         ServiceFixture svc;
         ServiceConfig::setRequestTimeoutMs(300);
         svc->setStreamedReply("getContest", -1, true, 16, 20);
-        QCOMPARE(invoke("getContest"), QStringLiteral("The service did not answer within 300 ms. Check your internet connection and try again."));
+        QCOMPARE(invoke("getContest"), QStringLiteral("The Quillmere service did not answer within 300 ms. Wait a few minutes, then try again."));
         QTRY_COMPARE_WITH_TIMEOUT(svc->openStreams(), 0, 5000);
     }
 
