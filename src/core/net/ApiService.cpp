@@ -384,7 +384,13 @@ void ApiService::updateProfile(const QVariant &userId, const QString &fullName,
     ++m_pending;
     QNetworkReply *reply = m_nam->post(request, form);
     form->setParent(reply);
-    finish(reply, albumError, [done](const Raw &raw) {
+    // The student the form was sent for: the signed-in one, else the id given.
+    std::optional<qint64> student;
+    if (Box *box = Box::score())
+        student = AppNetwork::studentId(box->get(QStringLiteral("user_id")));
+    if (!student)
+        student = AppNetwork::studentId(userId);
+    finish(reply, albumError, [done, student](const Raw &raw) {
         if (!raw.ok)
             return done(failure<SuccessModel>(raw.error));
         Box *box = Box::score();
@@ -394,9 +400,22 @@ void ApiService::updateProfile(const QVariant &userId, const QString &fullName,
             if (it != raw.body.end() && it->is_array() && !it->empty() && (*it)[0].is_object())
                 record = &(*it)[0];
         }
-        // A reply without a user record is still the service's answer: the box keeps
-        // what it holds and the caller judges by the reply's "status".
-        if (box && record) {
+        // Only an accepted update changes the session; a refused one ("status" other
+        // than 200) leaves the box as it was, whatever record it carries. A reply without
+        // a user record is still the service's answer: the caller judges by its "status".
+        auto status = raw.body.is_object() ? raw.body.find("status") : raw.body.end();
+        const bool accepted = status != raw.body.end() && status->is_number() && status->get<double>() == 200.0;
+        if (box && record && accepted) {
+            // The record must be the student's own: the session never takes another
+            // student's details, and its id never comes from this reply.
+            auto id = record->find("id");
+            const auto recordId = id == record->end() ? std::nullopt : AppNetwork::studentId(*id);
+            if (!recordId || recordId != student) {
+                qWarning().noquote() << "update_profile: refused a reply whose record is not the signed-in student's"
+                                     << "(id" << (id == record->end() ? QStringLiteral("absent") : plainText(*id).left(32))
+                                     << "); the session is unchanged";
+                return done(failure<SuccessModel>(unreadableReply()));
+            }
             auto put = [box, record](const char *boxKey, const char *key) {
                 auto f = record->find(key);
                 box->put(QString::fromLatin1(boxKey),
@@ -404,13 +423,6 @@ void ApiService::updateProfile(const QVariant &userId, const QString &fullName,
             };
             put("username", "username");
             put("fullname", "fullname");
-            // The session's id changes only to a usable one, stored as an integer: an
-            // absent or unusable "id" keeps the id the student is signed in with.
-            auto id = record->find("id");
-            if (const auto usable = id == record->end() ? std::nullopt : AppNetwork::studentId(*id))
-                box->put(QStringLiteral("user_id"), QVariant::fromValue(*usable));
-            else
-                qDebug() << "update_profile: the reply's record has no usable id; the stored id stays";
             put("level_id", "level_id");
             put("email", "email");
             put("mobile_number", "mobile_number");

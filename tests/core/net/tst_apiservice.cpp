@@ -292,6 +292,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(pixels);
         }
+        Box::score()->put("user_id", 101);
         const auto r = wait<SuccessModel>([&](auto cb) {
             (new ApiService(this))->updateProfile(101, "Ada N. Obi", "0809", "11", picture, cb);
         });
@@ -319,6 +320,49 @@ private slots:
         QCOMPARE(box->get("level_id").toLongLong(), 11);
         QCOMPARE(box->get("user_id").toLongLong(), 101);
         QCOMPARE(box->keys().size(), 6);
+    }
+
+    // The session of student 101 changes only for an accepted update of 101's own
+    // record; the reply never sets "user_id". A refused update keeps the box whatever
+    // record it carries; another student's record (or one without an id) is refused.
+    void updateProfileKeepsTheSessionUnlessAccepted_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("id"); // JSON text; empty: no "id"
+        QTest::addColumn<QString>("error");     // "-": none
+        QTest::addColumn<bool>("written");
+        QTest::newRow("refused, another student's record") << 500 << QByteArray("102") << "-" << false;
+        QTest::newRow("refused, own record") << 401 << QByteArray("101") << "-" << false;
+        QTest::newRow("accepted, another student's record") << 200 << QByteArray("102") << unreadable << false;
+        QTest::newRow("accepted, another student's id as text") << 200 << QByteArray(R"("102")") << unreadable << false;
+        QTest::newRow("accepted, record without an id") << 200 << QByteArray() << unreadable << false;
+        QTest::newRow("accepted, own id as text") << 200 << QByteArray(R"("101")") << "-" << true;
+    }
+    void updateProfileKeepsTheSessionUnlessAccepted()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, id);
+        QFETCH(QString, error);
+        QFETCH(bool, written);
+        ServiceFixture svc;
+        Box *box = Box::score();
+        const QVariantMap session{{"user_id", 101}, {"username", "ADA"}, {"fullname", "Ada Obi"},
+                                  {"level_id", 10}, {"email", "ada@quillmere.test"}, {"mobile_number", "0800"}};
+        for (auto it = session.begin(); it != session.end(); ++it)
+            box->put(it.key(), it.value());
+        Json record = {{"username", "EVE"}, {"fullname", "Eve Other"}, {"level_id", 12},
+                       {"email", "eve@quillmere.test"}, {"mobile_number", "0999"}};
+        if (!id.isEmpty())
+            record["id"] = Json::parse(id.toStdString());
+        svc->setReply("update_profile", Json{{"status", status}, {"message", "Refused"}, {"result", Json::array({record})}});
+        LogCapture log;
+        const QString got = invoke("update_profile");
+        QCOMPARE(got, error == "-" ? QString() : error);
+        QCOMPARE(box->get("user_id").toLongLong(), 101);
+        QCOMPARE(box->get("fullname").toString(), written ? "Eve Other" : "Ada Obi");
+        QCOMPARE(box->get("email").toString(), written ? "eve@quillmere.test" : "ada@quillmere.test");
+        QCOMPARE(box->get("level_id").toInt(), written ? 12 : 10);
+        QCOMPARE(log.text().contains("not the signed-in student's"), error != "-");
     }
 
     void updateProfileWithUnreadablePictureSendsNothing()
