@@ -92,10 +92,13 @@ ApiResult<T> decode(const Json &body)
 {
     ApiResult<T> r;
     QString error;
-    if (auto rec = T::fromJson(body, &error))
+    if (auto rec = T::fromJson(body, &error)) {
         r.value = std::move(*rec);
-    else
-        r.error = error.isEmpty() ? unreadableReply() : error;
+    } else {
+        // What was wrong with it is for the log; the student is told it was unreadable.
+        qDebug().noquote() << "reply not decoded:" << error;
+        r.error = unreadableReply();
+    }
     return r;
 }
 

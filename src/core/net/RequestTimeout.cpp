@@ -9,6 +9,7 @@
 namespace {
 constexpr const char *timedOutProperty = "_quillmereTimedOut";
 constexpr const char *tooLargeProperty = "_quillmereTooLarge";
+constexpr const char *maxBytesProperty = "_quillmereMaxBytes";
 
 void stopForSize(QNetworkReply *reply)
 {
@@ -34,6 +35,7 @@ void bound(QNetworkReply *reply, qint64 maxBytes)
 {
     if (!reply)
         return;
+    reply->setProperty(maxBytesProperty, maxBytes);
     // The transport reads no further ahead than a little past the bound: a peer faster
     // than this thread cannot pile up more than that in queued data before the size
     // is looked at.
@@ -94,10 +96,10 @@ QString message()
         .arg(ms);
 }
 
-QString tooLargeMessage()
+QString tooLargeMessage(qint64 maxBytes)
 {
     return QStringLiteral("The service sent a reply too large to read (over %1 MB). Try again later.")
-        .arg(kMaxReplyBytes / (1024 * 1024));
+        .arg(maxBytes / (1024 * 1024));
 }
 
 QString tooManyValuesMessage()
@@ -109,8 +111,10 @@ QString stopMessage(const QNetworkReply *reply)
 {
     if (timedOut(reply))
         return message();
-    if (tooLarge(reply))
-        return tooLargeMessage();
+    if (tooLarge(reply)) {
+        const QVariant bound = reply->property(maxBytesProperty);
+        return tooLargeMessage(bound.isValid() ? bound.toLongLong() : kMaxReplyBytes);
+    }
     return {};
 }
 

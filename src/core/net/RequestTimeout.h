@@ -30,11 +30,12 @@ bool tooLarge(const QNetworkReply *reply);
 
 // The failure text of a request that timed out.
 QString message();
-// The failure text of a reply stopped for its size.
-QString tooLargeMessage();
+// The failure text of a reply stopped for its size, naming the bound it passed.
+QString tooLargeMessage(qint64 maxBytes = kMaxReplyBytes);
 // The failure text of a reply refused for the number of values it holds.
 QString tooManyValuesMessage();
-// The failure text of a reply that was stopped by either bound, or an empty text.
+// The failure text of a reply that was stopped by either bound (the size bound it
+// was given), or an empty text.
 QString stopMessage(const QNetworkReply *reply);
 
 } // namespace RequestTimeout

@@ -541,7 +541,8 @@ private slots:
     }
 
     // A network picture of the screens (the QML engine's network) passes up to the
-    // picture bound and is stopped past it, announced or not; its connection closes.
+    // picture bound and is stopped past it, announced or not, with a failure naming that
+    // bound; its connection closes.
     void networkPicturesAreBounded_data()
     {
         QTest::addColumn<qint64>("bytes");
@@ -564,6 +565,10 @@ private slots:
             QNetworkRequest(QUrl(svc->advertBaseUrl().toString() + "big.png")));
         QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), answerWaitMs());
         QCOMPARE(RequestTimeout::tooLarge(reply), stopped);
+        // The failure names the bound the picture passed, not the bound of a reply.
+        QCOMPARE(RequestTimeout::stopMessage(reply),
+                 stopped ? QStringLiteral("The service sent a reply too large to read (over 8 MB). Try again later.")
+                         : QString());
         QCOMPARE(reply->error() == QNetworkReply::NoError, !stopped);
         if (!stopped)
             QCOMPARE(reply->readAll().size(), bytes);
