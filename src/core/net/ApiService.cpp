@@ -140,7 +140,7 @@ void ApiService::postJson(const QString &path, const Json &body, const QString &
 
 void ApiService::finish(QNetworkReply *reply, const QString &notOkError, RawCallback done)
 {
-    RequestTimeout::arm(reply);
+    RequestTimeout::armCollected(reply);
     connect(reply, &QNetworkReply::finished, this, [this, reply, notOkError, done] {
         reply->deleteLater();
         Raw raw;
@@ -157,7 +157,7 @@ void ApiService::finish(QNetworkReply *reply, const QString &notOkError, RawCall
             qDebug().noquote() << "HTTP status" << status;
             raw.error = statusError();
         } else {
-            raw.text = reply->readAll();
+            raw.text = RequestTimeout::body(reply);
             // Nesting deeper than the bound is refused here, before any copy of the value;
             // lists are cut to their bound while the value is built.
             rec::ParseBounds bounds;

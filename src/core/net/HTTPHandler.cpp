@@ -166,7 +166,7 @@ void HTTPHandler::httpRequest(RequestType type, const QString &url, Callback don
     case RequestType::DELETE: reply = m_nam->sendCustomRequest(request, "DELETE", payload); break;
     }
 
-    RequestTimeout::arm(reply);
+    RequestTimeout::armCollected(reply);
     connect(reply, &QNetworkReply::finished, this, [reply, fail, answer, refuse] {
         reply->deleteLater();
         const QString stopped = RequestTimeout::stopMessage(reply);
@@ -183,7 +183,7 @@ void HTTPHandler::httpRequest(RequestType type, const QString &url, Callback don
         }
         QString error;
         // Lists are cut to their bound while the value is built.
-        const auto decoded = rec::parseReply(reply->readAll(), &error);
+        const auto decoded = rec::parseReply(RequestTimeout::body(reply), &error);
         const int status = statusAttr.toInt();
         if (!decoded) {
             fail(QStringLiteral("The reply is not JSON (%1)").arg(error),

@@ -3,6 +3,7 @@
 #include <QFloat16>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QElapsedTimer>
 #include <QQmlEngine>
 #include <QTest>
 
@@ -10,6 +11,7 @@
 #include "ServiceFixture.h"
 #include "box/Box.h"
 #include "net/ApiService.h"
+#include "net/HTTPHandler.h"
 #include "net/PictureNetwork.h"
 #include "net/RequestTimeout.h"
 
@@ -462,6 +464,80 @@ private slots:
         qInfo("resident memory: %.1f MB before, %.1f MB after (highest so far %.1f MB)", before / 1048576.0,
               after / 1048576.0, peakResidentBytes() / 1048576.0);
         QVERIFY2(after - before < 48 * 1024 * 1024, qPrintable(QString::number(after - before)));
+    }
+
+    // An endless reply from a peer as fast as the loopback (a service on a thread of its
+    // own) is stopped at the bound whatever the network thread has read ahead, with
+    // this thread busy or not while it comes: the memory it takes stays far under what
+    // such a peer sends in the meantime, and is given back.
+    void endlessReplyFromAFastPeerIsStoppedAtTheBound_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<bool>("busy"); // this thread runs no events for a while as it comes
+        QTest::newRow("typed client") << "api" << false;
+        QTest::newRow("typed client, busy") << "api" << true;
+        QTest::newRow("plain client") << "plain" << false;
+        QTest::newRow("plain client, busy") << "plain" << true;
+        QTest::newRow("picture") << "picture" << false;
+        QTest::newRow("picture, busy") << "picture" << true;
+    }
+    void endlessReplyFromAFastPeerIsStoppedAtTheBound()
+    {
+        QFETCH(QString, client);
+        QFETCH(bool, busy);
+        ServiceThread svc;
+        const QString op = client == "picture" ? "images" : client == "plain" ? "login" : "getContest";
+        svc.run([&](TestService &s) { s.setStreamedReply(op, -1); });
+        const qint64 before = residentBytes();
+        const bool peakReset = resetPeakResident();
+        QElapsedTimer clock;
+        clock.start();
+        QObject caller;
+        QString error;
+        bool done = false;
+        std::unique_ptr<QNetworkAccessManager> nam;
+        QNetworkReply *picture = nullptr;
+        if (client == "api") {
+            (new ApiService(&caller))->getContest("live", 101, [&](const ApiResult<ContentModel> &r) {
+                error = r.error;
+                done = true;
+            });
+        } else if (client == "plain") {
+            HTTPHandler::request(RequestType::POST, ServiceConfig::apiBaseUrl().toString() + "login",
+                                 [&](const Json &) {
+                                     // The plain client tells a reply it could not read.
+                                     if (HTTPHandler::failure() == HTTPHandler::Failure::Unreadable)
+                                         error = RequestTimeout::tooLargeMessage();
+                                     done = true;
+                                 }, Json::object(), &caller);
+        } else {
+            nam = std::make_unique<QNetworkAccessManager>();
+            picture = nam->get(QNetworkRequest(QUrl(ServiceConfig::advertBaseUrl().toString() + "big.png")));
+            RequestTimeout::arm(picture, RequestTimeout::kMaxPictureBytes);
+            QObject::connect(picture, &QNetworkReply::finished, &caller, [&] {
+                error = RequestTimeout::stopMessage(picture);
+                done = true;
+            });
+        }
+        if (busy) {
+            // Once the reply flows, this thread is held up (as a screen's layout or a parse
+            // would hold it) while the network thread goes on reading.
+            QTRY_VERIFY_WITH_TIMEOUT(svc.requestCount() > 0, answerWaitMs());
+            QThread::msleep(1000);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(done, answerWaitMs());
+        const qint64 stoppedAfterMs = clock.elapsed();
+        QCOMPARE(error, client == "picture" ? RequestTimeout::tooLargeMessage(RequestTimeout::kMaxPictureBytes)
+                                            : RequestTimeout::tooLargeMessage());
+        const qint64 peak = peakReset ? peakResidentBytes() : residentBytes();
+        QTRY_COMPARE_WITH_TIMEOUT(svc.openStreams(), 0, 10000);
+        delete picture;
+        nam.reset();
+        const qint64 after = residentBytes();
+        qInfo("stopped after %lld ms; resident memory %.1f MB before, highest %.1f MB, %.1f MB after",
+              stoppedAfterMs, before / 1048576.0, peak / 1048576.0, after / 1048576.0);
+        QVERIFY2(peak - before < 64 * 1024 * 1024, qPrintable(QString::number(peak - before)));
+        QVERIFY2(after - before < 16 * 1024 * 1024, qPrintable(QString::number(after - before)));
     }
 
     // A reply under the size bound can still hold a million small elements. Each list
