@@ -428,7 +428,8 @@ Item {
             signIn()
             var name = "Adaeze Chiamaka ".repeat(60)
             ScoreBox.put("fullname", name)
-            var bar = topBarComponent.createObject(host, { width: host.width, nameLabel: name })
+            // Outside a window the bar measures itself.
+            var bar = topBarComponent.createObject(null, { width: 1280, nameLabel: name })
             var welcome = findNamed(bar, "welcomeLine")
             verify(welcome.visible)
             tryVerify(function() { return welcome.truncated })

@@ -411,9 +411,10 @@ void ApiService::updateProfile(const QVariant &userId, const QString &fullName,
         if (box && record && accepted) {
             // The record must be the student's own: the session never takes another
             // student's details, and its id never comes from this reply.
+            // A record that names no usable id names no other student either.
             auto id = record->find("id");
             const auto recordId = id == record->end() ? std::nullopt : AppNetwork::studentId(*id);
-            if (!recordId || recordId != student) {
+            if (recordId && recordId != student) {
                 qWarning().noquote() << "update_profile: refused a reply whose record is not the signed-in student's"
                                      << "(id" << (id == record->end() ? QStringLiteral("absent") : plainText(*id).left(32))
                                      << "); the session is unchanged";

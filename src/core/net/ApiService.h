@@ -79,9 +79,9 @@ public:
     // Multipart form; an empty `pictureFile` sends "profile_img" as an empty text field.
     // On success with the reply's "status" 200 writes the first "result" record, when
     // there is one, into the box "score" ("user_id" excepted: the session keeps its
-    // id); a reply without one is still a success. A record that is not the signed-in
-    // student's (the box's "user_id", else `userId`) is refused: logged, nothing
-    // written, and the request fails as an unreadable reply.
+    // id); a reply without one is still a success. A record whose id names another student
+    // than the signed-in one (the box's "user_id", else `userId`) is refused: logged,
+    // nothing written, and the request fails as an unreadable reply.
     void updateProfile(const QVariant &userId, const QString &fullName, const QString &mobileNumber,
                        const QVariant &levelId, const QString &pictureFile,
                        Callback<SuccessModel> done);

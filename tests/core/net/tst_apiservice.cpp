@@ -326,7 +326,7 @@ private slots:
 
     // The session of student 101 changes only for an accepted update of 101's own
     // record; the reply never sets "user_id". A refused update keeps the box whatever
-    // record it carries; another student's record (or one without an id) is refused.
+    // record it carries; another student's record is refused.
     void updateProfileKeepsTheSessionUnlessAccepted_data()
     {
         QTest::addColumn<int>("status");
@@ -337,7 +337,7 @@ private slots:
         QTest::newRow("refused, own record") << 401 << QByteArray("101") << "-" << false;
         QTest::newRow("accepted, another student's record") << 200 << QByteArray("102") << unreadable << false;
         QTest::newRow("accepted, another student's id as text") << 200 << QByteArray(R"("102")") << unreadable << false;
-        QTest::newRow("accepted, record without an id") << 200 << QByteArray() << unreadable << false;
+        QTest::newRow("accepted, record without an id") << 200 << QByteArray() << "-" << true;
         QTest::newRow("accepted, own id as text") << 200 << QByteArray(R"("101")") << "-" << true;
     }
     void updateProfileKeepsTheSessionUnlessAccepted()
@@ -604,6 +604,36 @@ private slots:
         // The reply's text is held a few times over (service, transport, client) and the
         // parse keeps 10,000 elements: far under the gigabytes of a million built.
         QVERIFY2(peak - before < 64 * 1024 * 1024, qPrintable(QString::number(peak - before)));
+    }
+
+    // A contest whose questions are longer than any real one (1 MB each, in one word or
+    // in rich text) is refused as unreadable, whole, before anything is laid out; the
+    // memory it takes stays small.
+    void overlongQuestionsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("question");
+        QTest::addColumn<QByteArray>("option");
+        const QByteArray mb(1024 * 1024, 'w');
+        QTest::newRow("1 MB of one word") << mb << QByteArray("a");
+        QTest::newRow("1 MB of rich text") << QByteArray("<b>x</b> ").repeated(1024 * 1024 / 9) << QByteArray("a");
+        QTest::newRow("an option of 1 MB") << QByteArray("Q") << mb;
+    }
+    void overlongQuestionsAreRefused()
+    {
+        QFETCH(QByteArray, question);
+        QFETCH(QByteArray, option);
+        ServiceFixture svc;
+        const QByteArray row = "{\"id\":1,\"question\":\"" + question + "\",\"options\":[\"\",\"a\",\"" + option + "\"]}";
+        svc->setReply("question_by_contest", 200, replyWithList("questionresult", 12, row));
+        const qint64 before = residentBytes();
+        const bool peakReset = resetPeakResident();
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(invoke("question_by_contest"), unreadable);
+        const qint64 peak = peakReset ? peakResidentBytes() : residentBytes();
+        qInfo("refused after %lld ms; resident memory %.1f MB before, highest %.1f MB", clock.elapsed(),
+              before / 1048576.0, peak / 1048576.0);
+        QVERIFY2(peak - before < 300 * 1024 * 1024, qPrintable(QString::number(peak - before)));
     }
 
     // A reply that would keep more values than the bound even after its lists are cut
