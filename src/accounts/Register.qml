@@ -106,8 +106,14 @@ Page {
                 fillMode: Image.Stretch
 
                 // The picture's dot pattern would show behind the fields and texts; a white
-                // wash over it keeps the panel plain white.
-                Rectangle { objectName: "panelWash"; anchors.fill: parent; color: "white"; opacity: 0.92 }
+                // wash over it keeps the panel plain white. Offline the panel itself turns
+                // dark, so that the white offline notice reads on it.
+                Rectangle {
+                    objectName: "panelWash"
+                    anchors.fill: parent
+                    color: page.online === false ? "#0F5A56" : "white"
+                    opacity: page.online === false ? 1 : 0.92
+                }
 
                 Text {
                     id: loadingText
@@ -120,22 +126,16 @@ Page {
                     font.pixelSize: 16
                 }
 
-                // The offline notice draws in white: it sits on a dark card here.
-                Rectangle {
+                // The offline notice, white on the panel, its back arrow in the panel's
+                // top left corner.
+                NoInternet3 {
                     id: offline
                     objectName: "registerOffline"
-                    anchors.centerIn: parent
                     visible: page.online === false
-                    implicitHeight: noInternet.implicitHeight + 32
-                    width: Math.min(parent.width - 32, 360)
-                    height: implicitHeight
-                    radius: 12
-                    color: "#0F5A56"
-                    NoInternet3 {
-                        id: noInternet
-                        anchors.centerIn: parent
-                        width: parent.width
-                    }
+                    x: 12
+                    y: 12
+                    width: parent.width - 24
+                    height: parent.height - 24
                 }
 
                 Column {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import Quillmere.Contests
 import Quillmere.Core
 import Quillmere.Platform
 import Quillmere.TestSupport
@@ -31,6 +32,9 @@ Item {
         function onPopRequested() { if (stack.depth > 1) stack.pop(StackView.Immediate) }
     }
 
+    Component { id: liveCard; LiveContestCard { } }
+    Component { id: endedCard; EndedContestCard { } }
+
     TestCase {
         id: test
         name: "ContestScreens"
@@ -49,6 +53,26 @@ Item {
         function cleanup() {
             stack.clear(StackView.Immediate)
             TestServer.stop()
+        }
+
+        // A live or an ended card taller than its rows shares the spare height out
+        // between them: no one band holds it all.
+        function test_cardsSpreadTheirSpareHeight_data() {
+            return [ { tag: "live", component: liveCard, rows: ["liveButtonRow", "liveWinners", "liveDivider"] },
+                     { tag: "ended", component: endedCard, rows: ["endedWinners", "endedDivider", "endedLinks"] } ]
+        }
+        function test_cardsSpreadTheirSpareHeight(data) {
+            var card = createTemporaryObject(data.component, root, { width: 380, height: 220,
+                                                                     row: { prize: "N5,000", name: "Bola Ade" } })
+            verify(card)
+            var gaps = []
+            for (var i = 1; i < data.rows.length; ++i) {
+                var above = child(card, data.rows[i - 1])
+                var below = child(card, data.rows[i])
+                gaps.push(below.mapToItem(card, 0, 0).y - above.mapToItem(card, 0, above.height).y)
+            }
+            verify(gaps[0] > 20, "gaps " + gaps)
+            verify(Math.abs(gaps[0] - gaps[1]) <= 1, "gaps " + gaps)
         }
 
         function openHub(windows) {
