@@ -487,6 +487,41 @@ Item {
             bar.destroy()
         }
 
+        // A long name (a session name may hold 1,000 characters) is elided where a hub
+        // greets the student: it never pushes the bar's other items off the window.
+        function test_longNameIsElided() {
+            signIn()
+            var name = "Adaeze Chiamaka ".repeat(60)
+            ScoreBox.put("fullname", name)
+            // Outside a window the bar measures itself.
+            var bar = topBarComponent.createObject(null, { width: 1280, nameLabel: name })
+            var welcome = findNamed(bar, "welcomeLine")
+            verify(welcome.visible)
+            tryVerify(function() { return welcome.truncated })
+            verify(welcome.x + welcome.width <= bar.width)
+            var label = findNamed(bar, "nameLabel")
+            verify(label.truncated)
+            var menu = findNamed(bar, "accountMenuButton")
+            verify(menu.x + menu.width <= bar.width)
+            bar.destroy()
+
+            Platform.setWindowsLayout(false)
+            Navigator.replaceAll("Home")
+            tryCompare(Navigator, "currentName", "Home")
+            var home = stack.currentItem
+            var fullName = findNamed(home, "fullName")
+            tryVerify(function() { return fullName.truncated })
+            verify(fullName.mapToItem(home, fullName.width, 0).x <= home.width)
+            var drawer = findChild(home, "drawer")
+            drawer.open()
+            tryCompare(drawer, "opened", true)
+            var drawerName = findNamed(drawer.contentItem, "drawerName")
+            verify(drawerName.truncated)
+            verify(drawerName.width <= drawer.width)
+            drawer.close()
+            tryCompare(drawer, "opened", false)
+        }
+
         // The phone hub loads the profile and registers the device token of a signed-in
         // student only: an id of 0, "0" or none asks the service for nothing.
         function test_homeLoadsTheProfileOfASignedInStudentOnly_data() {
