@@ -204,38 +204,23 @@ Page {
                     }
                     Divider { }
 
-                    // The password, with an eye of its own (not the sign-in screen's flag).
-                    TextField {
+                    // The password, with an eye of its own (not the sign-in screen's flag);
+                    // its label stays above the text once typed into, as the other fields'.
+                    MyTextField {
                         id: passwordField
                         objectName: "passwordField"
                         width: parent.width
-                        placeholderText: "Password"
-                        placeholderTextColor: "#673AB7"
-                        color: "black"
-                        font.family: AppTheme.fontFamily
+                        label: "Password"
+                        icon: "visibility_off"
+                        iconColor: "#7E57C2"
                         Accessible.name: "Password"
-                        echoMode: registerState.obscurePassword ? TextInput.Password : TextInput.Normal
+                        hideText: registerState.obscurePassword
                         passwordCharacter: "•"
-                        inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-                                          | (registerState.obscurePassword ? Qt.ImhHiddenText : Qt.ImhNone)
-                        leftPadding: 44
+                        keyboardType: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+                                      | (registerState.obscurePassword ? Qt.ImhHiddenText : Qt.ImhNone)
                         rightPadding: eye.width + 8
                         text: registerState.password
                         onTextChanged: registerState.password = text
-                        background: Rectangle {
-                            implicitHeight: 48
-                            radius: 4
-                            color: "transparent"
-                            border.width: 1
-                            border.color: passwordField.activeFocus ? "#9575CD" : "black"
-                        }
-                        AppIcon {
-                            x: 12
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 20; height: 20; size: 20
-                            name: "visibility_off"
-                            color: "#7E57C2"
-                        }
                         IconButton {
                             id: eye
                             objectName: "registerEyeButton"

@@ -50,6 +50,17 @@ Page {
             friendRoute.close()
     }
 
+    // A won game (NEXT on the ladder of the fifteenth question) says that it is over:
+    // the ladder fills the window, so the game offers its own way on.
+    property alias overRoute: wonEnd.route
+    MillionaireWonEnd {
+        id: wonEnd
+        context: page
+        game: page.game
+        windowsLayout: false
+        onShowing: page.closeLifelines()
+    }
+
     Component.onCompleted: {
         if (game.layout !== MillionaireGame.Phone)
             game.layout = MillionaireGame.Phone

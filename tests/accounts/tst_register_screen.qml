@@ -300,6 +300,21 @@ Item {
             compare(child("userNameField").text, "DEMO")
         }
 
+        // A field typed into keeps its name in view above the text.
+        function test_labelsStayOnceTyped_data() {
+            return [{ tag: "username", field: "userNameField", label: "Username" },
+                    { tag: "password", field: "passwordField", label: "Password" }]
+        }
+        function test_labelsStayOnceTyped(data) {
+            var field = child(data.field)
+            field.text = "secret12"
+            var label = findChild(field, "raisedLabel")
+            verify(label, "no label of its own")
+            verify(label.visible)
+            compare(label.text, data.label)
+            verify(label.width > 0 && label.height > 0)
+        }
+
         function test_passwordEyeIsTheScreensOwn() {
             var field = child("passwordField")
             var shared = GetQuestionProvider.obscured
