@@ -260,9 +260,9 @@ public:
 private:
     // Well under the parser's own nesting bound.
     static constexpr int kMaxDepth = 512;
-    // Plain numbers this long are still finite; longer ones, and exponents, are left to
-    // the full parse, which rejects the out-of-range ones.
-    static constexpr qsizetype kMaxNumber = 300;
+    // Plain numbers up to this length are well within range; longer ones, and
+    // exponents, are left to the full parse, which rejects the out-of-range ones.
+    static constexpr qsizetype kMaxNumber = 40;
 
     const char *p;
     const char *const e;

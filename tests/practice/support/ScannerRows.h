@@ -38,6 +38,7 @@ inline void addScannerRows()
         row("bare minus", QByteArray(bank).replace("-2.5", "-"), "8", false);
         row("bare point", QByteArray(bank).replace("-2.5", "2."), "8", false);
         row("exponent", QByteArray(bank).replace("-2.5", "1e400"), "8", false);
+    row("long number", QByteArray(bank).replace("-2.5", QByteArray(400, '9')), "8", false);
         row("trailing comma", QByteArray(bank).replace("null,{}", "null,{},"), "8", false);
         row("misspelt literal", QByteArray(bank).replace("true", "ture"), "8", false);
         row("top-level list", "[" + bank + "]", "8", false);
