@@ -388,10 +388,12 @@ bool TestService::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
     const Reply reply = answer(r, args, script);
 
     const QString operation = r.operation;
-    auto respond = [this, reply, operation](QHttpServerResponder &responder) {
+    auto respond = [this, reply, operation, socket = QPointer<QTcpSocket>(socket)](QHttpServerResponder &responder) {
         responder.write(reply.body, reply.contentType,
                         static_cast<QHttpServerResponder::StatusCode>(reply.status));
         m_replied[operation] += 1;
+        if (auto *guard = RequestGuard::of(socket))
+            guard->replied();
     };
     if (script.delayMs > 0) {
         auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
@@ -461,6 +463,8 @@ void TestService::missingHandler(const QHttpServerRequest &request, QTcpSocket *
     if (auto *guard = RequestGuard::of(socket))
         guard->requestTaken();
     makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+    if (auto *guard = RequestGuard::of(socket))
+        guard->replied();
 }
 
 TestService::Reply TestService::applyFault(const QString &operation, const Script &script,
