@@ -36,6 +36,7 @@ RequestGuard::RequestGuard(QTcpSocket *socket, qint64 *pending, Timing timing)
     : QObject(socket), m_socket(socket), m_pending(pending), m_stall(new QTimer(this)), m_deadline(new QTimer(this))
 {
     socket->setProperty(guardProperty, QVariant::fromValue<QObject *>(this));
+    socket->setReadBufferSize(kReadBytes);
     m_heard.start();
     m_stall->setSingleShot(true);
     m_stall->setInterval(timing.stallMs);
@@ -128,6 +129,15 @@ void RequestGuard::readable()
         m_socket->skip(m_socket->bytesAvailable());
         return;
     }
+    if (m_socket->bytesToWrite() > kMaxUnreadBytes) {
+        drop(); // it asks and asks, and reads nothing
+        return;
+    }
+    // What the parser took in earlier reads it keeps in its request; its read
+    // transaction need not keep it a second time (it is rolled back only to hand a
+    // connection to a WebSocket server, which this service has not).
+    if (m_socket->isTransactionStarted())
+        m_socket->commitTransaction();
     // The bytes not read yet are those the parser is about to take.
     const QByteArray data = m_socket->peek(m_socket->bytesAvailable());
     if (data.isEmpty())

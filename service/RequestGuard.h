@@ -22,7 +22,8 @@ class QTimer;
 // not whole kRequestMs after its first byte (408) gets that answer at once and its
 // connection is closed: what is still on its way is dropped unread and never reaches
 // the parser. A connection with no request under way that sends nothing for kStallMs
-// is closed without an answer.
+// is closed without an answer, and so is one that goes on asking while more than
+// kMaxUnreadBytes of its answers wait for it to read them.
 //
 // The guard counts from the end of one request (handed over) to the next, so a client
 // that pipelines requests has them counted together. While a request is being
@@ -39,10 +40,15 @@ public:
     static constexpr qint64 kMaxPendingBytes = 64 * 1024 * 1024;
     static constexpr int kStallMs = 15000;
     static constexpr int kRequestMs = 60000;
-    // How long a refused connection is read (and dropped) before it is closed, and how
-    // much of what it sends meanwhile is read at a time.
-    static constexpr int kLingerMs = 2000;
+    // How much of what a connection sends is read at a time (the rest waits in the
+    // system's buffers), and of what a refused one still sends.
+    static constexpr qint64 kReadBytes = 256 * 1024;
     static constexpr qint64 kLingerReadBytes = 64 * 1024;
+    // How long a refused connection is read (and dropped) before it is closed.
+    static constexpr int kLingerMs = 2000;
+    // Answers written and not yet taken by a client that goes on asking: past this, it
+    // is closed.
+    static constexpr qint64 kMaxUnreadBytes = 16 * 1024 * 1024;
 
     struct Timing
     {

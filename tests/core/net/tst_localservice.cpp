@@ -484,6 +484,20 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(svc->pendingRequestBytes(), 0, 10000);
     }
 
+    // A client that asks and asks and reads none of the answers is closed before they
+    // pile up.
+    void clientsThatReadNothingAreClosed()
+    {
+        ServiceFixture svc;
+        const qint64 before = residentBytes();
+        DeafSender sender(svc->port(), QByteArray(), "GET /images/Advert/advert1.jpg HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        QTRY_VERIFY_WITH_TIMEOUT(sender.done() || residentBytes() - before > 256 * 1024 * 1024, 20000);
+        QVERIFY2(residentBytes() - before < 64 * 1024 * 1024, qPrintable(QString::number(residentBytes() - before)));
+        QVERIFY(sender.done());
+        QVERIFY(svc->repliedCount("images") > 100);
+        stillAnswers(svc);
+    }
+
     // A connection that asks nothing is closed once it has been quiet for the stall
     // time, so is one that was answered, and one that trickles its request is refused
     // once the time of a whole request is over.
