@@ -338,7 +338,7 @@ private slots:
                                                 << QByteArray();
         QTest::newRow("PNG cut short") << QByteArray("x.png") << png.chopped(1) << QByteArray();
         QByteArray brokenChunk = png;
-        brokenChunk[20] = char(brokenChunk[20] ^ 1); // the IHDR's height, under its CRC
+        brokenChunk[23] = char(brokenChunk[23] ^ 1); // the IHDR's height (16 to 17), under its CRC
         QTest::newRow("PNG with a broken chunk") << QByteArray("x.png") << brokenChunk << QByteArray();
         QTest::newRow("JPEG, then junk") << QByteArray("x.jpg") << jpeg + QByteArray(1000, 'j') << QByteArray();
         const QByteArray bmp = saved(QImage(16, 16, QImage::Format_RGB32), "BMP");
