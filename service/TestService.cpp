@@ -287,6 +287,12 @@ void TestService::setReply(const QString &operation, const Json &body, int httpS
     setReply(operation, httpStatus, dump(body));
 }
 
+void TestService::setRedirect(const QString &operation, const QUrl &location, int httpStatus)
+{
+    setReply(operation, httpStatus, QByteArray(), "text/plain");
+    m_scripts[operation].reply.location = location.toEncoded();
+}
+
 void TestService::setDelay(const QString &operation, int ms)
 {
     m_scripts[operation].delayMs = ms;
@@ -389,8 +395,11 @@ bool TestService::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
 
     const QString operation = r.operation;
     auto respond = [this, reply, operation, socket = QPointer<QTcpSocket>(socket)](QHttpServerResponder &responder) {
-        responder.write(reply.body, reply.contentType,
-                        static_cast<QHttpServerResponder::StatusCode>(reply.status));
+        const auto status = static_cast<QHttpServerResponder::StatusCode>(reply.status);
+        if (reply.location.isEmpty())
+            responder.write(reply.body, reply.contentType, status);
+        else
+            responder.write(reply.body, {{"Content-Type", reply.contentType}, {"Location", reply.location}}, status);
         m_replied[operation] += 1;
         if (auto *guard = RequestGuard::of(socket))
             guard->replied();

@@ -97,6 +97,8 @@ public:
     void setReply(const QString &operation, int httpStatus, const QByteArray &body,
                   const QByteArray &contentType = "application/json");
     void setReply(const QString &operation, const Json &body, int httpStatus = 200);
+    // A redirect to `location` (any address, another host's too), with no body.
+    void setRedirect(const QString &operation, const QUrl &location, int httpStatus = 302);
     // Answers this operation only after `ms` milliseconds.
     void setDelay(const QString &operation, int ms);
     void clearScripts();
@@ -171,6 +173,7 @@ private:
         int status = 200;
         QByteArray body;
         QByteArray contentType = "application/json";
+        QByteArray location; // a Location header, when not empty
     };
     struct Script
     {

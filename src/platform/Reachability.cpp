@@ -63,13 +63,19 @@ void NetworkInformationSource::currentKind(std::function<void(ConnectionKind, QS
 
 namespace {
 QPointer<Reachability> s_reachability;
+QPointer<Reachability> s_fallback;
 }
 
 Reachability *Reachability::instance()
 {
     if (!s_reachability)
-        s_reachability = new SystemReachability;
+        return s_fallback ? s_fallback.data() : (s_reachability = new SystemReachability).data();
     return s_reachability;
+}
+
+void Reachability::setFallback(Reachability *reachability)
+{
+    s_fallback = reachability;
 }
 
 void Reachability::setInstance(Reachability *reachability)

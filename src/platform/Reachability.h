@@ -76,6 +76,10 @@ public:
     // The process-wide instance (the system one unless a test installed its own).
     static Reachability *instance();
     static void setInstance(Reachability *reachability);
+    // What instance() answers while no instance is set (nullptr: the system one with
+    // the targets of the build configuration). A test run sets one whose targets are
+    // its own, so that none of its tests reaches the built-in ones.
+    static void setFallback(Reachability *reachability);
 };
 
 // TCP connection attempts. The probe connects to the host and port of its target URL

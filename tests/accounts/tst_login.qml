@@ -29,6 +29,8 @@ Item {
         function onPopRequested() { if (stack.depth > 1) stack.pop(StackView.Immediate) }
     }
 
+    SignalSpy { id: snackBars; target: Utility; signalName: "snackBarRequested" }
+
     TestCase {
         name: "Login"
         when: windowShown
@@ -122,9 +124,13 @@ Item {
             compare(button.text, "No Internet")
             compare(button.width, Math.max(button.implicitWidth, root.width / 1.4))
             var count = Utility.snackBarCount
+            snackBars.clear()
             mouseClick(button)
             compare(Utility.snackBarCount, count + 1)
             compare(Utility.lastSnackBar, "No Interent connection in your device")
+            // shown for 4 seconds
+            compare(snackBars.count, 1)
+            compare(snackBars.signalArguments[0][1], 4000)
             wait(50)
             compare(TestServer.requestCount("login"), 0)
             compare(Navigator.currentName, "Login")

@@ -804,9 +804,11 @@ private slots:
         }
         QCOMPARE(r->game.questionIndex(), 2);
         r->game.answer(rightPlace(r->game));
-        r->random.m_script = {3, 2, 1, 2}; // the option shuffle, then the index draw
+        // The option shuffle, then the index draw: 1, and one further is 2. Staying on
+        // the drawn index would show 1, and not drawing at all would wrap to 0.
+        r->random.m_script = {3, 2, 1, 1};
         r->game.nextQuestion();
-        QCOMPARE(r->game.questionIndex(), 0);
+        QCOMPARE(r->game.questionIndex(), 2);
         QCOMPARE(r->game.questionNumber(), 2);
 
         auto one = make(MillionaireGame::Phone, questions(1));

@@ -31,6 +31,7 @@ Item {
     }
 
     Component { id: topBarComponent; TopAppBar {} }
+    SignalSpy { id: keptSpy; signalName: "kept" }
 
     TestCase {
         name: "ShellScreens"
@@ -357,6 +358,59 @@ Item {
             compare(frame.width, band.width)
             // and it reaches down to the band
             compare(f.y + frame.height, b.y)
+        }
+
+        // An advert of the service is fetched once, drawn and kept in the cache; one that
+        // answers a redirect (here to a picture of the same service) is neither followed
+        // nor kept, and leaves the placeholder without a warning.
+        function test_advertFetchedOnceDrawnAndKept_data() {
+            return [{ tag: "picture", redirect: false }, { tag: "redirect", redirect: true }]
+        }
+        function test_advertFetchedOnceDrawnAndKept(data) {
+            Platform.setWindowsLayout(true)
+            signIn()
+            tryVerify(function() { return TestServer.openRequests() === 0 }, 10000)
+            verify(TestServer.start())
+            // One advert, whose list waits until the test has given the carousel a cache
+            // of its own.
+            TestServer.setReply("advert", 200, JSON.stringify({
+                status: 200, message: "Adverts", advertResult: [{ id: 1, images: "advert1.jpg" }] }))
+            TestServer.setDelay("advert", 300)
+            if (data.redirect)
+                TestServer.setRedirect("images", "http://127.0.0.1:" + TestServer.port() + "/images/profile/demo_101.png")
+            Navigator.replaceAll("DesktopDasboardApp")
+            tryCompare(Navigator, "currentName", "DesktopDasboardApp")
+            var home = null
+            tryVerify(function() { home = findNamed(stack.currentItem, "DesktopHome"); return home !== null })
+            var state = home.homeState
+            // A folder of its own inside the hub's cache, once the hub has made that.
+            tryVerify(function() { return state.cacheFolder !== "" })
+            state.cacheFolder = state.cacheFolder + "/" + data.tag
+            keptSpy.target = state
+            keptSpy.clear()
+            tryVerify(function() { return state.adverts.length === 1 }, 10000)
+            compare(state.pages.length, 1)
+            compare(state.pages[0].kind, "download")
+            var frame = null
+            tryVerify(function() { frame = findNamed(home, "advertFrame"); return frame !== null })
+            if (data.redirect) {
+                tryCompare(findNamed(frame, "advertPlaceholder"), "visible", true, 10000)
+                compare(TestServer.requestCount("profile_images"), 0)
+                compare(keptSpy.count, 0)
+            } else {
+                tryCompare(keptSpy, "count", 1, 10000)
+                compare(keptSpy.signalArguments[0][0], 0)
+                compare(keptSpy.signalArguments[0][1], true)
+                tryCompare(findNamed(frame, "advertPicture"), "status", Image.Ready, 10000)
+                verify(!findNamed(frame, "advertPlaceholder").visible)
+            }
+            // One fetch: the picture drawn is the one kept.
+            compare(TestServer.requestCount("images"), 1)
+            state.refreshFiles()
+            compare(state.cachedFiles.length, data.redirect ? 0 : 1)
+            stack.clear(StackView.Immediate)
+            tryVerify(function() { return TestServer.openRequests() === 0 }, 10000)
+            TestServer.stop()
         }
 
         function test_activityOpensWithoutHover() {

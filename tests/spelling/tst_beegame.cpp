@@ -339,12 +339,18 @@ private slots:
         QCOMPARE(g.count("Attempt"), 1);
 
         // while the row is revealed letters are neither shown nor passed on, and
-        // backspace changes nothing on the board
+        // backspace changes nothing on the board: not the tiles still to turn, nor,
+        // once the reveal is over, the row it revealed
         g.type("S");
         g.press(BeeInput::BackSpace);
         QCOMPARE(g.row(1), QStringLiteral("....."));
         QCOMPARE(g.checker.currentGuess(), QString());
-        QCOMPARE(g.states(0)[0], 1);
+        QCOMPARE(g.row(0), QStringLiteral("CRANE"));
+        QCOMPARE(g.states(0), (QList<int> {1, 3, 3, 3, 3}));
+        g.timer.advance(5 * 950);
+        QVERIFY(!g.board.isRevealing());
+        QCOMPARE(g.row(0), QStringLiteral("CRANE"));
+        QCOMPARE(g.states(0), (QList<int> {1, 1, 1, 1, 1}));
     }
 
     void hiddenWordIsAlwaysAccepted()

@@ -6,6 +6,7 @@
 
 #include "Reachability.h"
 #include "ServiceFixture.h"
+#include "TestIsolation.h"
 #include "net/AppNetwork.h"
 #include "net/ServiceReplies.h"
 
@@ -120,6 +121,17 @@ void QmlTestService::setDelay(const QString &operation, int ms)
 {
     if (m_fixture)
         (*m_fixture)->setDelay(operation, ms);
+}
+
+void QmlTestService::setRedirect(const QString &operation, const QString &location)
+{
+    if (m_fixture)
+        (*m_fixture)->setRedirect(operation, QUrl(location));
+}
+
+int QmlTestService::closedPort() const
+{
+    return TestIsolation::closedPort();
 }
 
 int QmlTestService::openRequests() const

@@ -38,6 +38,10 @@ public:
     Q_INVOKABLE bool setFault(const QString &operation, const QString &fault, int httpStatus = 500);
     Q_INVOKABLE void setReply(const QString &operation, int httpStatus, const QString &body);
     Q_INVOKABLE void setDelay(const QString &operation, int ms);
+    // The operation answers a redirect (302) to `location`.
+    Q_INVOKABLE void setRedirect(const QString &operation, const QString &location);
+    // The port of 127.0.0.1 where nothing listens, which the clients fall back to.
+    Q_INVOKABLE int closedPort() const;
     // A fixed answer of the reachability check made before registration and feedback,
     // until stop() (which returns to the system's check).
     Q_INVOKABLE void setReachable(bool reachable);

@@ -22,14 +22,19 @@
 #include <QtQml/qqml.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <QtTest/qtestcase.h>
+#include <QQmlComponent>
+#include <QQmlEngine>
 // QtTest keeps the messages a test said it expects (ignoreWarning) in a list of its
 // own and swallows each one it meets; that list's length is the only public trace.
+// Its message handler hands nothing on and may be called only while it logs.
 class QTestLog
 {
 public:
     static int unhandledIgnoreMessages();
+    static bool hasLoggers();
 };
 
 class QmlWarningGate : public QObject
@@ -43,13 +48,36 @@ public:
         return gate;
     }
 
-    // Puts the gate in front of the message handler installed now. Safe to call again
-    // (each call moves the gate in front of whatever was installed since).
+    // Puts the gate in front of the message handler installed now (the one every
+    // message goes on to). Safe to call again.
     void install()
     {
         QtMessageHandler previous = qInstallMessageHandler(&QmlWarningGate::handle);
         if (previous != &QmlWarningGate::handle)
             m_next = previous;
+    }
+
+    // For a Qt Quick Test run, before its first TestCase starts: QtTest's handler,
+    // which TestCase puts in place when it starts and which hands no message on, is put
+    // in place now (through TestResult, as TestCase does; TestCase then finds it
+    // started), and the gate in front of it. So a warning raised while a test runs
+    // reaches the gate too, and QtTest's ignoreWarning still sees every message. Once
+    // QtTest has stopped logging, messages go to the handler that was there before.
+    void installInFrontOfQtTest(QQmlEngine *engine)
+    {
+        install();
+        QQmlComponent component(engine);
+        component.setData("import QtTest\nTestResult {}", QUrl());
+        QObject *result = component.create();
+        if (!result || !QMetaObject::invokeMethod(result, "startLogging")) {
+            std::fprintf(stderr, "QML warning gate: QtTest's log could not be started: %s\n",
+                         qPrintable(component.errorString()));
+            std::abort();
+        }
+        result->setParent(this);
+        QtMessageHandler qtest = qInstallMessageHandler(&QmlWarningGate::handle);
+        if (qtest != &QmlWarningGate::handle)
+            m_qtest = qtest;
     }
 
     // Where the warnings are attributed ("windows/login" in the tour); the test
@@ -125,7 +153,9 @@ private:
         QmlWarningGate *gate = instance();
         const bool fromQml = isQmlWarning(type, context, message);
         const int before = QTestLog::unhandledIgnoreMessages();
-        if (gate->m_next)
+        if (gate->m_qtest && QTestLog::hasLoggers())
+            gate->m_qtest(type, context, message);
+        else if (gate->m_next)
             gate->m_next(type, context, message);
         else
             std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
@@ -157,6 +187,7 @@ private:
     }
 
     QtMessageHandler m_next = nullptr;
+    QtMessageHandler m_qtest = nullptr;
     mutable QMutex m_mutex;
     QString m_scope;
     QList<QRegularExpression> m_expected;

@@ -5,6 +5,7 @@
 #include "QmlWarningGate.h"
 
 #include "QmlTestService.h"
+#include "TestIsolation.h"
 #include "TestFixtures.h"
 #include "box/Box.h"
 
@@ -16,6 +17,9 @@ public slots:
     void applicationAvailable()
     {
         QQuickStyle::setStyle(QStringLiteral("Basic"));
+        // Before any client exists: what a test reaches without a service of its own
+        // is a closed port, never the built-in address.
+        TestIsolation::install();
         TestFixtures::freshScoreBox();
         TestFixtures::tempDatabase();
         // import Quillmere.TestSupport: the test service as TestServer.
@@ -25,8 +29,9 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         TestFixtures::prepareQmlEngine(engine);
-        // In front of QtTest's own handler, which is in place by now.
-        QmlWarningGate::instance()->install();
+        // In front of QtTest's own handler, so that warnings raised while a test runs
+        // fail the run too.
+        QmlWarningGate::instance()->installInFrontOfQtTest(engine);
     }
     void cleanupTestCase()
     {

@@ -80,6 +80,20 @@ TestCase {
         fuzzyCompare(r2.height, 0.055 * H, 0.01)
     }
 
+    // The top rung stands 20 in from both sides of the ladder, whatever the prize.
+    function test_topRungStandsIn_data() {
+        return [ { tag: "still to win", prize: 500 }, { tag: "won", prize: 1000000 } ]
+    }
+    function test_topRungStandsIn(data) {
+        var route = show(data.prize)
+        var ladder = findChild(route, "Timeline")
+        var top = rung(route, 15)
+        var left = top.mapToItem(ladder, 0, 0).x
+        compare(left, 20)
+        compare(ladder.width - (left + top.width), 20)
+        verify(ladder.width > 40)
+    }
+
     function test_writesTheScoreOncePerLadder() {
         var route = show(2000)
         tryVerify(function() { return FakeScores.writes.length === 1 })

@@ -4,6 +4,7 @@
 #include <QtQuickTest/quicktest.h>
 
 #include "QmlWarningGate.h"
+#include "TestIsolation.h"
 
 #include "FakeScoreStore.h"
 #include "box/Box.h"
@@ -18,6 +19,8 @@ public slots:
     void applicationAvailable()
     {
         QQuickStyle::setStyle(QStringLiteral("Basic"));
+        // Before any client exists: no view reaches the built-in service address.
+        TestIsolation::install();
         Box::closeAll();
         Box::openInMemory(QStringLiteral("score"));
         GameScores::setStore(&m_store);
@@ -30,8 +33,9 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        // In front of QtTest's own handler, which is in place by now.
-        QmlWarningGate::instance()->install();
+        // In front of QtTest's own handler, so that warnings raised while a test runs
+        // fail the run too.
+        QmlWarningGate::instance()->installInFrontOfQtTest(engine);
         engine->rootContext()->setContextProperty(QStringLiteral("FakeScores"), &m_store);
     }
     void cleanupTestCase() { Box::closeAll(); }

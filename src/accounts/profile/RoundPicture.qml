@@ -1,5 +1,6 @@
 import QtQuick
 import Quillmere.Accounts
+import Quillmere.Core
 
 // A picture clipped to a circle, filling it (cropped to keep its proportions). While a
 // source loads, or when it is empty or fails to load, the fallback asset is drawn. The

@@ -23,8 +23,14 @@ ContestGame::ContestGame(QObject *parent) : GameObject(parent, kPhoneSeconds)
 {
     m_desktop = !(Platform::instance()->isAndroid() || Platform::instance()->isIos());
     // Each run from full starts the ticking; reaching 0 ends the subject by time.
-    m_core.countdown().onStarted([this] { playTicking(true); });
-    m_core.countdown().onTicked([this] { notify(); });
+    m_core.countdown().onStarted([this] {
+        markSecondStart();
+        playTicking(true);
+    });
+    m_core.countdown().onTicked([this] {
+        markSecondStart();
+        notify();
+    });
     m_core.countdown().onFinished([this] { endSubject(); });
     m_core.watch<ContestGame>(this, {&ContestGame::clockChanged, &ContestGame::questionChanged,
                                      &ContestGame::answerChanged, &ContestGame::outcomeChanged});
@@ -67,6 +73,24 @@ bool ContestGame::leavesApplication(bool desktop, Qt::ApplicationState state, QW
 int ContestGame::usedSeconds(int remaining)
 {
     return qBound(0, kTimeBase - remaining, kTimeBase);
+}
+
+void ContestGame::markSecondStart()
+{
+    m_secondFrom = m_core.time() ? m_core.time()->now() : QDateTime();
+}
+
+int ContestGame::remainingWholeSeconds() const
+{
+    const Countdown &countdown = m_core.countdown();
+    const int whole = countdown.remaining();
+    if (!countdown.running() || !m_secondFrom.isValid() || !m_core.time())
+        return whole;
+    // Part of the second being counted has gone: the countdown's remaining duration is
+    // below its whole seconds, and truncating it drops one more. A tick that is late
+    // still leaves the count within the second it has not yet counted.
+    const qint64 gone = qBound(qint64(0), m_secondFrom.msecsTo(m_core.time()->now()), qint64(999));
+    return int((qint64(whole) * 1000 - gone) / 1000);
 }
 
 // ---- inputs -------------------------------------------------------------------
@@ -257,14 +281,13 @@ QVariantList ContestGame::places() const
 
 ContestReport::Update ContestGame::reportValues() const
 {
-    qsizetype total = 0;
-    for (const QVariantList &l : m_lists)
-        total += l.size();
+    // The service reads both counts as the length of the first subject's list.
+    const QString firstLength = QString::number(listOf(0).size());
     ContestReport::Update u;
     u.contestId = m_contestId;
     u.userId = m_userId;
-    u.questionsAttended = QString::number(m_answers.size());
-    u.totalQuestions = QString::number(total);
+    u.questionsAttended = firstLength;
+    u.totalQuestions = firstLength;
     u.correctAnswers = QString::number(correctAnswers());
     u.questionJson = ContestReport::answersJson(m_answers);
     u.analysisJson = ContestReport::analysisJson(m_analysis);
@@ -451,8 +474,8 @@ void ContestGame::step()
 void ContestGame::recordSubject()
 {
     m_core.cancel(m_stepTimer);
+    const int used = usedSeconds(remainingWholeSeconds());
     m_core.countdown().pause();
-    const int used = usedSeconds(m_core.countdown().remaining());
     m_scores[m_subject] = m_running;
     m_used += used;
     m_analysis.append({ContestReport::idText(m_current.value(QStringLiteral("id"))), subjectName(), m_running, used});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -104,7 +105,8 @@ public:
     // Whether the application counts as left: on desktops only a minimised or hidden
     // window or a hidden or suspended application; on phones every state but active.
     static bool leavesApplication(bool desktop, Qt::ApplicationState state, QWindow::Visibility visibility);
-    // Seconds a subject used: the base 60 minus what the countdown has left, 0 to 60.
+    // Seconds a subject used: the base 60 minus the whole seconds the countdown has
+    // left, 0 to 60.
     static int usedSeconds(int remaining);
 
     Layout layout() const { return m_layout; }
@@ -215,6 +217,10 @@ private:
     void step();
     void endSubject();
     void recordSubject();
+    // The countdown's remaining duration, read from the game's clock, truncated to
+    // whole seconds: one below its count once part of the current second has gone.
+    int remainingWholeSeconds() const;
+    void markSecondStart();
     void sendFinal();
     void sendExit();
     void leave();
@@ -251,6 +257,8 @@ private:
     int m_used = 0;
     bool m_accepting = true;
     bool m_nextShown = false;
+    // When the countdown began to count its current second (start or tick).
+    QDateTime m_secondFrom;
     int m_stepTimer = 0;
     int m_leaveTimer = 0;
     QList<ContestReport::Answer> m_answers;

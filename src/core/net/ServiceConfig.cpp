@@ -5,14 +5,24 @@
 #include "quillmere_config.h"
 
 namespace {
-QUrl &apiUrl()
+QUrl &defaultApiUrl()
 {
     static QUrl url(QString::fromUtf8(QuillmereConfig::apiBaseUrl));
     return url;
 }
-QUrl &advertUrl()
+QUrl &defaultAdvertUrl()
 {
     static QUrl url(QString::fromUtf8(QuillmereConfig::advertBaseUrl));
+    return url;
+}
+QUrl &apiUrl()
+{
+    static QUrl url(defaultApiUrl());
+    return url;
+}
+QUrl &advertUrl()
+{
+    static QUrl url(defaultAdvertUrl());
     return url;
 }
 int &timeoutMs()
@@ -71,9 +81,16 @@ void ServiceConfig::setRequestTimeoutMs(int ms)
 void ServiceConfig::reset()
 {
     timeoutMs() = QuillmereConfig::requestTimeoutMs;
-    apiUrl() = QUrl(QString::fromUtf8(QuillmereConfig::apiBaseUrl));
-    advertUrl() = QUrl(QString::fromUtf8(QuillmereConfig::advertBaseUrl));
+    apiUrl() = defaultApiUrl();
+    advertUrl() = defaultAdvertUrl();
     Q_EMIT instance()->changed();
+}
+
+void ServiceConfig::setDefaults(const QUrl &apiBaseUrl, const QUrl &advertBaseUrl)
+{
+    defaultApiUrl() = apiBaseUrl;
+    defaultAdvertUrl() = advertBaseUrl;
+    reset();
 }
 
 QString ServiceConfig::advertImageUrl(const QString &fileName) const

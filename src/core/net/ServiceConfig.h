@@ -28,8 +28,12 @@ public:
     // The longest wait for one request, in milliseconds (0: no limit).
     static int requestTimeoutMs();
     static void setRequestTimeoutMs(int ms);
-    // Back to the built-in values.
+    // Back to the defaults: the built-in values unless setDefaults changed them.
     static void reset();
+    // The addresses reset() returns to from now on, set at once (a test run points
+    // them at a port of its own where nothing listens, so that no test reaches the
+    // built-in service by falling back to it).
+    static void setDefaults(const QUrl &apiBaseUrl, const QUrl &advertBaseUrl);
 
     static ServiceConfig *instance();
     static ServiceConfig *create(QQmlEngine *, QJSEngine *);

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quillmere.Core
 import Quillmere.Shell
 
 // The advert carousel: one page in view, pages loop, it moves on every 5 seconds and
@@ -34,28 +35,42 @@ ColumnLayout {
             required property int index
             // As wide as the dot band under it: no inset.
             Rectangle {
+                id: frame
                 objectName: "advertFrame"
                 anchors.fill: parent
                 radius: 5
                 clip: true
                 color: "#20000000"
+                // An advert of the service is fetched once, by PictureSource: that one
+                // fetch is drawn and, for a page of kind "download", kept in the cache.
+                // A picture that cannot be had leaves the placeholder, without a warning.
+                readonly property bool fetchedHere: pageItem.modelData.kind === "network"
+                                                    || pageItem.modelData.kind === "download"
+                PictureSource {
+                    id: fetcher
+                    url: frame.fetchedHere ? pageItem.modelData.source : ""
+                    // The carousel is drawn some 1,000 by 480 pixels.
+                    maxSide: 1280
+                    onFetched: (bytes) => {
+                        if (pageItem.modelData.kind === "download" && carousel.homeState)
+                            carousel.homeState.keep(pageItem.index, bytes)
+                    }
+                }
                 Image {
                     id: picture
+                    objectName: "advertPicture"
                     anchors.fill: parent
                     fillMode: Image.PreserveAspectCrop
-                    source: pageItem.modelData.source
+                    source: frame.fetchedHere ? fetcher.source : pageItem.modelData.source
                     // Decoded at the size it is drawn, not at the picture's own.
                     sourceSize.width: width
                     sourceSize.height: height
                     asynchronous: true
-                    onStatusChanged: {
-                        if (status === Image.Ready && pageItem.modelData.kind === "download" && carousel.homeState)
-                            carousel.homeState.download(pageItem.index)
-                    }
                 }
                 Text {
+                    objectName: "advertPlaceholder"
                     anchors.centerIn: parent
-                    visible: picture.status === Image.Error
+                    visible: fetcher.status === PictureSource.Error || picture.status === Image.Error
                     text: "Download image failed."
                     color: "white"
                 }

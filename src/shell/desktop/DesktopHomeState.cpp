@@ -1,12 +1,8 @@
 #include "DesktopHomeState.h"
 
 #include <QDebug>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 
 #include "desktop/AdvertCache.h"
-#include "net/RequestTimeout.h"
 #include "net/ServiceConfig.h"
 #include "quillmere_config.h"
 #include "state/ConnectivityProvider.h"
@@ -47,9 +43,9 @@ void DesktopHomeState::setHighlighted(int h)
 
 void DesktopHomeState::setCacheFolder(const QString &folder)
 {
-    m_folder = folder;
+    m_folder = AdvertCache::ensureFolder(folder);
     m_folderSet = true;
-    recompute();
+    refreshFiles();
 }
 
 QString DesktopHomeState::targetOf(int tile)
@@ -128,24 +124,13 @@ void DesktopHomeState::recompute()
     Q_EMIT pagesChanged();
 }
 
-void DesktopHomeState::download(int page)
+void DesktopHomeState::keep(int page, const QByteArray &bytes)
 {
     if (page < 0 || page >= m_pages.size())
         return;
     const QVariantMap p = m_pages.at(page).toMap();
     if (p.value("kind").toString() != QLatin1String("download"))
         return;
-    if (!m_net)
-        m_net = new QNetworkAccessManager(this);
-    const QString name = p.value("name").toString();
-    QNetworkReply *reply = m_net->get(QNetworkRequest(QUrl(p.value("source").toString())));
-    // A picture download waits no longer than a service request, and is no larger
-    // than a picture of the service.
-    RequestTimeout::arm(reply, RequestTimeout::kMaxPictureBytes);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, page, name] {
-        reply->deleteLater();
-        const bool ok = reply->error() == QNetworkReply::NoError
-            && AdvertCache::store(m_folder, name, reply->readAll());
-        Q_EMIT downloaded(page, ok);
-    });
+    const bool ok = AdvertCache::store(m_folder, p.value("name").toString(), bytes);
+    Q_EMIT kept(page, ok);
 }

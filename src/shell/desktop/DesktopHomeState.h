@@ -8,8 +8,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
-class QNetworkAccessManager;
-
 // The state of the desktop home page: the highlighted tile and the advert carousel's
 // pages. start() loads the adverts, prepares the cache folder and lists it; the pages
 // follow the connectivity state, the cached files and the adverts.
@@ -42,6 +40,7 @@ public:
     QStringList adverts() const { return m_adverts; }
     QStringList cachedFiles() const { return m_cached; }
     QString cacheFolder() const { return m_folder; }
+    // Another cache folder (made when missing, as the default one is), listed at once.
     void setCacheFolder(const QString &folder);
 
     // The target screen of a tile index (0..3), or an empty text.
@@ -55,8 +54,9 @@ public:
     Q_INVOKABLE void setAdverts(const QStringList &images);
     Q_INVOKABLE void refreshFiles();
     Q_INVOKABLE void recompute();
-    // Downloads a page's picture into the cache (pages of kind "download").
-    Q_INVOKABLE void download(int page);
+    // Keeps the picture of a page of kind "download" in the cache: the bytes its view
+    // fetched, which answered 200 and decode as a picture (PictureSource::fetched).
+    Q_INVOKABLE void keep(int page, const QByteArray &bytes);
 
     static void setAdvertFetcher(AdvertFetcher fetcher);
 
@@ -64,7 +64,7 @@ signals:
     void pagesChanged();
     void currentPageChanged();
     void highlightedChanged();
-    void downloaded(int page, bool ok);
+    void kept(int page, bool ok);
 
 private:
     QVariantList m_pages;
@@ -75,5 +75,4 @@ private:
     QStringList m_cached;
     QString m_folder;
     bool m_folderSet = false;
-    QNetworkAccessManager *m_net = nullptr;
 };

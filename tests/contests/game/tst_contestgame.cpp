@@ -133,6 +133,14 @@ private slots:
                          QStringLiteral("No Question for ") + names()[s].trimmed()
                              + QStringLiteral(", tap Okay and Next Subject to continue!"));
                 QVERIFY(!r->game.hasQuestion());
+                // The countdown holds under the notice: a minute on, nothing is counted.
+                const int used = r->game.usedTime();
+                const qsizetype entries = r->game.analysis().size();
+                r->time.advance(61000);
+                QCOMPARE(r->game.phase(), ContestGame::NoQuestion);
+                QCOMPARE(r->game.remainingSeconds(), r->game.countdownSeconds());
+                QCOMPARE(r->game.usedTime(), used);
+                QCOMPARE(r->game.analysis().size(), entries);
                 r->game.noQuestionClosed();
             } else {
                 QStringList asked;
@@ -184,7 +192,8 @@ private slots:
         QSignalSpy saved(&r->game, &ContestGame::contestSaved);
         QSignalSpy leave(&r->game, &ContestGame::leaveRequested);
 
-        // Subject 1: right at 5 s, wrong at 10 s, right at 15 s.
+        // Subject 1: right at 5 s, wrong at 10 s, right at 15 s; it ends 150 ms later,
+        // with 44.85 s left on the countdown: 60 - 44 seconds used.
         r->time.advance(5000);
         answerAndWait(*r, true);
         r->time.advance(4850);
@@ -192,13 +201,13 @@ private slots:
         r->time.advance(4850);
         answerAndWait(*r, true);
         QCOMPARE(r->game.phase(), ContestGame::SubjectEnded);
-        QCOMPARE(r->game.usedTime(), 15);
+        QCOMPARE(r->game.usedTime(), 16);
         QCOMPARE(r->sounds.of(SoundRole::Ticking).playing, false);
         r->game.nextSubject();
-        const QString oneSubject = R"([{"id":"103","subject":" MATHEMATICS","score":"2","time":15}])";
+        const QString oneSubject = R"([{"id":"103","subject":" MATHEMATICS","score":"2","time":16}])";
         QCOMPARE(r->sink.last().analysisJson, oneSubject);
         QCOMPARE(r->sink.last().correctAnswers, QStringLiteral("2"));
-        QCOMPARE(r->sink.last().time, 15);
+        QCOMPARE(r->sink.last().time, 16);
         QVERIFY(r->sounds.of(SoundRole::Ticking).playing);
 
         // Subject 2 runs out of time without an answer.
@@ -222,24 +231,27 @@ private slots:
         QCOMPARE(r->game.phase(), ContestGame::ContestEnded);
         QVERIFY(r->sounds.of(SoundRole::Theme).log.contains("play audio/TimesUp.mp3"));
 
-        // Placeholder, four updates at "Next Subject", the final report.
+        // Placeholder, four updates at "Next Subject", the final report. Every update
+        // carries the length of the first subject's list as both question counts.
         QCOMPARE(r->sink.calls.size(), 6);
+        for (int i = 1; i < 6; ++i) {
+            QCOMPARE(r->sink.calls[i].values.questionsAttended, QStringLiteral("3"));
+            QCOMPARE(r->sink.calls[i].values.totalQuestions, QStringLiteral("3"));
+        }
         const ContestReport::Update fin = r->sink.last();
         QCOMPARE(fin.contestId, QStringLiteral("12"));
         QCOMPARE(fin.userId, QStringLiteral("101"));
-        QCOMPARE(fin.questionsAttended, QStringLiteral("6"));
-        QCOMPARE(fin.totalQuestions, QStringLiteral("9"));
         QCOMPARE(fin.correctAnswers, QStringLiteral("4"));
-        QCOMPARE(fin.time, 79);
+        QCOMPARE(fin.time, 82);
         QCOMPARE(fin.questionJson,
                  QStringLiteral(R"([{"id":"101","user_answer":"101-1"},{"id":"102","user_answer":"102-3"},)"
                                 R"({"id":"103","user_answer":"103-3"},{"id":"401","user_answer":"401-1"},)"
                                 R"({"id":"501","user_answer":"501-1"},{"id":"502","user_answer":"502-3"}])"));
         QCOMPARE(fin.analysisJson,
-                 QStringLiteral(R"([{"id":"103","subject":" MATHEMATICS","score":"2","time":15},)"
+                 QStringLiteral(R"([{"id":"103","subject":" MATHEMATICS","score":"2","time":16},)"
                                 R"({"id":"201","subject":" ENGLISH LANGUAGE","score":"0","time":60},)"
-                                R"({"id":"401","subject":" PHYSICS","score":"1","time":2},)"
-                                R"({"id":"502","subject":" BIOLOGY","score":"1","time":2}])"));
+                                R"({"id":"401","subject":" PHYSICS","score":"1","time":3},)"
+                                R"({"id":"502","subject":" BIOLOGY","score":"1","time":3}])"));
         // The update after the empty subject carries no entry for it.
         QCOMPARE(r->sink.calls[3].values.analysisJson, r->sink.calls[2].values.analysisJson);
 
@@ -254,6 +266,62 @@ private slots:
         QVERIFY(r->sounds.of(SoundRole::Ticking).released);
     }
 
+    // A subject that ends by its answers counts 60 minus the whole seconds of the
+    // countdown's remaining duration at that moment, truncated.
+    void usedTimeOfASubjectEndedByAnswers_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("endsAtMs");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("phone, 52.55 s left") << int(ContestGame::Phone) << 7450 << 8;
+        QTest::newRow("phone, 53 s left") << int(ContestGame::Phone) << 7000 << 7;
+        QTest::newRow("phone, 52.999 s left") << int(ContestGame::Phone) << 7001 << 8;
+        QTest::newRow("phone, 0.15 s left") << int(ContestGame::Phone) << 59850 << 60;
+        QTest::newRow("windows, 53.55 s left") << int(ContestGame::Windows) << 7450 << 7;
+        QTest::newRow("windows, 60.85 s left") << int(ContestGame::Windows) << 150 << 0;
+    }
+    void usedTimeOfASubjectEndedByAnswers()
+    {
+        QFETCH(int, layout);
+        QFETCH(int, endsAtMs);
+        QFETCH(int, seconds);
+        auto r = make(ContestGame::Layout(layout), {1, 1, 1, 1, 1});
+        r->time.advance(endsAtMs - ContestGame::kAnswerWaitMs);
+        answerAndWait(*r, true);
+        QCOMPARE(r->game.phase(), ContestGame::SubjectEnded);
+        QCOMPARE(r->game.analysis().size(), 1);
+        QCOMPARE(r->game.analysis().first().time, seconds);
+        QCOMPARE(r->game.usedTime(), seconds);
+        // The next subject counts from its own start.
+        r->game.nextSubject();
+        r->time.advance(endsAtMs - ContestGame::kAnswerWaitMs);
+        answerAndWait(*r, true);
+        QCOMPARE(r->game.phase(), ContestGame::SubjectEnded);
+        QCOMPARE(r->game.usedTime(), 2 * seconds);
+    }
+
+    // An exit as a subject begins counts no second, also on Windows, whose 61-second
+    // countdown would otherwise count 60 - 61.
+    void exitAsASubjectBegins_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("phone") << int(ContestGame::Phone);
+        QTest::newRow("windows") << int(ContestGame::Windows);
+    }
+    void exitAsASubjectBegins()
+    {
+        QFETCH(int, layout);
+        auto r = make(ContestGame::Layout(layout), {1, 1, 1, 1, 1});
+        r->time.advance(4000);
+        answerAndWait(*r, true);
+        r->game.nextSubject();
+        r->game.confirmExit();
+        QCOMPARE(r->game.phase(), ContestGame::Gone);
+        QCOMPARE(r->game.analysis().size(), 2);
+        QCOMPARE(r->game.analysis().last().time, 0);
+        QCOMPARE(r->sink.last().time, r->game.analysis().first().time);
+    }
+
     // Where the two layouts differ.
     void layouts_data()
     {
@@ -264,11 +332,12 @@ private slots:
         QTest::addColumn<int>("leaveWait");
         QTest::addColumn<bool>("countdownRunsWhenLeft");
         QTest::addColumn<QString>("hub");
+        QTest::addColumn<int>("answerAtOnceSeconds");
         QTest::newRow("phone") << int(ContestGame::Phone) << 60 << true
-                               << "Do you want to exit? Your score will be saved." << 2000 << true << "Home";
+                               << "Do you want to exit? Your score will be saved." << 2000 << true << "Home" << 1;
         QTest::newRow("windows") << int(ContestGame::Windows) << 61 << false
                                  << "Do you want to exit?\nYour score will be saved." << 3000 << false
-                                 << "DesktopDasboardApp";
+                                 << "DesktopDasboardApp" << 0;
     }
     void layouts()
     {
@@ -279,6 +348,7 @@ private slots:
         QFETCH(int, leaveWait);
         QFETCH(bool, countdownRunsWhenLeft);
         QFETCH(QString, hub);
+        QFETCH(int, answerAtOnceSeconds);
         auto r = make(ContestGame::Layout(layout), {1, 1, 1, 1, 1});
         QCOMPARE(r->game.countdownSeconds(), seconds);
         QCOMPARE(r->game.remainingSeconds(), seconds);
@@ -292,9 +362,10 @@ private slots:
         QCOMPARE(text, QStringLiteral("101-1"));
         QCOMPARE(r->game.answerTextOf(place),
                  layout == ContestGame::Windows ? QString(QChar('A' + place)) + ": " + text : text);
-        // An answer at once: the seconds stay within 0 to 60 (61 - 61 on Windows is 0).
+        // An answer at once ends the subject 150 ms in: 59.85 s left of 60 counts 1
+        // second, 60.85 s left of 61 counts none.
         answerAndWait(*r, true);
-        QCOMPARE(r->game.analysis().last().time, 0);
+        QCOMPARE(r->game.analysis().last().time, answerAtOnceSeconds);
 
         // Leaving the app: the countdown runs on or pauses; the ticking stops.
         r->game.nextSubject();
@@ -347,7 +418,8 @@ private slots:
         const ContestReport::Update u = r->sink.last();
         QCOMPARE(u.correctAnswers, QStringLiteral("1"));
         QCOMPARE(u.time, 10);
-        QCOMPARE(u.questionsAttended, QStringLiteral("1"));
+        QCOMPARE(u.questionsAttended, QStringLiteral("5"));
+        QCOMPARE(u.totalQuestions, QStringLiteral("5"));
         QCOMPARE(u.analysisJson, QStringLiteral(R"([{"id":"102","subject":" MATHEMATICS","score":"1","time":10}])"));
         QCOMPARE(u.questionJson, QStringLiteral(R"([{"id":"101","user_answer":"101-1"}])"));
         // Answers and "Next Subject" are over.
@@ -393,7 +465,7 @@ private slots:
         r->game.confirmExit();
         QCOMPARE(r->game.phase(), ContestGame::Leaving);
         const ContestReport::Update u = r->sink.last();
-        QCOMPARE(u.questionsAttended, QStringLiteral("1"));
+        QCOMPARE(u.questionsAttended, QStringLiteral("5"));
         QCOMPARE(u.correctAnswers, QStringLiteral("1"));
         QCOMPARE(u.time, seconds);
         QCOMPARE(u.analysisJson, QStringLiteral(R"([{"id":"%1","subject":" MATHEMATICS","score":"1","time":%2}])")
@@ -407,14 +479,15 @@ private slots:
 
     void exitBeforeStart()
     {
-        auto r = make(ContestGame::Windows, {4, 4, 4, 4, 4}, {0}, false);
+        auto r = make(ContestGame::Windows, {4, 2, 3, 1, 5}, {0}, false);
         r->game.confirmExit();
         QCOMPARE(r->sink.updates(), 1);
         QCOMPARE(r->sink.last().questionJson, QStringLiteral("[]"));
         QCOMPARE(r->sink.last().analysisJson, QStringLiteral("[]"));
         QCOMPARE(r->sink.last().correctAnswers, QStringLiteral("0"));
         QCOMPARE(r->sink.last().time, 0);
-        QCOMPARE(r->sink.last().totalQuestions, QStringLiteral("20"));
+        QCOMPARE(r->sink.last().questionsAttended, QStringLiteral("4"));
+        QCOMPARE(r->sink.last().totalQuestions, QStringLiteral("4"));
     }
 
     // Reports go out one after another, the final one last; its own reply decides; a

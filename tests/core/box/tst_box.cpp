@@ -533,16 +533,22 @@ private slots:
         QVERIFY(!m.lists[7]);
     }
 
+    // Frames replaced before the box was last opened count towards compaction as
+    // much as those replaced since.
     void compaction_data()
     {
+        QTest::addColumn<int>("beforeReopen");
         QTest::addColumn<int>("overwrites");
         QTest::addColumn<bool>("compacted");
-        QTest::newRow("60 overwrites keep the file") << 60 << false;
-        QTest::newRow("the 61st overwrite compacts") << 61 << true;
+        QTest::newRow("60 overwrites keep the file") << 0 << 60 << false;
+        QTest::newRow("the 61st overwrite compacts") << 0 << 61 << true;
+        QTest::newRow("30 read while opening, 30 more keep the file") << 30 << 60 << false;
+        QTest::newRow("30 read while opening, the 31st more compacts") << 30 << 61 << true;
     }
 
     void compaction()
     {
+        QFETCH(int, beforeReopen);
         QFETCH(int, overwrites);
         QFETCH(bool, compacted);
         const int frameSize = 44; // key "kN", an integer value
@@ -562,8 +568,10 @@ private slots:
         };
         for (int i = 0; i < 10; ++i)
             put(QStringLiteral("k%1").arg(i), i);
-        box = reopen(); // a file without replaced frames
-        for (int i = 0; i < overwrites - 1; ++i)
+        for (int i = 0; i < beforeReopen; ++i)
+            put(QStringLiteral("k%1").arg(i % 10), 100 + i);
+        box = reopen();
+        for (int i = beforeReopen; i < overwrites - 1; ++i)
             put(QStringLiteral("k%1").arg(i % 10), 100 + i);
         QVERIFY(box->put(QStringLiteral("k%1").arg((overwrites - 1) % 10), 100 + overwrites - 1));
         const QByteArray after = readAll(boxFile());

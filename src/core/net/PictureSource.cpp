@@ -9,7 +9,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
-#include "net/RequestTimeout.h"
+#include "RequestTimeout.h"
 
 PictureSource::PictureSource(QObject *parent) : QObject(parent) {}
 
@@ -24,10 +24,26 @@ void PictureSource::setUrl(const QUrl &url)
         return;
     m_url = url;
     Q_EMIT urlChanged();
+    if (m_complete)
+        fetch();
+}
+
+void PictureSource::setMaxSide(int side)
+{
+    side = qMax(side, 1);
+    if (side == m_maxSide)
+        return;
+    m_maxSide = side;
+    Q_EMIT maxSideChanged();
+}
+
+void PictureSource::componentComplete()
+{
+    m_complete = true;
     fetch();
 }
 
-QUrl PictureSource::decode(const QByteArray &bytes)
+QUrl PictureSource::decode(const QByteArray &bytes, int maxSide)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -80,7 +96,7 @@ void PictureSource::fetch()
         return finish(Ready, m_url);
     if (m_url.isLocalFile()) {
         QFile file(m_url.toLocalFile());
-        const QUrl decoded = file.open(QIODevice::ReadOnly) ? decode(file.readAll()) : QUrl();
+        const QUrl decoded = file.open(QIODevice::ReadOnly) ? decode(file.readAll(), m_maxSide) : QUrl();
         if (decoded.isEmpty())
             qDebug().noquote() << "picture not readable:" << m_url.toLocalFile();
         return finish(decoded.isEmpty() ? Error : Ready, decoded);
@@ -95,6 +111,8 @@ void PictureSource::fetch()
         m_nam = new QNetworkAccessManager(this);
     QNetworkRequest request(m_url);
     request.setTransferTimeout(0); // the whole wait is bounded by RequestTimeout
+    // A redirect ends as its own status (3xx), which is no picture.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *reply = m_nam->get(request);
     m_reply = reply;
     RequestTimeout::arm(reply, RequestTimeout::kMaxPictureBytes);
@@ -106,14 +124,20 @@ void PictureSource::fetch()
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const QString stopped = RequestTimeout::stopMessage(reply);
         QUrl decoded;
+        QByteArray bytes;
         if (!stopped.isEmpty())
             qDebug().noquote() << "picture not fetched:" << stopped;
         else if (!status.isValid())
             qDebug().noquote() << "picture not fetched:" << reply->errorString();
         else if (status.toInt() != 200)
             qDebug().noquote() << "picture not fetched: HTTP status" << status.toInt();
-        else if ((decoded = decode(reply->readAll())).isEmpty())
+        else if ((decoded = decode(bytes = reply->readAll(), m_maxSide)).isEmpty())
             qDebug().noquote() << "picture not readable:" << reply->url().toString();
-        finish(decoded.isEmpty() ? Error : Ready, decoded);
+        if (decoded.isEmpty())
+            return finish(Error);
+        QPointer<PictureSource> self(this);
+        Q_EMIT fetched(bytes);
+        if (self)
+            finish(Ready, decoded);
     });
 }
