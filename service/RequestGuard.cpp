@@ -32,11 +32,10 @@ QByteArray closingAnswer(int status, const char *reason, const char *message)
 }
 } // namespace
 
-RequestGuard::RequestGuard(QTcpSocket *socket, qint64 *pending, Timing timing)
+RequestGuard::RequestGuard(QTcpSocket *socket, Pending *pending, Timing timing)
     : QObject(socket), m_socket(socket), m_pending(pending), m_stall(new QTimer(this)), m_deadline(new QTimer(this))
 {
     socket->setProperty(guardProperty, QVariant::fromValue<QObject *>(this));
-    socket->setReadBufferSize(kReadBytes);
     m_heard.start();
     m_stall->setSingleShot(true);
     m_stall->setInterval(timing.stallMs);
@@ -83,7 +82,7 @@ void RequestGuard::replied()
 
 void RequestGuard::reset()
 {
-    *m_pending -= m_counted;
+    m_pending->bytes -= m_counted;
     m_counted = 0;
     m_inBody = false;
     m_headers.clear();
@@ -111,7 +110,8 @@ void RequestGuard::drop()
 void RequestGuard::count(qint64 bytes)
 {
     m_counted += bytes;
-    *m_pending += bytes;
+    m_pending->bytes += bytes;
+    m_pending->most = qMax(m_pending->most, m_pending->bytes);
 }
 
 void RequestGuard::stalled()
@@ -143,7 +143,7 @@ void RequestGuard::readable()
     if (data.isEmpty())
         return;
     m_heard.restart();
-    if (*m_pending + data.size() > kMaxPendingBytes) {
+    if (m_pending->bytes + data.size() > kMaxPendingBytes) {
         refuse(503, "Service Unavailable", "The service is busy; try again later");
         return;
     }

@@ -40,9 +40,10 @@ public:
     static constexpr qint64 kMaxPendingBytes = 64 * 1024 * 1024;
     static constexpr int kStallMs = 15000;
     static constexpr int kRequestMs = 60000;
-    // How much of what a connection sends is read at a time (the rest waits in the
-    // system's buffers), and of what a refused one still sends.
-    static constexpr qint64 kReadBytes = 256 * 1024;
+    // How much of what a refused connection still sends is read at a time (the rest
+    // waits in the system's buffers). A connection that is not refused is read without
+    // such a bound: the parser's read transaction holds what it read until the request
+    // is whole, and a full read buffer would stop the reading for good.
     static constexpr qint64 kLingerReadBytes = 64 * 1024;
     // How long a refused connection is read (and dropped) before it is closed.
     static constexpr int kLingerMs = 2000;
@@ -50,15 +51,22 @@ public:
     // is closed.
     static constexpr qint64 kMaxUnreadBytes = 16 * 1024 * 1024;
 
+    // Bytes of unfinished requests shared by the connections of one server: now, and
+    // the most they came to.
+    struct Pending
+    {
+        qint64 bytes = 0;
+        qint64 most = 0;
+    };
+
     struct Timing
     {
         int stallMs = kStallMs;
         int requestMs = kRequestMs;
     };
 
-    // Follows `socket` (and becomes its child). `pending` is the count of bytes of
-    // unfinished requests shared by the connections of one server.
-    RequestGuard(QTcpSocket *socket, qint64 *pending, Timing timing);
+    // Follows `socket` (and becomes its child), counting in `pending`.
+    RequestGuard(QTcpSocket *socket, Pending *pending, Timing timing);
     ~RequestGuard() override;
 
     // The guard of a connection, if it has one.
@@ -91,7 +99,7 @@ private:
     void headersEnded();
 
     QTcpSocket *m_socket;
-    qint64 *m_pending;
+    Pending *m_pending;
     QTimer *m_stall;
     QTimer *m_deadline;
     QElapsedTimer m_heard;
@@ -102,7 +110,7 @@ private:
     bool m_inBody = false;
     QByteArray m_headers;   // the header section so far (at most kMaxHeaderBytes + a read)
     qint64 m_bodyBytes = 0;
-    qint64 m_counted = 0;   // what this connection adds to *m_pending
+    qint64 m_counted = 0;   // what this connection adds to m_pending->bytes
 };
 
 // A QTcpServer whose connections are followed by a RequestGuard from their first byte,
@@ -118,7 +126,8 @@ public:
 
     using QTcpServer::QTcpServer;
     // Bytes held by the unfinished requests of all connections.
-    qint64 pendingBytes() const { return m_pending; }
+    qint64 pendingBytes() const { return m_pending.bytes; }
+    qint64 mostPendingBytes() const { return m_pending.most; }
     // Connections open now.
     int openConnections() const;
     // Time-outs (RequestGuard) and the connection bound, for the connections that come
@@ -133,7 +142,7 @@ protected:
 private:
     bool makeRoom();
 
-    qint64 m_pending = 0;
+    RequestGuard::Pending m_pending;
     RequestGuard::Timing m_timing;
     int m_maxConnections = kMaxConnections;
     std::vector<QPointer<RequestGuard>> m_guards;

@@ -122,6 +122,8 @@ public:
     static constexpr qsizetype kMaxBodyBytes = RequestGuard::kMaxBodyBytes;
     // Bytes held by requests that have not arrived whole yet, on all connections.
     qint64 pendingRequestBytes() const;
+    // The most they came to so far.
+    qint64 mostPendingRequestBytes() const { return m_guarded ? m_guarded->mostPendingBytes() : 0; }
     // How long a request may stall or a connection wait with nothing asked
     // (RequestGuard::kStallMs), how long a request may take in all (kRequestMs), and how
     // many connections may be open at once (GuardedTcpServer::kMaxConnections), for
