@@ -4,7 +4,8 @@ import Quillmere.Widgets
 
 // A field of the sign-in panels: its hint names it while it is empty, and once it
 // holds text the same name stays, small, above the text, so a filled field still says
-// what it holds.
+// what it holds. It draws no frame of its own: the thin divider that the panel lays
+// under it is its one line.
 TextField {
     id: field
     // The hint in a grey that still reads on the white panels.
@@ -14,6 +15,11 @@ TextField {
     bottomPadding: labelRaised ? 4 : 8
     font.family: AppTheme.fontFamily
     font.pixelSize: AppTheme.bodySize
+    background: Item {
+        objectName: "fieldBackground"
+        implicitWidth: 200
+        implicitHeight: 40
+    }
 
     Text {
         objectName: "raisedLabel"

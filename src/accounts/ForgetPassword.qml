@@ -124,27 +124,6 @@ Page {
                             width: parent.width - 80
                             spacing: page.windowHeight * 0.01
 
-                            Text {
-                                objectName: "resetHeading"
-                                width: parent.width
-                                text: "Reset your password"
-                                textFormat: Text.PlainText
-                                wrapMode: Text.Wrap
-                                color: "#212121"
-                                font.pixelSize: AppTheme.titleSize
-                                font.weight: Font.DemiBold
-                            }
-                            Text {
-                                objectName: "resetInstruction"
-                                width: parent.width
-                                bottomPadding: 8
-                                text: "Enter the Email address of your account. We will send you a link to set a new password."
-                                textFormat: Text.PlainText
-                                wrapMode: Text.Wrap
-                                color: "#424242"
-                                font.pixelSize: AppTheme.bodySize
-                                lineHeight: 1.15
-                            }
                             AccountTextField {
                                 id: emailField
                                 objectName: "emailField"

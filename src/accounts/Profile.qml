@@ -336,5 +336,12 @@ Page {
         }
     }
 
+    // On the Windows layout the profile lies over the frameless hub and keeps its window;
+    // back from the password change (a titled, fixed window) it takes that shape again.
+    StackView.onActivated: {
+        if (Platform.isWindows)
+            WindowSizeService.checkWindosw()
+    }
+
     Component.onCompleted: profileState.start()
 }

@@ -106,8 +106,14 @@ Page {
                 fillMode: Image.Stretch
 
                 // The picture's dot pattern would show behind the fields and texts; a white
-                // wash over it keeps the panel plain white.
-                Rectangle { objectName: "panelWash"; anchors.fill: parent; color: "white"; opacity: 0.92 }
+                // wash over it keeps the panel plain white. Offline the panel itself turns
+                // dark, so that the white offline notice reads on it.
+                Rectangle {
+                    objectName: "panelWash"
+                    anchors.fill: parent
+                    color: page.online === false ? "#0F5A56" : "white"
+                    opacity: page.online === false ? 1 : 0.92
+                }
 
                 Text {
                     id: loadingText
@@ -120,22 +126,16 @@ Page {
                     font.pixelSize: 16
                 }
 
-                // The offline notice draws in white: it sits on a dark card here.
-                Rectangle {
+                // The offline notice, white on the panel, its back arrow in the panel's
+                // top left corner.
+                NoInternet3 {
                     id: offline
                     objectName: "registerOffline"
-                    anchors.centerIn: parent
                     visible: page.online === false
-                    implicitHeight: noInternet.implicitHeight + 32
-                    width: Math.min(parent.width - 32, 360)
-                    height: implicitHeight
-                    radius: 12
-                    color: "#0F5A56"
-                    NoInternet3 {
-                        id: noInternet
-                        anchors.centerIn: parent
-                        width: parent.width
-                    }
+                    x: 12
+                    y: 12
+                    width: parent.width - 24
+                    height: parent.height - 24
                 }
 
                 Column {
@@ -204,38 +204,23 @@ Page {
                     }
                     Divider { }
 
-                    // The password, with an eye of its own (not the sign-in screen's flag).
-                    TextField {
+                    // The password, with an eye of its own (not the sign-in screen's flag);
+                    // its label stays above the text once typed into, as the other fields'.
+                    MyTextField {
                         id: passwordField
                         objectName: "passwordField"
                         width: parent.width
-                        placeholderText: "Password"
-                        placeholderTextColor: "#673AB7"
-                        color: "black"
-                        font.family: AppTheme.fontFamily
+                        label: "Password"
+                        icon: "visibility_off"
+                        iconColor: "#7E57C2"
                         Accessible.name: "Password"
-                        echoMode: registerState.obscurePassword ? TextInput.Password : TextInput.Normal
+                        hideText: registerState.obscurePassword
                         passwordCharacter: "•"
-                        inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-                                          | (registerState.obscurePassword ? Qt.ImhHiddenText : Qt.ImhNone)
-                        leftPadding: 44
+                        keyboardType: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+                                      | (registerState.obscurePassword ? Qt.ImhHiddenText : Qt.ImhNone)
                         rightPadding: eye.width + 8
                         text: registerState.password
                         onTextChanged: registerState.password = text
-                        background: Rectangle {
-                            implicitHeight: 48
-                            radius: 4
-                            color: "transparent"
-                            border.width: 1
-                            border.color: passwordField.activeFocus ? "#9575CD" : "black"
-                        }
-                        AppIcon {
-                            x: 12
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 20; height: 20; size: 20
-                            name: "visibility_off"
-                            color: "#7E57C2"
-                        }
                         IconButton {
                             id: eye
                             objectName: "registerEyeButton"

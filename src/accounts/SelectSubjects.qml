@@ -54,7 +54,8 @@ Page {
 
             // The prompt, with a way back to the screen that opened this one when it was
             // pushed (the contest subject choice); opened in place of the splash or the
-            // sign-in, the way back is the sign-in.
+            // sign-in, the way back is the sign-in, and the student is signed out on the
+            // way (a student left signed in would come back here at the next start).
             Row {
                 width: parent.width
                 spacing: 8
@@ -66,7 +67,7 @@ Page {
                     iconColor: "#0F5A56"
                     iconSize: 28
                     text: page.firstPage ? "Back to the sign-in" : "Back"
-                    onClicked: page.firstPage ? Navigator.replaceAll("Login") : Navigator.pop()
+                    onClicked: page.firstPage ? StudentSession.signOutToLogin() : Navigator.pop()
                 }
                 Text {
                     objectName: "subjectsPrompt"

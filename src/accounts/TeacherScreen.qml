@@ -39,19 +39,20 @@ Page {
 
     background: Rectangle { color: "white" }
 
-    // The app bar.
+    // The theme's standard app bar, over the white page.
     Rectangle {
         id: bar
+        objectName: "teacherAppbar"
         width: parent.width
         height: 60
-        color: "#0F5A56"
+        color: AppTheme.over(AppTheme.appBarBackgroundColor, "white")
         Item {
             id: back
             objectName: "teacherBack"
             width: 56
             height: 60
             Accessible.name: "Back"
-            AppIcon { anchors.centerIn: parent; name: "arrow_back"; color: "white"; size: 30 }
+            AppIcon { anchors.centerIn: parent; name: "arrow_back"; color: AppTheme.appBarIconColor; size: 30 }
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
@@ -63,7 +64,7 @@ Page {
             anchors.verticalCenter: parent.verticalCenter
             text: "Analysis"
             textFormat: Text.PlainText
-            color: "white"
+            color: AppTheme.appBarIconColor
             font.family: AppTheme.displayFontFamily
             font.pixelSize: 20
             font.weight: Font.Medium
@@ -260,11 +261,12 @@ Page {
             Keys.onEscapePressed: function(event) { event.accepted = true }
             Keys.onBackPressed: function(event) { event.accepted = true }
             Item { width: 1; height: 8 }
-            MyTextField {
+            // Plain fields of the sign-in panels, in the theme's colours.
+            AccountTextField {
                 id: userField
                 objectName: "teacherUserName"
                 width: parent.width
-                label: "UserName"
+                placeholderText: "UserName"
                 inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                 Accessible.name: "UserName"
                 focus: true
@@ -272,12 +274,13 @@ Page {
                 Keys.onEscapePressed: function(event) { event.accepted = true }
                 Keys.onBackPressed: function(event) { event.accepted = true }
             }
+            Rectangle { width: parent.width; height: 1; color: "#22000000" }
             Item { width: 1; height: 16 }
-            MyTextField {
+            AccountTextField {
                 id: passwordField
                 objectName: "teacherPassword"
                 width: parent.width
-                label: "Password"
+                placeholderText: "Password"
                 echoMode: TextInput.Password
                 passwordCharacter: "\u2022"
                 inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
@@ -286,6 +289,7 @@ Page {
                 Keys.onEscapePressed: function(event) { event.accepted = true }
                 Keys.onBackPressed: function(event) { event.accepted = true }
             }
+            Rectangle { width: parent.width; height: 1; color: "#22000000" }
         }
     }
 

@@ -84,7 +84,12 @@ ApplicationWindow {
             stack.clear(StackView.Immediate)
             stack.push(url.toString(), properties, StackView.Immediate)
         }
-        function onReplaceTopRequested(url, properties, name) { stack.replace(url.toString(), properties) }
+        function onReplaceTopRequested(url, properties, name, withTransition) {
+            if (withTransition)
+                stack.replace(url.toString(), properties)
+            else
+                stack.replace(url.toString(), properties, StackView.Immediate)
+        }
         function onPopRequested() { if (stack.depth > 1) stack.pop() }
     }
 }

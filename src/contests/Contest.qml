@@ -53,8 +53,10 @@ Page {
             page.awaitingCheck = true
             return
         }
-        // (A hub the student has already left or covered closes nothing.)
-        if (page.online === false && (!page.StackView.view || page.StackView.status === StackView.Active)) {
+        // A hub the student has already left or covered closes nothing. It is judged by
+        // being the top page, not by the state of its transition: the check may end
+        // while the hub still slides in.
+        if (page.online === false && (!page.StackView.view || page.StackView.view.currentItem === page)) {
             Utility.showAlertDialog(page)
             Navigator.pop()
         }

@@ -135,8 +135,8 @@ Page {
             }
 
             // Question panel with the score line and the subject over it. The panel
-            // grows with its question and a picture as wide as the panel: never cut,
-            // never shrunk.
+            // grows with a long question (never cut, never shrunk); a picture, 90 wide,
+            // stands beside the text, so that a picture question keeps the panel's 150.
             QuestionFrame {
                 id: questionPanel
                 objectName: "questionPanel"
@@ -168,7 +168,6 @@ Page {
                         font.bold: true
                     }
                 }
-                // A question's picture as wide as the panel, under its text.
                 QuestionContent {
                     id: question
                     objectName: "questionContent"
@@ -176,6 +175,8 @@ Page {
                     height: implicitHeight
                     anchors.verticalCenter: parent.verticalCenter
                     html: page.game.questionText
+                    pictureWidth: QuestionHtml.optionWidth
+                    beside: true
                     font.family: "Inter"
                     font.pixelSize: Math.max(14, Math.min(16, page.width / 26))
                 }

@@ -25,7 +25,9 @@ Page {
     header: ToolBar {
         objectName: "analysisAppbar"
         implicitHeight: 56
-        background: Rectangle { color: ContestPalette.brand }
+        // the theme's standard app bar, over the white page
+        readonly property color barColour: AppTheme.over(AppTheme.appBarBackgroundColor, "white")
+        background: Rectangle { objectName: "analysisAppbarBackground"; color: parent.barColour }
         RowLayout {
             anchors.fill: parent
             spacing: 4
@@ -33,7 +35,7 @@ Page {
                 objectName: "analysisBack"
                 Layout.leftMargin: 6
                 iconName: "arrow_back"
-                iconColor: "white"
+                iconColor: AppTheme.appBarIconColor
                 text: "Back"
                 onClicked: Navigator.pop()
             }
@@ -41,7 +43,7 @@ Page {
                 Layout.fillWidth: true
                 text: "Contest Result"
                 textFormat: Text.PlainText
-                color: "white"
+                color: AppTheme.appBarIconColor
                 font.family: AppTheme.displayFontFamily
                 font.pixelSize: 20
                 font.weight: Font.Medium

@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Quillmere.Widgets
 
 // One tab of the hub: placeholders while its list loads, the cards of its list, the
 // empty-list text once an empty reply has arrived, and a message with a way to reload
-// when the request failed (the cards of an older reply are not shown under it: they
-// may be out of date).
+// when the request failed. A list that had cards keeps them, under a line saying that
+// they could not be updated; "Try again" asks the hub for all of its lists.
 Item {
     id: tab
     // The ContestList shown.
@@ -21,6 +22,8 @@ Item {
     signal reloadRequested()
 
     readonly property bool failed: !!list && list.error !== "" && !busy
+    // Failed, with the cards of an earlier reply to show.
+    readonly property bool stale: failed && list.count > 0
     readonly property bool showPlaceholders: busy
     readonly property bool showEmpty: !busy && !!list && list.loaded && list.count === 0 && list.error === ""
 
@@ -56,7 +59,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: AppTheme.pageMargin
-        visible: tab.failed
+        visible: tab.failed && !tab.stale
         text: "The contests could not be loaded. " + (tab.list ? tab.list.error : "")
         textColor: tab.textColor
         textSize: AppTheme.subtitleSize
@@ -64,11 +67,49 @@ Item {
         onRetry: tab.reloadRequested()
     }
 
+    Rectangle {
+        id: staleLine
+        objectName: "staleLine"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 12
+        visible: tab.stale
+        height: staleRow.implicitHeight + 16
+        radius: 12
+        // A dark band on the brand-coloured picture, a light one on the white panel.
+        color: tab.onDark ? Qt.rgba(0, 0, 0, 0.45) : "#FFF4E5"
+        border.color: tab.onDark ? Qt.rgba(1, 1, 1, 0.35) : "#F0C58A"
+        RowLayout {
+            id: staleRow
+            anchors.fill: parent
+            anchors.margins: 8
+            spacing: 10
+            Text {
+                objectName: "staleText"
+                Layout.fillWidth: true
+                text: "These contests could not be updated. " + (tab.list ? tab.list.error : "")
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: tab.onDark ? "white" : "#212121"
+                font.family: AppTheme.fontFamily
+                font.pixelSize: AppTheme.bodySize
+            }
+            ContestButton {
+                objectName: "staleReload"
+                light: tab.onDark
+                text: "Try again"
+                onClicked: tab.reloadRequested()
+            }
+        }
+    }
+
     ListView {
         id: cards
         objectName: "cards"
         anchors.fill: parent
-        visible: !tab.showPlaceholders && !tab.failed && !!tab.list && tab.list.count > 0
+        anchors.topMargin: tab.stale ? staleLine.height + 12 : 0
+        visible: !tab.showPlaceholders && (!tab.failed || tab.stale) && !!tab.list && tab.list.count > 0
         clip: true
         spacing: 12
         topMargin: 12

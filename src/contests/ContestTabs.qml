@@ -96,7 +96,7 @@ Item {
             cardHeight: tabs.screenHeight * 0.25
             textColor: tabs.textColor
             onDark: !tabs.windowsLayout
-            onReloadRequested: tabs.hub.reloadList("upcoming")
+            onReloadRequested: tabs.hub.reload()
             card: Component {
                 UpcomingContestCard {
                     row: parent ? parent.row : ({})
@@ -113,7 +113,7 @@ Item {
             cardHeight: Math.min(tabs.screenHeight * 0.18, 160)
             textColor: tabs.textColor
             onDark: !tabs.windowsLayout
-            onReloadRequested: tabs.hub.reloadList("live")
+            onReloadRequested: tabs.hub.reload()
             card: Component {
                 LiveContestCard {
                     row: parent ? parent.row : ({})
@@ -131,7 +131,7 @@ Item {
             cardHeight: tabs.screenHeight * 0.15
             textColor: tabs.textColor
             onDark: !tabs.windowsLayout
-            onReloadRequested: tabs.hub.reloadList("ended")
+            onReloadRequested: tabs.hub.reload()
             card: Component {
                 EndedContestCard {
                     row: parent ? parent.row : ({})

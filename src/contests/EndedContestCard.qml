@@ -39,14 +39,18 @@ Rectangle {
         anchors.margins: 14
         spacing: 8
         WinnersRow {
+            objectName: "endedWinners"
             Layout.fillWidth: true
             prize: card.row.prize || ""
             name: card.row.name || ""
             nameSize: 18
         }
-        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: ContestPalette.divider }
+        // The spare height goes evenly between the rows.
+        Item { Layout.fillHeight: true }
+        Rectangle { objectName: "endedDivider"; Layout.fillWidth: true; implicitHeight: 1; color: ContestPalette.divider }
         Item { Layout.fillHeight: true }
         RowLayout {
+            objectName: "endedLinks"
             Layout.fillWidth: true
             Link {
                 objectName: "scoreboardLink"

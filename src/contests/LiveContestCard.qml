@@ -20,6 +20,7 @@ Rectangle {
         anchors.margins: 14
         spacing: 8
         Item {
+            objectName: "liveButtonRow"
             Layout.fillWidth: true
             implicitHeight: 34
             ContestButton {
@@ -29,12 +30,15 @@ Rectangle {
                 onClicked: card.row.played ? card.scoreRequested() : card.playRequested()
             }
         }
+        // The spare height goes evenly between the rows.
+        Item { Layout.fillHeight: true }
         WinnersRow {
+            objectName: "liveWinners"
             Layout.fillWidth: true
             prize: card.row.prize || ""
             name: card.row.name || ""
         }
         Item { Layout.fillHeight: true }
-        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: ContestPalette.divider }
+        Rectangle { objectName: "liveDivider"; Layout.fillWidth: true; implicitHeight: 1; color: ContestPalette.divider }
     }
 }

@@ -231,13 +231,11 @@ Page {
                 font.pixelSize: 16
                 font.bold: true
             }
-            Rectangle {
+            // an empty place for the student's picture
+            Item {
+                objectName: "meAvatar"
                 Layout.preferredWidth: 50
                 Layout.preferredHeight: 50
-                radius: 25
-                color: "transparent"
-                border.color: Qt.rgba(1, 1, 1, 0.6)
-                border.width: 1
             }
             Text {
                 objectName: "meName"

@@ -34,6 +34,9 @@ Item {
             objectName: "snackBarText"
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
+            // Utility cuts the message; a narrow window still shows no more than this.
+            maximumLineCount: 8
+            elide: Text.ElideRight
             color: "white"
             font.pixelSize: 14
             anchors.left: parent.left

@@ -9,11 +9,30 @@
 namespace {
 QPointer<DesktopWindow> s_instance;
 constexpr int kMaxWindowSize = (1 << 24) - 1; // Qt's largest window size
+// How often and how long a fit looks for a new decoration after a change of shape.
+constexpr int kFitCheckMs = 100;
+constexpr int kFitChecks = 30;
+// The longest a growing window waits for its frame at the old size.
+constexpr int kGrowAfterMs = 500;
 constexpr Qt::WindowFlags kTitleBarFlags = Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
 }
 
-DesktopWindow::DesktopWindow(QObject *parent) : QObject(parent) {}
+DesktopWindow::DesktopWindow(QObject *parent) : QObject(parent), m_fitCheck(new QTimer(this))
+{
+    m_fitCheck->setInterval(kFitCheckMs);
+    connect(m_fitCheck, &QTimer::timeout, this, [this] {
+        checkFit();
+        if (--m_fitChecksLeft <= 0)
+            m_fitCheck->stop();
+    });
+}
+
+DesktopWindow::~DesktopWindow()
+{
+    if (m_watched)
+        m_watched->removeEventFilter(this);
+}
 
 DesktopWindow *DesktopWindow::instance()
 {
@@ -67,14 +86,51 @@ void DesktopWindow::watch(QWindow *window)
 {
     if (m_watched == window)
         return;
-    if (m_watched)
+    if (m_watched) {
         disconnect(m_watched, nullptr, this, nullptr);
+        m_watched->removeEventFilter(this);
+    }
     m_watched = window;
-    if (!window)
+    m_fitting = false;
+    if (!window) {
+        watchScreen(nullptr);
         return;
+    }
     connect(window, &QWindow::windowStateChanged, this, &DesktopWindow::stateChanged);
     connect(window, &QWindow::windowTitleChanged, this, &DesktopWindow::stateChanged);
     connect(window, &QWindow::visibleChanged, this, &DesktopWindow::stateChanged);
+    connect(window, &QWindow::screenChanged, this, &DesktopWindow::watchScreen);
+    window->installEventFilter(this);
+    watchScreen(window->screen());
+}
+
+void DesktopWindow::watchScreen(QScreen *screen)
+{
+    if (m_screen == screen)
+        return;
+    if (m_screen)
+        disconnect(m_screen, nullptr, this, nullptr);
+    m_screen = screen;
+    if (screen)
+        connect(screen, &QScreen::availableGeometryChanged, this, &DesktopWindow::checkFit, Qt::QueuedConnection);
+}
+
+bool DesktopWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_fitting && watched == m_watched) {
+        switch (event->type()) {
+        case QEvent::Expose:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::PlatformSurface:
+            // The decoration of a window comes with its mapping or a move of its
+            // client area; the fit is looked at once the event has been handled.
+            QMetaObject::invokeMethod(this, &DesktopWindow::checkFit, Qt::QueuedConnection);
+            break;
+        default: break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool DesktopWindow::isFrameless() const
@@ -115,7 +171,9 @@ bool DesktopWindow::isResizable() const
 void DesktopWindow::setResizable(bool resizable)
 {
     QWindow *w = window();
-    if (!w || isResizable() == resizable)
+    // A fixed window whose minimum size was changed since (the subject choice keeps a
+    // minimum) still counts as fixed here: its free limits come back.
+    if (!w || (isResizable() == resizable && m_fixed != resizable))
         return;
     if (!resizable) {
         if (!m_fixed) {
@@ -169,7 +227,112 @@ QRect DesktopWindow::screenFrame() const
     return screen ? screen->geometry() : QRect();
 }
 
+QRect DesktopWindow::availableArea() const
+{
+    QWindow *w = window();
+    QScreen *screen = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QMargins DesktopWindow::frameMargins() const
+{
+    QWindow *w = window();
+    if (!w || w->flags().testFlag(Qt::FramelessWindowHint))
+        return {};
+    return w->frameMargins();
+}
+
+QRect DesktopWindow::frameRect() const
+{
+    QWindow *w = window();
+    return w ? w->geometry().marginsAdded(frameMargins()) : QRect();
+}
+
+QSize DesktopWindow::frameSize() const
+{
+    // A fitted frame is its area, whatever size the window system reports meanwhile.
+    return m_fitting ? m_fitArea.size() : frameRect().size();
+}
+
 void DesktopWindow::setFrame(const QRect &rect)
+{
+    m_fitting = false;
+    ++m_sizeRequest;
+    applyFrame(rect);
+}
+
+void DesktopWindow::fitFrame()
+{
+    QWindow *w = window();
+    if (!w)
+        return;
+    m_fitting = true;
+    m_fitArea = availableArea();
+    m_fitMargins = frameMargins();
+    const QSize client = m_fitArea.marginsRemoved(m_fitMargins).size();
+    const int request = ++m_sizeRequest;
+    afterNextFrame(client, [this, request] {
+        if (request == m_sizeRequest && m_fitting)
+            applyFit();
+    });
+}
+
+void DesktopWindow::afterNextFrame(const QSize &size, std::function<void()> grow)
+{
+    // A window that grows shows, until it has drawn at its new size, its old picture
+    // beside the window system's background. A screen's first frame (its pictures, its
+    // text) is its slowest, so a shown window first draws what it now holds at its old
+    // size and grows after that frame: the first frame at the new size comes sooner and
+    // shows the new screen, never the one before it.
+    QWindow *w = window();
+    auto *quick = qobject_cast<QQuickWindow *>(w);
+    const bool grows = size.width() > w->width() || size.height() > w->height();
+    if (!quick || !grows || !w->isVisible() || !w->isExposed()) {
+        grow();
+        return;
+    }
+    auto once = std::make_shared<bool>(false);
+    auto run = [once, grow] {
+        if (*once)
+            return;
+        *once = true;
+        grow();
+    };
+    connect(quick, &QQuickWindow::frameSwapped, this, run,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // A window that draws nothing (covered, or a render loop that skips the frame)
+    // grows all the same.
+    QTimer::singleShot(kGrowAfterMs, this, run);
+    quick->update();
+}
+
+void DesktopWindow::applyFit()
+{
+    const QRect area = availableArea();
+    const QMargins margins = frameMargins();
+    QRect client = area.marginsRemoved(margins);
+    if (!client.isValid())
+        return;
+    m_fitArea = area;
+    m_fitMargins = margins;
+    applyFrame(client);
+    m_fitChecksLeft = kFitChecks;
+    m_fitCheck->start();
+}
+
+void DesktopWindow::checkFit()
+{
+    QWindow *w = window();
+    // A window the user maximised or minimised keeps that state; the fit resumes
+    // with the next change of shape. A window not on the screen (made anew, not yet
+    // mapped) has no decoration yet: it is looked at once it shows.
+    if (!m_fitting || !w || w->windowStates() != Qt::WindowNoState || !w->handle() || !w->isExposed())
+        return;
+    if (availableArea() != m_fitArea || frameMargins() != m_fitMargins)
+        applyFit();
+}
+
+void DesktopWindow::applyFrame(const QRect &rect)
 {
     QWindow *w = window();
     if (!w || !rect.isValid())
@@ -180,28 +343,11 @@ void DesktopWindow::setFrame(const QRect &rect)
     restore();
     if (m_fixed) {
         // A fixed-size window takes the new size as its fixed size.
-        w->setMinimumSize(rect.size());
+        w->setMinimumSize(QSize(0, 0));
         w->setMaximumSize(rect.size());
+        w->setMinimumSize(rect.size());
     }
-    const bool resized = w->isVisible() && w->size() != rect.size();
     w->setGeometry(rect);
-    if (resized) {
-        // The content follows the new size only when the window system reports it
-        // (X11 does so later), and is drawn at that size only once the screen being
-        // built has been made. Until then a grown window would show its old frame in a
-        // corner beside whatever the screen held before. It is taken off the screen
-        // instead and shown again once the event loop is free to draw it, so its first
-        // frame back is drawn at the new size. Its native window and surfaces go with
-        // it, so nothing of the old size is presented again; the new native window
-        // starts at the new size.
-        w->destroy();
-        w->setGeometry(rect);
-        QPointer<QWindow> shown(w);
-        QTimer::singleShot(0, this, [shown] {
-            if (shown && !shown->isVisible())
-                shown->show();
-        });
-    }
     Q_EMIT stateChanged();
 }
 
@@ -210,7 +356,10 @@ void DesktopWindow::setTitleBarNormal()
     QWindow *w = window();
     if (!w)
         return;
-    w->setFlags((w->flags() & ~Qt::FramelessWindowHint) | kTitleBarFlags);
+    const Qt::WindowFlags flags = (w->flags() & ~Qt::FramelessWindowHint) | kTitleBarFlags;
+    if (flags == w->flags())
+        return;
+    w->setFlags(flags);
     Q_EMIT stateChanged();
 }
 
@@ -228,10 +377,10 @@ void DesktopWindow::centre()
     QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = screen->availableGeometry();
-    const QSize frame = w->frameGeometry().size();
-    w->setFramePosition(QPoint(area.x() + (area.width() - frame.width()) / 2,
-                               area.y() + (area.height() - frame.height()) / 2));
+    const QRect area = availableArea();
+    const QSize frame = frameSize();
+    placeFrame(w, QPoint(area.x() + (area.width() - frame.width()) / 2,
+                         area.y() + (area.height() - frame.height()) / 2));
 }
 
 void DesktopWindow::move(qreal x, qreal y)
@@ -239,8 +388,34 @@ void DesktopWindow::move(qreal x, qreal y)
     QWindow *w = window();
     if (!w)
         return;
-    const QRect screen = screenFrame();
-    w->setFramePosition(screen.topLeft() + QPoint(qRound(x), qRound(y)));
+    const QRect area = availableArea();
+    const QSize frame = frameSize();
+    QPoint to = screenFrame().topLeft() + QPoint(qRound(x), qRound(y));
+    // Inside the area as far as the frame fits in it; a larger frame keeps its top-left
+    // corner (and so its title bar) in the area.
+    to.setX(qMax(area.left(), qMin(to.x(), area.left() + area.width() - frame.width())));
+    to.setY(qMax(area.top(), qMin(to.y(), area.top() + area.height() - frame.height())));
+    placeFrame(w, to);
+}
+
+void DesktopWindow::resize(const QSize &size)
+{
+    QWindow *w = window();
+    if (!w)
+        return;
+    m_fitting = false;
+    const int request = ++m_sizeRequest;
+    QPointer<QWindow> target(w);
+    afterNextFrame(size, [this, request, target, size] {
+        if (request == m_sizeRequest && target)
+            target->resize(size);
+    });
+}
+
+void DesktopWindow::placeFrame(QWindow *window, const QPoint &topLeft)
+{
+    const QMargins margins = frameMargins();
+    window->setPosition(topLeft + QPoint(margins.left(), margins.top()));
 }
 
 void DesktopWindow::restore()

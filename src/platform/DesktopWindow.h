@@ -1,16 +1,19 @@
 #pragma once
 
 #include <QColor>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QTimer>
 #include <QWindow>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
 class QQmlEngine;
+class QScreen;
 class QJSEngine;
 
 // The desktop window facility: shape, title and state of the application's window.
@@ -34,6 +37,7 @@ class DesktopWindow : public QObject
 
 public:
     explicit DesktopWindow(QObject *parent); // no default: QML must use create()
+    ~DesktopWindow() override;
     static DesktopWindow *instance();
     static void setInstance(DesktopWindow *instance);
     static DesktopWindow *create(QQmlEngine *, QJSEngine *);
@@ -53,12 +57,24 @@ public:
     void setSkipTaskbar(bool skip);
 
     // The geometry of the screen that shows the window.
-    Q_INVOKABLE QRect screenFrame() const;
+    Q_INVOKABLE virtual QRect screenFrame() const;
+    // The part of that screen that windows may take: without the taskbar, panels and docks.
+    virtual QRect availableArea() const;
+    // What the window manager draws around the client area (title bar, borders). None
+    // while the window is frameless, and none until the window manager has decorated it.
+    virtual QMargins frameMargins() const;
+    // The window's frame on the screen: its client area with the decoration around it.
+    QRect frameRect() const;
     // Restores the window to its normal state and sets its geometry (its client area)
-    // to the rectangle. A shown window whose size changes leaves the screen (its native
-    // window is made anew) until the next turn of the event loop and comes back at its
-    // new size: no frame of the old size beside stale pixels.
+    // to the rectangle.
     Q_INVOKABLE void setFrame(const QRect &rect);
+    // The window's frame takes the screen's available area: its client area is that
+    // area less the decoration. Whenever the decoration or the available area changes
+    // (a window manager decorates a window some time after it is shown, a taskbar
+    // appears) the fit is made again, until the window is given another size. A shown
+    // window that the fit makes larger first draws what it now holds at its old size.
+    void fitFrame();
+    bool isFitted() const { return m_fitting; }
     // The last frame that setFrame asked for (invalid before the first): a size
     // change towards it is the program's own window set-up, not the user's.
     QRect requestedFrame() const { return m_requestedFrame; }
@@ -67,8 +83,12 @@ public:
     Q_INVOKABLE void setBackgroundColor(const QColor &color);
     // Centres the window (with its frame) on the available area of its screen.
     Q_INVOKABLE void centre();
-    // Moves the window's frame to (x, y) relative to its screen's top-left corner.
+    // Moves the window's frame to (x, y) relative to its screen's top-left corner, as
+    // far as the frame stays inside the available area.
     Q_INVOKABLE void move(qreal x, qreal y);
+    // Another size for the window (centred later by the caller); ends a fit. A shown
+    // window that grows does so once it has drawn its present content.
+    void resize(const QSize &size);
     // Back to the normal state from minimised, maximised or full screen.
     Q_INVOKABLE void restore();
     Q_INVOKABLE void maximize();
@@ -89,12 +109,37 @@ signals:
     void windowChanged();
     void stateChanged();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void watch(QWindow *window);
+    void watchScreen(QScreen *screen);
+    void applyFit();
+    void checkFit();
+    void applyFrame(const QRect &rect);
+    QSize frameSize() const;
+    // Runs grow once the window has drawn a frame, when it is a shown Qt Quick window
+    // that size makes larger; else at once.
+    void afterNextFrame(const QSize &size, std::function<void()> grow);
+    // The client-area position that puts the frame's top-left corner at topLeft.
+    void placeFrame(QWindow *window, const QPoint &topLeft);
     QPointer<QWindow> m_window;
     QPointer<QWindow> m_watched;
     QSize m_freeMinimum;
     QSize m_freeMaximum;
     bool m_fixed = false;
     QRect m_requestedFrame;
+    // The fit in force: the area and the decoration it was made for.
+    bool m_fitting = false;
+    QRect m_fitArea;
+    QMargins m_fitMargins;
+    QPointer<QScreen> m_screen;
+    // Window managers tell of a new decoration without an event Qt passes on: the fit
+    // looks again for a short while after each change of shape.
+    QTimer *m_fitCheck = nullptr;
+    int m_fitChecksLeft = 0;
+    // The last size asked for (a fit, a frame, a size): a growth that waited for a frame
+    // is dropped when another came since.
+    int m_sizeRequest = 0;
 };

@@ -190,9 +190,10 @@ QString AnalysisModel::emptyText() const
     if (!m_tableChosen)
         return QStringLiteral("Choose a game type or a subject to see your scores.");
     const QString game = m_gameType == 1 ? QStringLiteral("Millionaire") : QStringLiteral("Fame");
+    // Never played, or played and cleared by a teacher: either way nothing is kept.
     if (!m_subjectId.isEmpty())
-        return QStringLiteral("No %1 scores for this subject yet.").arg(game);
-    return QStringLiteral("No %1 scores yet: play a game and they show here.").arg(game);
+        return QStringLiteral("No %1 games of this subject are kept on this device.").arg(game);
+    return QStringLiteral("No %1 games are kept on this device. Play one and its score shows here.").arg(game);
 }
 
 void AnalysisModel::load()

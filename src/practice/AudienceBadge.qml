@@ -10,7 +10,8 @@ Rectangle {
     property int share: 0
     property bool rightAnswer: false
     objectName: "audienceBadge"
-    width: 40; height: 40; radius: 20
+    // a circle of radius 30
+    width: 60; height: 60; radius: 30
     color: rightAnswer ? "orange" : "#448AFF"
     border.color: "white"
     border.width: 1
@@ -19,7 +20,7 @@ Rectangle {
         anchors.centerIn: parent
         text: badge.share + "%"
         textFormat: Text.PlainText
-        font.pixelSize: AppTheme.captionSize
+        font.pixelSize: AppTheme.subtitleSize
         font.bold: true
         color: "#1A1A1A"
     }

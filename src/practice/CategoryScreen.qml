@@ -77,7 +77,8 @@ Page {
                     objectName: "choiceHeader"
                     width: parent.width
                     height: 100
-                    Image { anchors.fill: parent; source: "qrc:/assets/images/login_bg.png"; fillMode: Image.Stretch }
+                    // cropped, not stretched: the picture keeps its proportions
+                    Image { objectName: "headerPicture"; anchors.fill: parent; source: "qrc:/assets/images/login_bg.png"; fillMode: Image.PreserveAspectCrop; clip: true }
                     IconButton { objectName: "headerBack"; x: 15; anchors.verticalCenter: parent.verticalCenter; text: "Back"; iconName: "arrow_back"; iconSize: 30; onClicked: Navigator.pop() }
                     Text { anchors.centerIn: parent; text: "Choose Game"; color: "white"; font.pixelSize: 24; font.bold: true }
                     IconButton { objectName: "headerHome"; anchors.right: parent.right; anchors.rightMargin: 15; anchors.verticalCenter: parent.verticalCenter; text: "Home"; iconName: "home"; iconSize: 30; onClicked: Navigator.pop() }

@@ -135,7 +135,7 @@ Page {
                     horizontalAlignment: Text.AlignJustify
                     wrapMode: Text.Wrap
                 }
-                // A question's picture as wide as the panel, under its text.
+                // A question's picture, 20 wide, beside its text.
                 QuestionContent {
                     id: htmlQuestion
                     objectName: "questionHtml"
@@ -144,6 +144,8 @@ Page {
                     height: implicitHeight
                     anchors.verticalCenter: parent.verticalCenter
                     html: page.game.isHtml ? page.game.questionText : ""
+                    pictureWidth: QuestionHtml.questionWidth
+                    beside: true
                     font.pixelSize: page.tall ? 16 : 14
                     font.weight: Font.Normal
                 }

@@ -27,7 +27,9 @@ SlidingUpPanel {
     maxHeight: height > 0 ? height / 2 : 300
     backdropEnabled: true
     isDraggable: readable
-    renderPanelSheet: false
+    // the sheet itself is see-through; its decoration is its shadow
+    color: "transparent"
+    renderPanelSheet: true
     collapsed: Component {
         Rectangle {
             color: "#0F5A56"

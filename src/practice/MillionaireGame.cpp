@@ -569,6 +569,9 @@ void MillionaireGame::nextQuestion()
         if (!m_over) {
             m_over = true;
             saveLocalScore();
+            // The ladder goes: the screen's "Game Over" card takes its place.
+            m_ladderOpen = false;
+            Q_EMIT resultDialogsClosed();
         }
         if (m_layout == Windows)
             m_nextShown = false;

@@ -189,7 +189,8 @@ Q_SIGNALS:
     void friendRequested(const QString &letter);
     // Windows "EXPLANATION".
     void explanationRequested(const QString &explanation);
-    // Result dialogs of the previous question are to close (next question, restart).
+    // Result dialogs of the previous question are to close (next question, restart,
+    // the end of a won game).
     void resultDialogsClosed();
     // The game is over; the page replaces the stack with that hub.
 

@@ -25,8 +25,12 @@ Popup {
     modal: true
     closePolicy: dismissible ? (Popup.CloseOnEscape | Popup.CloseOnPressOutside) : Popup.NoAutoClose
     Overlay.modal: Rectangle { color: "#80000000" }
-    padding: 20
-    width: Math.min(parent ? parent.width - 40 : 360, 420)
+    // A yes/no question (its buttons raised: the exit questions) is drawn as the shared
+    // question card of the game dialogs, at its width.
+    readonly property bool yesNoQuestion: buttons.length > 0 && buttons.every(function(b) { return !!b.raised })
+    padding: yesNoQuestion ? 24 : 20
+    width: yesNoQuestion ? GameDialogs.questionWidth(parent ? parent.width : 400)
+                         : Math.min(parent ? parent.width - 40 : 360, 420)
 
     enter: Transition {
         NumberAnimation { property: "turn"; from: alert.spinning ? 0 : 360; to: 360; duration: 300 }
@@ -35,11 +39,11 @@ Popup {
     exit: Transition {
         NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 150 }
     }
-    background: Rectangle { color: "white"; radius: 12; rotation: alert.turn }
+    background: Rectangle { color: "white"; radius: alert.yesNoQuestion ? 20 : 12; rotation: alert.turn }
 
     contentItem: Column {
         rotation: alert.turn
-        spacing: 14
+        spacing: alert.yesNoQuestion ? 24 : 14
         Text {
             visible: alert.title.length > 0
             text: alert.title
@@ -58,12 +62,13 @@ Popup {
         }
         Item {
             id: contentSlot
+            visible: children.length > 0
             width: parent.width
             height: childrenRect.height
         }
         Row {
             anchors.right: parent.right
-            spacing: 12
+            spacing: alert.yesNoQuestion ? 8 : 12
             Repeater {
                 model: alert.buttons
                 // A raised button ("Yes", "No") has the one look of the question

@@ -50,6 +50,17 @@ Page {
             friendRoute.close()
     }
 
+    // A won game (NEXT on the ladder of the fifteenth question) says that it is over:
+    // the ladder fills the window, so the game offers its own way on.
+    property alias overRoute: wonEnd.route
+    MillionaireWonEnd {
+        id: wonEnd
+        context: page
+        game: page.game
+        windowsLayout: false
+        onShowing: page.closeLifelines()
+    }
+
     Component.onCompleted: {
         if (game.layout !== MillionaireGame.Phone)
             game.layout = MillionaireGame.Phone
@@ -181,7 +192,7 @@ Page {
                     horizontalAlignment: Text.AlignJustify
                     wrapMode: Text.Wrap
                 }
-                // A question's picture as wide as the panel, under its text.
+                // A question's picture, 20 wide, beside its text.
                 QuestionContent {
                     id: htmlQuestion
                     objectName: "questionHtml"
@@ -190,6 +201,8 @@ Page {
                     height: implicitHeight
                     anchors.verticalCenter: parent.verticalCenter
                     html: page.game.isHtml ? page.game.questionText : ""
+                    pictureWidth: QuestionHtml.questionWidth
+                    beside: true
                     font.pixelSize: page.v > 7 ? 16 : 14
                 }
             }

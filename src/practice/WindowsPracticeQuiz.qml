@@ -42,31 +42,14 @@ Page {
         friendAlert.close()
     }
 
-    // A won game (after "Next" on the fifteenth question) says that it is over and
-    // offers what the other endings offer: Replay, and Quit through the exit question.
-    property var overRoute: null
-    readonly property bool over: game.gameOver
-    onOverChanged: {
-        if (over && !overRoute)
-            showGameOver()
-        else if (!over && overRoute)
-            overRoute.close()
-    }
-    function showGameOver() {
-        closeLifelines()
-        var route = null
-        route = GameDialogs.showCard(page, "CustomDialogThreeButtonsWindowsFameTwo", {
-            title: "Game Over",
-            description: "You answered all " + game.questionNumber + " questions and won "
-                         + game.scoreBoard[Math.max(0, Math.min(game.score, 15) - 1)].label + ".",
-            replayText: "Replay",
-            quitText: "Quit",
-            replayCallback: function() { route.close(); page.restartGame() },
-            quitCallback: function() { GameDialogs.exitConfirm(page) }
-        }, { spinning: true, dismissible: false })
-        overRoute = route
-        if (route)
-            route.closed.connect(function() { if (page.overRoute === route) page.overRoute = null })
+    // A won game (after "Next" on the fifteenth question) says that it is over.
+    property alias overRoute: wonEnd.route
+    MillionaireWonEnd {
+        id: wonEnd
+        context: page
+        game: page.game
+        windowsLayout: true
+        onShowing: page.closeLifelines()
     }
 
     Component.onCompleted: {

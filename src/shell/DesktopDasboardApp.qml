@@ -68,6 +68,10 @@ Page {
     Component { id: aboutPage; AboutScreen {} }
     Component { id: homePage; DesktopHome {} }
 
+    // Back in view from a screen above it (the password change reached through the
+    // profile gives the window a title bar and a fixed size): the hub's own shape again.
+    StackView.onActivated: WindowSizeService.checkWindosw()
+
     Component.onCompleted: {
         DesktopWindow.restore()
         WindowSizeService.checkWindosw()

@@ -39,8 +39,11 @@ Page {
 
     function footerTapped() {
         GetQuestionProvider.setBuildVersion()
-        if (ShellRules.opensDeveloperCredit(GetQuestionProvider.buildVersion))
+        if (ShellRules.opensDeveloperCredit(GetQuestionProvider.buildVersion)) {
+            // The footer is the drawer's: it closes first, as every drawer entry does.
+            drawer.close()
             Navigator.push("AboutDeveloper")
+        }
     }
 
     function openFeedback() {
@@ -215,7 +218,11 @@ Page {
                 font.family: AppTheme.displayFontFamily
                 font.pixelSize: 24
                 font.weight: 500
+                // a long name is elided at the screen's edge
+                elide: Text.ElideRight
+                Layout.fillWidth: true
                 Layout.leftMargin: 15
+                Layout.rightMargin: 15
             }
 
             // The dashboard: two rows of two tiles, with the app's page margin around
@@ -358,12 +365,15 @@ Page {
                 }
                 Column {
                     anchors.left: parent.left
+                    anchors.right: parent.right
                     anchors.bottom: parent.bottom
                     anchors.margins: 12
                     // White on the dark header picture (the brand colour would vanish there).
                     Text {
                         objectName: "drawerName"
                         text: String(ScoreBox.get("fullname") ?? "")
+                        width: parent.width
+                        elide: Text.ElideRight
                         textFormat: Text.PlainText
                         color: "white"; font.pixelSize: 18; font.weight: 500
                         style: Text.Raised; styleColor: "#66000000"

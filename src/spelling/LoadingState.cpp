@@ -36,6 +36,12 @@ void LoadingState::setWordLength(int n)
     Q_EMIT inputsChanged();
 }
 
+void LoadingState::setListFolder(const QString &folder)
+{
+    m_folder = folder;
+    Q_EMIT inputsChanged();
+}
+
 void LoadingState::setStatus(Status s, const QString &message)
 {
     m_status = s;
@@ -43,11 +49,11 @@ void LoadingState::setStatus(Status s, const QString &message)
     Q_EMIT statusChanged();
 }
 
-LoadingState::Outcome LoadingState::run(const QString &stem, int length, bool needDictionary)
+LoadingState::Outcome LoadingState::run(const QString &stem, const QString &folder, int length, bool needDictionary)
 {
     Outcome o;
     QByteArray text;
-    o.listRead = WordLists::readList(stem, &text, &o.listError);
+    o.listRead = WordLists::readList(stem, &text, &o.listError, folder);
     if (o.listRead)
         o.set = WordLists::parseQuestionSet(text, length);
     if (needDictionary) {
@@ -64,9 +70,10 @@ void LoadingState::load()
     setStatus(Loading, QString());
     const bool needDictionary = !BeeDictionary::validationDatabase().loaded();
     const QString stem = m_stem;
+    const QString folder = m_folder;
     const int length = m_length;
     if (m_sync) {
-        finish(token, run(stem, length, needDictionary));
+        finish(token, run(stem, folder, length, needDictionary));
         return;
     }
     auto *watcher = new QFutureWatcher<Outcome>(this);
@@ -76,7 +83,9 @@ void LoadingState::load()
         if (self)
             self->finish(token, watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run([stem, length, needDictionary]() { return run(stem, length, needDictionary); }));
+    watcher->setFuture(QtConcurrent::run([stem, folder, length, needDictionary]() {
+        return run(stem, folder, length, needDictionary);
+    }));
 }
 
 void LoadingState::cancel()
@@ -100,12 +109,8 @@ void LoadingState::finish(quint64 token, const Outcome &o)
         return;
     }
     if (WordLists::typeableWords(o.set).isEmpty()) {
-        QString title = m_stem;
-        for (const DicBook &b : WordLists::dicBooks())
-            if (b.stem == m_stem)
-                title = b.title;
         setStatus(NoWords, QStringLiteral("The %1 has no words of %2 letters. Go back and choose another length or list.")
-                               .arg(title)
+                               .arg(WordLists::listTitle(m_stem))
                                .arg(m_length));
         return;
     }

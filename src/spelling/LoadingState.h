@@ -15,6 +15,9 @@ class LoadingState : public QObject
     QML_ELEMENT
     Q_PROPERTY(QString dicBook READ dicBook WRITE setDicBook NOTIFY inputsChanged)
     Q_PROPERTY(int wordLength READ wordLength WRITE setWordLength NOTIFY inputsChanged)
+    // The folder the word lists are read from; empty (the default) for the
+    // application's own. The chosen list is still only ever one of the table's.
+    Q_PROPERTY(QString listFolder READ listFolder WRITE setListFolder NOTIFY inputsChanged)
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     Q_PROPERTY(QString message READ message NOTIFY statusChanged)
     Q_PROPERTY(QStringList questionSet READ questionSet NOTIFY statusChanged)
@@ -31,6 +34,8 @@ public:
     void setDicBook(const QString &stem);
     int wordLength() const { return m_length; }
     void setWordLength(int n);
+    QString listFolder() const { return m_folder; }
+    void setListFolder(const QString &folder);
     Status status() const { return m_status; }
     QString message() const { return m_message; }
     QStringList questionSet() const { return m_set; }
@@ -53,12 +58,13 @@ Q_SIGNALS:
 
 private:
     struct Outcome;
-    static Outcome run(const QString &stem, int length, bool needDictionary);
+    static Outcome run(const QString &stem, const QString &folder, int length, bool needDictionary);
     void finish(quint64 token, const Outcome &o);
     void setStatus(Status s, const QString &message);
 
     QString m_stem = QStringLiteral("All");
     int m_length = 5;
+    QString m_folder;
     Status m_status = Idle;
     QString m_message;
     QStringList m_set;

@@ -6,6 +6,7 @@
 #include "box/Box.h"
 #include "db/DatabaseHelper.h"
 #include "login/LoginState.h"
+#include "model/Record.h"
 #include "state/GetQuestionProvider.h"
 #include "support/FakeDeviceInfo.h"
 #include "support/ServiceFixture.h"
@@ -122,15 +123,49 @@ private slots:
         QCOMPARE(s.nextScreen(), QString());
     }
 
+    // A reply without a usable answer is a refusal whose message says what happened: a
+    // reply that came but could not be read is not "no response". A refusal's message
+    // of 10 MB reaches the snack bar cut to what a person reads.
+    void noUsableReplyIsARefusal_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("not JSON") << "not json" << GetQuestionProvider::unreadableReplyMessage();
+        QTest::newRow("endless") << "endless" << GetQuestionProvider::unreadableReplyMessage();
+        QTest::newRow("HTTP 500") << "http 500" << GetQuestionProvider::noReplyMessage();
+        QTest::newRow("no service") << "closed" << GetQuestionProvider::noReplyMessage();
+        QTest::newRow("10 MB message")
+            << "long" << QString(rec::kMessageChars - 1, u'x') + QChar(0x2026);
+    }
     void noUsableReplyIsARefusal()
     {
-        svc->get()->setFault(QStringLiteral("login"), Fault::NotJson);
+        QFETCH(QString, reply);
+        QFETCH(QString, shown);
+        TestService *service = svc->get();
+        if (reply == "not json")
+            service->setFault(QStringLiteral("login"), Fault::NotJson);
+        else if (reply == "endless")
+            service->setStreamedReply(QStringLiteral("login"), -1, true, 64 * 1024, 1);
+        else if (reply == "http 500")
+            service->setFault(QStringLiteral("login"), Fault::HttpStatus, 500);
+        else if (reply == "closed") {
+            // A port of our own, closed again.
+            quint16 port;
+            {
+                TestService closed;
+                QVERIFY(closed.start());
+                port = closed.port();
+            }
+            ServiceConfig::setApiBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/api/").arg(port)));
+        } else
+            service->setReply(QStringLiteral("login"), TestService::Json{{"status", 401},
+                                                                     {"message", std::string(10 * 1024 * 1024, 'x')}});
         LoginState s;
         QSignalSpy refused(&s, &LoginState::refused);
         QSignalSpy snack(Utility::instance(), &Utility::snackBarRequested);
         QVERIFY(s.signIn(QStringLiteral("DEMO"), QStringLiteral("demo1234")));
-        QVERIFY(refused.wait(5000));
-        QCOMPARE(snack.first().at(0).toString(), GetQuestionProvider::noReplyMessage());
+        QVERIFY(refused.wait(answerWaitMs()));
+        QCOMPARE(snack.first().at(0).toString(), shown);
     }
 
     void successReplacesTheStack_data()

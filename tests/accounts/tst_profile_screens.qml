@@ -195,7 +195,8 @@ Item {
             tryCompare(child("profileName"), "text", "only@mail.test", 5000)
             tryCompare(child("profilePicture"), "failed", true, 5000)
             verify(child("roundPictureFallback").visible)
-            compare(child("noSubjects").visible, false)
+            // The subject rows come from the database thread, in their own time.
+            tryCompare(child("noSubjects"), "visible", false, 5000)
         }
 
         function test_editOpensTheUpdateAndBackReturns() {
@@ -369,10 +370,10 @@ Item {
         function test_teacherLoginCannotBeDismissedAndHidesTheScores() {
             var page = openTeacher(false)
             keyClick(Qt.Key_Escape)
-            wait(50)
             compare(page.loginDialog.opened, true)
-            // Nothing of the student's games is drawn behind the dialog.
-            wait(100)
+            // Nothing of the student's games is drawn behind the dialog, also once every
+            // read asked of the database before this one has been answered.
+            historyOf(101)
             compare(child("historyRow_0"), null)
             compare(child("totalScore").text, "0")
             compare(child("clearScoreButton").enabled, false)

@@ -152,6 +152,18 @@ Item {
                 for (var j = 0; j < names.length; ++j)
                     compare(child(names[j]).visible, names[j] === states[i].shows, states[i].shows + ": " + names[j])
             }
+            // Offline, the notice lies on the panel itself, its back arrow in the
+            // panel's top left corner.
+            page.online = false
+            var panel = child("registerPanel")
+            var notice = child("registerOffline")
+            var back = child("noInternetBack")
+            var at = back.mapToItem(panel, 0, 0)
+            verify(at.x >= 0 && at.x <= 24 && at.y >= 0 && at.y <= 24, "arrow at " + at.x + ", " + at.y)
+            var noticeAt = notice.mapToItem(panel, 0, 0)
+            verify(noticeAt.x >= 0 && noticeAt.x + notice.width <= panel.width)
+            verify(noticeAt.y >= 0 && noticeAt.y + notice.height <= panel.height)
+            page.online = true
             // Back online: everything typed and chosen is still there.
             compare(child("firstNameField").text, "Ada")
             compare(page.form.classes.selectedName, "SSS 1")
@@ -286,6 +298,21 @@ Item {
             verify(child("signUpButton").visible)
             compare(Navigator.currentName, "Register")
             compare(child("userNameField").text, "DEMO")
+        }
+
+        // A field typed into keeps its name in view above the text.
+        function test_labelsStayOnceTyped_data() {
+            return [{ tag: "username", field: "userNameField", label: "Username" },
+                    { tag: "password", field: "passwordField", label: "Password" }]
+        }
+        function test_labelsStayOnceTyped(data) {
+            var field = child(data.field)
+            field.text = "secret12"
+            var label = findChild(field, "raisedLabel")
+            verify(label, "no label of its own")
+            verify(label.visible)
+            compare(label.text, data.label)
+            verify(label.width > 0 && label.height > 0)
         }
 
         function test_passwordEyeIsTheScreensOwn() {

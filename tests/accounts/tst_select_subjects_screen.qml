@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Quillmere.Core
 import Quillmere.Platform
+import Quillmere.TestSupport
 
 // The subject choice screen on both layouts: chips of the class, the choice, the
 // error dialog and the save that gives way to the hub.
@@ -69,12 +70,17 @@ Item {
         }
 
         function init() {
+            // The sign-in that the way back leads to asks the service about the connection.
+            verify(TestServer.start())
             waitDb(function(cb) { DatabaseHelper.deleteSubjectByUserId(101, cb) })
             for (var i = 0; i < Utility.openToasts.length; ++i)
                 Utility.closeToast(Utility.openToasts[i].id)
         }
 
-        function cleanup() { stack.clear(StackView.Immediate) }
+        function cleanup() {
+            stack.clear(StackView.Immediate)
+            TestServer.stop()
+        }
 
         function test_chipsOfTheClass_data() {
             return [
@@ -147,8 +153,9 @@ Item {
             return false
         }
 
-        // Opened in place of another screen, its way back is the sign-in; pushed
-        // over one (the contest subject choice) its back arrow returns there.
+        // Opened in place of another screen, its way back is the sign-in, and the
+        // student is signed out on it (else the next start comes back here); pushed over
+        // one (the contest subject choice) its back arrow returns there, still signed in.
         function test_wayBack() {
             open(true, 10)
             // The title names the window only: the page draws no heading of it.
@@ -157,10 +164,18 @@ Item {
             verify(drawsText(stack.currentItem, "Select your Subjects below"))
             var first = child("subjectsBack")
             verify(first.visible)
+            ScoreBox.put("fullname", "Ada Obi")
+            ScoreBox.put("username", "ada")
             mouseClick(first)
             tryCompare(stack.currentItem, "objectName", "Login")
             compare(stack.depth, 1)
+            compare(ScoreBox.contains("user_id"), false)
+            compare(ScoreBox.contains("level_id"), false)
+            compare(ScoreBox.contains("fullname"), false)
+            compare(ScoreBox.get("username"), "ada")
             stack.clear(StackView.Immediate)
+            ScoreBox.put("user_id", 101)
+            ScoreBox.put("level_id", 10)
             stack.push(blank, {}, StackView.Immediate)
             stack.push(Navigator.urlOf("SelectSubjects").toString(), {}, StackView.Immediate)
             var back = child("subjectsBack")
@@ -168,6 +183,7 @@ Item {
             mouseClick(back)
             compare(stack.depth, 1)
             compare(stack.currentItem.objectName, "blankPage")
+            compare(ScoreBox.get("user_id"), 101)
         }
     }
 

@@ -227,6 +227,9 @@ private slots:
         QCOMPARE(saved.first().first().toString(), hub);
         QCOMPARE(nav.size(), 1);
         QCOMPARE(nav.first().at(2).toString(), hub);
+        // The Windows hub's frameless window replaces the titled one at once, with no
+        // transition between pages of two window shapes.
+        QCOMPARE(nav.first().at(3).toBool(), !windows);
 
         const QVariantList rows = ownRows(101);
         QCOMPARE(rows.size(), 5);

@@ -107,6 +107,18 @@ private Q_SLOTS:
         QCOMPARE(optionKey(a) == optionKey(b), same);
     }
 
+    // The bank's texts are real questions: each lies well within what a contest
+    // question of the service may hold (a longer one is refused there).
+    void bankTextsFitTheQuestionBounds()
+    {
+        for (const auto &q : m_bank) {
+            QVERIFY(q.question.value_or(QString()).size() * 4 <= rec::kMaxQuestionChars);
+            QVERIFY(q.note.value_or(QString()).size() * 4 <= rec::kMaxQuestionChars);
+            for (const QString &o : q.options.value_or(QStringList()))
+                QVERIFY(o.size() * 4 <= rec::kMaxOptionChars);
+        }
+    }
+
     // No question offers two options that say the same thing (outside spelling,
     // where "any one" and "anyone" are different answers).
     void optionsSayDifferentThings()

@@ -394,24 +394,42 @@ private slots:
         finish(*s);
     }
 
-    // A won Windows game says it is over and offers Replay and, through the exit
-    // question, the way out.
-    void windowsWonGameSaysItIsOver()
+    // A won game says it is over and offers Replay and, through the exit question, the
+    // way out; it is kept once. On the phone the ladder of the fifteenth answer fills
+    // the window: its NEXT leads to the end.
+    void wonGameSaysItIsOver_data()
     {
-        auto s = open("WindowsPracticeQuiz", MillionaireGame::Windows);
+        QTest::addColumn<int>("layout");
+        QTest::newRow("windows") << int(MillionaireGame::Windows);
+        QTest::newRow("phone") << int(MillionaireGame::Phone);
+    }
+    void wonGameSaysItIsOver()
+    {
+        QFETCH(int, layout);
+        const bool phone = layout == MillionaireGame::Phone;
+        auto s = open(phone ? "PratiseQuestions" : "WindowsPracticeQuiz", MillionaireGame::Layout(layout));
         QVERIFY(playing(*s));
         for (int q = 1; q <= 15; ++q) {
             s->game.answer(rightPlace(s->game));
-            s->time.advance(500);
+            s->time.advance(phone ? 3000 : 500);
+            if (phone && q == 15)
+                break;
             closeDialogs(*s);
             s->game.nextQuestion();
         }
+        if (phone) {
+            QTRY_VERIFY(find(*s, "NEXT"));
+            QMetaObject::invokeMethod(find(*s, "NEXT"), "clicked");
+            QTRY_VERIFY(!find(*s, "Timeline"));
+        }
+        QCOMPARE(s->store.history.size(), 1);
         QVERIFY(s->game.gameOver());
         QTRY_COMPARE(eval(*s, QStringLiteral("GameDialogs.count")).toInt(), 1);
         QTRY_VERIFY(find(*s, "Replay") && find(*s, "Quit"));
         QVERIFY(eval(*s, QStringLiteral("overRoute.card.title")).toString() == QLatin1String("Game Over"));
+        // The sign stays with its amount where the line wraps.
         QVERIFY(eval(*s, QStringLiteral("overRoute.card.description")).toString().contains(
-            QString::fromUtf8("\u20A6 1,000,000")));
+            QString::fromUtf8("\u20A6\u00A01,000,000")));
         // Quit asks over it; "No" leaves it.
         QMetaObject::invokeMethod(find(*s, "Quit"), "clicked");
         QTRY_COMPARE(eval(*s, QStringLiteral("GameDialogs.count")).toInt(), 2);
@@ -425,6 +443,7 @@ private slots:
         QCOMPARE(s->game.questionNumber(), 1);
         QVERIFY(s->game.countdownRunning());
         QVERIFY(!eval(*s, QStringLiteral("overRoute !== null && overRoute.isOpen")).toBool());
+        QCOMPARE(s->store.history.size(), 1);
         finish(*s);
     }
 };

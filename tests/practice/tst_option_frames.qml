@@ -119,4 +119,44 @@ TestCase {
             }
         }
     }
+
+    // After the audience vote each plain place shows its share on a circle of radius
+    // 30 whose text fits in it, inside the place's frame and clear of the option text,
+    // with the longest option too.
+    function test_audienceBadges_data() {
+        return [ { tag: "millionaire phone", screen: millionairePhone, windows: false },
+                 { tag: "millionaire windows", screen: millionaireWindows, windows: true } ]
+    }
+    function test_audienceBadges(data) {
+        Platform.setWindowsLayout(data.windows)
+        page = data.screen.createObject(host, { questions: questions(longestPlain), subjectId: "7",
+                                                width: data.windows ? tc.width : 360,
+                                                height: data.windows ? tc.height : 740 })
+        tryVerify(function() { return page.game.questionText !== "" })
+        page.game.audienceVote()
+        tryVerify(function() { return page.game.percentagesShown })
+        for (var k = 0; k < 4; ++k) {
+            var frame = frameOf(data.tag, k)
+            var holder = data.windows ? findChild(page, "tile" + k) : frame
+            var badge = findChild(holder, "audienceBadge")
+            var label = findChild(badge, "badgeText")
+            var text = findChild(holder, "optionText")
+            tryVerify(function() { return badge.visible && label.text !== "" })
+            compare(badge.width, 60)
+            compare(badge.height, 60)
+            compare(badge.radius, 30)
+            verify(label.contentWidth <= badge.width - 8, label.text + " is " + label.contentWidth + " wide")
+            // once the row has placed the badge
+            var problem = function() {
+                var at = badge.mapToItem(frame, 0, 0)
+                if (at.x < 0 || at.x + badge.width > frame.width - frame.width / 16)
+                    return "badge " + k + " from " + at.x + " in a frame " + frame.width + " wide"
+                var textRight = text.mapToItem(frame, Math.min(text.width, text.contentWidth), 0).x
+                if (textRight > at.x)
+                    return "option " + k + " ends at " + textRight + ", badge starts at " + at.x
+                return ""
+            }
+            tryVerify(function() { return problem() === "" }, 2000, problem())
+        }
+    }
 }

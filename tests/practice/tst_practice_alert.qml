@@ -62,8 +62,9 @@ TestCase {
     }
     Item { id: host; anchors.fill: parent }
 
-    // The raised "Yes" and "No" of the games' exit alerts look as those of the shared
-    // question dialog, and still answer with their label.
+    // The games' exit alerts are drawn as the shared question dialog: the same width,
+    // and raised "Yes" and "No" in the brand colour with white labels, that still
+    // answer with their label.
     function test_raisedButtonsHaveTheQuestionDialogsLook() {
         var alert = createTemporaryObject(exitQuestion, tc)
         var clicked = []
@@ -78,6 +79,10 @@ TestCase {
         compare(ours.border.color, theirs.border.color)
         compare(ours.radius, theirs.radius)
         compare(ours.height, theirs.height)
+        compare(ours.color, AppTheme.primaryColor)
+        verify(Qt.colorEqual(findChild(ours, "raisedLabel").color, "white"))
+        verify(route.card)
+        compare(alert.width, route.card.width)
         route.close()
         tryCompare(GameDialogs, "count", 0)
         mouseClick(findChild(alert.contentItem, "alertButton_No"))

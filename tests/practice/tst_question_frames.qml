@@ -83,6 +83,37 @@ TestCase {
             compare(frame.height, data.base)
     }
 
+    // A picture question of an HTML subject on the phone screens: the picture 20 wide
+    // beside the text, and the four options still on the page, at both common widths.
+    function test_phonePictureQuestionFits_data() {
+        var rows = []
+        var screens = [["millionaire phone", millionairePhone], ["fame phone", famePhone]]
+        var sizes = [[360, 800], [412, 892]]
+        for (var s = 0; s < screens.length; ++s)
+            for (var z = 0; z < sizes.length; ++z)
+                rows.push({ tag: screens[s][0] + ", " + sizes[z][0] + " wide", screen: screens[s][1],
+                            width: sizes[z][0], height: sizes[z][1] })
+        return rows
+    }
+    function test_phonePictureQuestionFits(data) {
+        Platform.setWindowsLayout(false)
+        var html = "<p>Find the area of the circle shown. (Take &pi; = 22/7)</p>"
+                   + "<img src=\"assets/images/contest/circle.svg\">"
+        page = data.screen.createObject(host, { questions: questions(html), subjectId: "3",
+                                                width: data.width, height: data.height })
+        var frame = findChild(page, "questionPanel")
+        tryVerify(function() { return page.game.questionText === html && frame.width > 0 })
+        var picture = findChild(frame, "questionPicture")
+        verify(picture)
+        tryCompare(picture, "status", Image.Ready)
+        compare(picture.width, 20)
+        var text = findChild(findChild(frame, "questionHtml"), "questionText")
+        verify(picture.mapToItem(frame, 0, 0).x >= text.mapToItem(frame, text.width, 0).x)
+        var last = findChild(page, "_ansBtn3")
+        tryVerify(function() { return last.mapToItem(page, 0, last.height).y <= page.height }, 1000,
+                  "the last option ends at " + last.mapToItem(page, 0, last.height).y + " of " + page.height)
+    }
+
     // The Windows Millionaire game fits in its card at 1280 x 800 with the longest
     // question, after a right answer too ("EXPLANATION" and "Next" shown): nothing
     // lies below the card's straight edge or beside it.

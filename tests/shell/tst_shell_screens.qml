@@ -169,15 +169,26 @@ Item {
             var home = stack.currentItem
             var start = GetQuestionProvider.buildVersion
             var opened = []
+            // Tapped on the open drawer's footer: the page opens with the drawer closed,
+            // not under it.
+            var drawer = findChild(home, "drawer")
+            var footer = findNamed(drawer.contentItem, "drawerFooter")
             for (var tap = 1; tap <= 12; ++tap) {
+                if (!drawer.opened) {
+                    drawer.open()
+                    tryCompare(drawer, "opened", true)
+                }
                 var before = stack.depth
-                home.footerTapped()
+                mouseClick(footer)
                 if (stack.depth > before) {
                     opened.push(GetQuestionProvider.buildVersion)
                     compare(Navigator.currentName, "AboutDeveloper")
+                    tryCompare(drawer, "visible", false)
                     Navigator.pop()
                 }
             }
+            drawer.close()
+            tryCompare(drawer, "visible", false)
             // Whatever the counter held before, every opening happens at 5.
             verify(opened.length >= 1)
             for (var i = 0; i < opened.length; ++i)
@@ -476,6 +487,41 @@ Item {
             bar.destroy()
         }
 
+        // A long name (a session name may hold 1,000 characters) is elided where a hub
+        // greets the student: it never pushes the bar's other items off the window.
+        function test_longNameIsElided() {
+            signIn()
+            var name = "Adaeze Chiamaka ".repeat(60)
+            ScoreBox.put("fullname", name)
+            // Outside a window the bar measures itself.
+            var bar = topBarComponent.createObject(null, { width: 1280, nameLabel: name })
+            var welcome = findNamed(bar, "welcomeLine")
+            verify(welcome.visible)
+            tryVerify(function() { return welcome.truncated })
+            verify(welcome.x + welcome.width <= bar.width)
+            var label = findNamed(bar, "nameLabel")
+            verify(label.truncated)
+            var menu = findNamed(bar, "accountMenuButton")
+            verify(menu.x + menu.width <= bar.width)
+            bar.destroy()
+
+            Platform.setWindowsLayout(false)
+            Navigator.replaceAll("Home")
+            tryCompare(Navigator, "currentName", "Home")
+            var home = stack.currentItem
+            var fullName = findNamed(home, "fullName")
+            tryVerify(function() { return fullName.truncated })
+            verify(fullName.mapToItem(home, fullName.width, 0).x <= home.width)
+            var drawer = findChild(home, "drawer")
+            drawer.open()
+            tryCompare(drawer, "opened", true)
+            var drawerName = findNamed(drawer.contentItem, "drawerName")
+            verify(drawerName.truncated)
+            verify(drawerName.width <= drawer.width)
+            drawer.close()
+            tryCompare(drawer, "opened", false)
+        }
+
         // The phone hub loads the profile and registers the device token of a signed-in
         // student only: an id of 0, "0" or none asks the service for nothing.
         function test_homeLoadsTheProfileOfASignedInStudentOnly_data() {
@@ -507,6 +553,52 @@ Item {
                 compare(TestServer.openRequests(), 0)
                 compare(TestServer.requestCount("profile"), 0)
                 compare(TestServer.requestCount("updateDeviceToken"), 0)
+            }
+            tryVerify(function() { return TestServer.openRequests() === 0 && !GeneralSettings.loading }, 10000)
+            stack.clear(StackView.Immediate)
+            TestServer.stop()
+        }
+
+        // Both feedback forms: the comment is focused when the form shows (typing goes
+        // into it) and its label stays once it is typed into.
+        function test_feedbackCommentFocusedAndLabelled_data() {
+            return [{ tag: "phone dialog", windows: false }, { tag: "windows page", windows: true }]
+        }
+        function test_feedbackCommentFocusedAndLabelled(data) {
+            Platform.setWindowsLayout(data.windows)
+            signIn()
+            verify(TestServer.start())
+            var form = null
+            if (data.windows) {
+                GeneralSettings.setTabIndex(2)
+                Navigator.replaceAll("DesktopDasboardApp")
+                tryCompare(Navigator, "currentName", "DesktopDasboardApp")
+                tryVerify(function() { form = findNamed(stack.currentItem, "FeedbackScreen"); return form !== null })
+            } else {
+                Navigator.replaceAll("Home")
+                tryCompare(Navigator, "currentName", "Home")
+                // From the drawer's entry, as the student opens it.
+                var drawer = findChild(stack.currentItem, "drawer")
+                drawer.open()
+                tryCompare(drawer, "opened", true)
+                mouseClick(findNamed(drawer.contentItem, "drawerEntry_Feedback"))
+                tryCompare(drawer, "visible", false)
+                form = findChild(stack.currentItem, "feedbackDialog")
+                tryCompare(form, "opened", true)
+                form = form.contentItem
+            }
+            var comment = findNamed(form, "feedbackComment")
+            tryVerify(function() { return comment.activeFocus })
+            keyClick(Qt.Key_O)
+            keyClick(Qt.Key_K)
+            compare(comment.text, "ok")
+            var label = findNamed(form, "commentLabel")
+            verify(label && label.visible)
+            compare(label.text, "Comment")
+            if (!data.windows) {
+                var dialog = findChild(stack.currentItem, "feedbackDialog")
+                dialog.close()
+                tryVerify(function() { return !dialog.visible })
             }
             tryVerify(function() { return TestServer.openRequests() === 0 && !GeneralSettings.loading }, 10000)
             stack.clear(StackView.Immediate)

@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 #include <cmath>
@@ -177,20 +178,34 @@ private slots:
         QTest::addColumn<QString>("stem");
         QTest::addColumn<int>("length");
         QTest::addColumn<int>("status");
-        QTest::newRow("JSS, 4 letters") << "JSS" << 4 << int(LoadingState::Ready);
-        QTest::newRow("full list, 8 letters") << "All" << 8 << int(LoadingState::Ready);
-        QTest::newRow("no words of 3 letters") << "JSS" << 3 << int(LoadingState::NoWords);
-        QTest::newRow("a list that is not in the table") << "../question" << 5 << int(LoadingState::Failed);
+        // read from a folder without the lists
+        QTest::addColumn<bool>("emptyFolder");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("JSS, 4 letters") << "JSS" << 4 << int(LoadingState::Ready) << false << QString();
+        QTest::newRow("full list, 8 letters") << "All" << 8 << int(LoadingState::Ready) << false << QString();
+        QTest::newRow("no words of 3 letters") << "JSS" << 3 << int(LoadingState::NoWords) << false
+                                               << "The JSS wordlist has no words of 3 letters. Go back and choose "
+                                                  "another length or list.";
+        QTest::newRow("a list that is not in the table") << "../question" << 5 << int(LoadingState::Failed) << false
+                                                         << "There is no word list named \"../question\".";
+        QTest::newRow("a list that cannot be read") << "SSS" << 5 << int(LoadingState::Failed) << true
+                                                    << "The SSS wordlist could not be read.";
     }
     void loading()
     {
         QFETCH(QString, stem);
         QFETCH(int, length);
         QFETCH(int, status);
+        QFETCH(bool, emptyFolder);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
         LoadingState state;
         state.setSynchronous(true);
         state.setDicBook(stem);
         state.setWordLength(length);
+        if (emptyFolder)
+            state.setListFolder(folder.path());
         QSignalSpy loaded(&state, &LoadingState::loaded);
         state.load();
         QCOMPARE(int(state.status()), status);
@@ -202,7 +217,7 @@ private slots:
             QVERIFY(BeeDictionary::validationDatabase().loaded());
         } else {
             QVERIFY(state.questionSet().isEmpty()); // nothing is handed on
-            QVERIFY(!state.message().isEmpty());
+            QCOMPARE(state.message(), message);
         }
     }
 

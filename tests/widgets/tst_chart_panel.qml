@@ -107,6 +107,30 @@ TestCase {
         tryCompare(panel, "position", 0, 2000)
     }
 
+    // The sheet's shadow darkens the body along the sheet's edge, and only when the
+    // sheet's decoration is drawn; it follows the sheet up.
+    function test_sheetCastsItsShadow_data() {
+        return [ { tag: "drawn", drawn: true }, { tag: "not drawn", drawn: false } ]
+    }
+    function test_sheetCastsItsShadow(data) {
+        var panel = createTemporaryObject(panelComponent, tc, { renderPanelSheet: data.drawn })
+        var sheet = findChild(panel, "panelSheet")
+        for (var step = 0; step < 2; ++step) {
+            if (step === 1) {
+                verify(panelController.open())
+                tryCompare(panel, "position", 1, 2000)
+            }
+            waitForRendering(panel)
+            var image = grabImage(panel)
+            var edge = image.pixel(200, sheet.y - 1)
+            var clear = image.pixel(200, sheet.y - 30)
+            if (data.drawn)
+                verify(edge.r < clear.r - 0.02, "edge " + edge + " against " + clear)
+            else
+                compare(edge, clear)
+        }
+    }
+
     function test_slowDragSnaps() {
         var panel = createTemporaryObject(panelComponent, tc)
         var sheet = findChild(panel, "panelSheet")

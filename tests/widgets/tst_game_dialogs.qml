@@ -289,6 +289,27 @@ TestCase {
         }
     }
 
+    // The explanation panels: the picture is cut to the panel's rounded corners (radius
+    // 10), so nothing square pokes past the white box around it.
+    function test_explanationPanelsAreRounded_data() {
+        return [ { tag: "after a wrong answer", open: function() {
+                     return GameDialogs.showDialogWigetWindowsExpanation(page, "<p>x</p>", "The correct answer is A", null) } },
+                 { tag: "over the cheque", open: function() {
+                     return GameDialogs.showDialogWigetWindowExpanationCheque(page, "<p>x</p>") } } ]
+    }
+    function test_explanationPanelsAreRounded(data) {
+        var route = data.open()
+        tryCompare(route, "progress", 1.0)
+        var panel = findChild(route, "explanationPanel")
+        var picture = findChild(route, "explanationPicture")
+        verify(panel && picture && picture.valid)
+        compare(panel.radius, 10)
+        compare(picture.radius, panel.radius)
+        verify(picture.cover)
+        compare(picture.width, panel.width)
+        compare(picture.height, panel.height)
+    }
+
     function test_offLadderPrizeShowsZero() {
         var route = GameDialogs.showDialogWigetChequeForWindowWithoutTimer(page, 0, null, "3", 7)
         compare(findChild(route, "chequeAmount").shownText, "Zero")

@@ -31,6 +31,7 @@ TestCase {
     Component { id: pictureField; MyTextField { width: 300; label: "Firstname"; icon: "assets/images/check.png" } }
     Component { id: plainField; MyTextField { width: 300; label: "Firstname" } }
     Component { id: iconButton; IconButton { iconName: "arrow_back"; iconColor: "white"; text: "Back" } }
+    Component { id: growingIcon; AppIcon { name: "logo_design"; color: "white" } }
 
     function init() { loader.sourceComponent = undefined; popSpy.clear() }
 
@@ -147,5 +148,22 @@ TestCase {
         compare(b.width, 80)
         compare(b.height, 3)
         compare(b.radius, 10)
+    }
+
+    // An icon smaller than one pixel (the splash logo as it starts to grow) is drawn as
+    // nothing: Qt's painter is never handed a picture of no pixels, and warns nothing.
+    function test_iconBelowOnePixelDrawsNothing_data() {
+        return [{ tag: "a quarter pixel", w: 0.24, h: 0.24 }, { tag: "under half a pixel", w: 0.49, h: 0.49 },
+                { tag: "narrow", w: 0.3, h: 40 }]
+    }
+    function test_iconBelowOnePixelDrawsNothing(data) {
+        failOnWarning(/QPainter/)
+        var icon = createTemporaryObject(growingIcon, tc, { width: data.w, height: data.h, size: data.w })
+        verify(icon.valid)
+        waitForRendering(tc)
+        // and it draws once it has grown
+        icon.width = 24
+        icon.height = 24
+        waitForRendering(tc)
     }
 }

@@ -104,10 +104,12 @@ bool SelectSubjectsState::registerSubjects(const QVariant &context)
             Q_EMIT self->saveFailed(r.error);
             return;
         }
-        const QString hub = AccountRules::hubScreen(Platform::instance()->isWindows());
+        const bool windows = Platform::instance()->isWindows();
+        const QString hub = AccountRules::hubScreen(windows);
         Q_EMIT self->saved(hub);
+        // The Windows hub takes another window shape: it comes in without a transition.
         if (self && self->m_navigate)
-            Navigator::instance()->replaceTop(hub);
+            Navigator::instance()->replaceTop(hub, {}, !windows);
     });
     return true;
 }

@@ -26,15 +26,21 @@ void AccountWindowState::setWindow(QWindow *window)
     if (m_window && Platform::instance()->isWindows()) {
         m_lastState = m_window->windowState();
         m_connections << connect(m_window, &QWindow::windowStateChanged, this, &AccountWindowState::onStateChanged);
-        // The window set-up of the screen (WindowSizeService) gives the window its
-        // screen's frame; that size change, which may arrive after the screen
-        // started, is the program's and not a resize by the user.
-        m_connections << connect(m_window, &QWindow::widthChanged, this, [this](int w) {
-            if (m_keepMinimum || w != DesktopWindow::instance()->requestedFrame().width())
+        // The window set-up of the screen (WindowSizeService) fits the window to its
+        // screen, and fits it again once the window manager has decorated it; those
+        // size changes, which may arrive after the screen started, are the program's
+        // and not a resize by the user. (A fitted window has a fixed size: the user
+        // cannot resize it.)
+        auto programs = [this](int length, int requested) {
+            const DesktopWindow *desk = DesktopWindow::instance();
+            return (desk->isFitted() && desk->window() == m_window) || length == requested;
+        };
+        m_connections << connect(m_window, &QWindow::widthChanged, this, [this, programs](int w) {
+            if (!programs(w, DesktopWindow::instance()->requestedFrame().width()))
                 onResized();
         });
-        m_connections << connect(m_window, &QWindow::heightChanged, this, [this](int h) {
-            if (m_keepMinimum || h != DesktopWindow::instance()->requestedFrame().height())
+        m_connections << connect(m_window, &QWindow::heightChanged, this, [this, programs](int h) {
+            if (!programs(h, DesktopWindow::instance()->requestedFrame().height()))
                 onResized();
         });
     }

@@ -37,6 +37,27 @@ QString shownText(const QString &text)
     return text.left(end) + QChar(0x2026);
 }
 
+QString messageText(const QString &text)
+{
+    qsizetype end = qMin(text.size(), kMessageChars);
+    qsizetype lines = 1;
+    for (qsizetype i = 0; i < end; ++i) {
+        const QChar c = text.at(i);
+        const bool lineEnd = c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+        if (lineEnd && ++lines > kMessageLines) {
+            end = i;
+            break;
+        }
+    }
+    if (end == text.size())
+        return text;
+    if (end == kMessageChars)
+        --end; // room for the ellipsis
+    if (end > 0 && text.at(end - 1).isHighSurrogate())
+        --end; // never half a character
+    return text.left(end) + QChar(0x2026);
+}
+
 std::optional<Json> parseJson(const QByteArray &text, QString *error)
 {
     if (!nestingWithin(text, kMaxDepth)) {
@@ -295,6 +316,18 @@ void Decoder::text(const char *key, Text &out)
     m_ok = false;
 }
 
+void Decoder::text(const char *key, Text &out, qsizetype maxChars)
+{
+    text(key, out);
+    if (m_ok && out && out->size() > maxChars) {
+        if (m_error)
+            *m_error = QStringLiteral("\"%1\" is longer than %2 characters (%3)")
+                           .arg(QLatin1String(key)).arg(maxChars).arg(out->size());
+        out.reset();
+        m_ok = false;
+    }
+}
+
 void Decoder::label(const char *key, Text &out)
 {
     text(key, out);
@@ -302,7 +335,7 @@ void Decoder::label(const char *key, Text &out)
         out = shownText(*out);
 }
 
-void Decoder::texts(const char *key, Texts &out, Need need, qsizetype max)
+void Decoder::texts(const char *key, Texts &out, Need need, qsizetype max, qsizetype maxChars)
 {
     if (!m_ok)
         return;
@@ -335,6 +368,13 @@ void Decoder::texts(const char *key, Texts &out, Need need, qsizetype max)
             return;
         }
         list.append(toQString(e));
+        if (maxChars >= 0 && list.last().size() > maxChars) {
+            if (m_error)
+                *m_error = QStringLiteral("\"%1\" element %2 is longer than %3 characters (%4)")
+                               .arg(QLatin1String(key)).arg(list.size() - 1).arg(maxChars).arg(list.last().size());
+            m_ok = false;
+            return;
+        }
     }
     out = std::move(list);
 }
@@ -351,7 +391,7 @@ void Encoder::text(const char *key, const Text &value)
     m_object[key] = value ? fromQString(*value) : Json();
 }
 
-void Encoder::texts(const char *key, const Texts &value, Need need, qsizetype)
+void Encoder::texts(const char *key, const Texts &value, Need need, qsizetype, qsizetype)
 {
     if (!value) {
         if (need == Need::Required) {
@@ -379,7 +419,7 @@ void VariantWriter::text(const char *key, const Text &value)
     m_map.insert(QString::fromLatin1(key), value ? QVariant(*value) : nullVariant());
 }
 
-void VariantWriter::texts(const char *key, const Texts &value, Need, qsizetype)
+void VariantWriter::texts(const char *key, const Texts &value, Need, qsizetype, qsizetype)
 {
     if (!value)
         return;

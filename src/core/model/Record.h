@@ -10,7 +10,8 @@
 //   any  - rec::Any   the JSON value as received (null when the key is missing)
 //   int  - rec::Int   an integer or absent; a present non-integer (text, real 5.0,
 //                     boolean) fails the whole decoding
-//   text - rec::Text  a text or absent; a present non-text fails the decoding
+//   text - rec::Text  a text or absent; a present non-text fails the decoding, and
+//                     so does one longer than its bound where it has one
 //   label - rec::Text a text shown on a screen or in a list (a name, a message):
 //                     decoded as text, and cut to kShownTextChars with an ellipsis
 //   list - rec::List<Row>  rows decoded element by element; required lists must be
@@ -53,6 +54,22 @@ enum class Need { Optional, Required };
 constexpr qsizetype kShownTextChars = 1000;
 // `text` cut to kShownTextChars, ending in an ellipsis when cut.
 QString shownText(const QString &text);
+
+// A message of the service in a snack bar or a dialog, or a title: what a person reads
+// at a glance. Longer ones are cut (a wrapped layout of megabytes keeps the UI thread
+// busy for minutes).
+constexpr qsizetype kMessageChars = 500;
+constexpr qsizetype kMessageLines = 8;
+// `text` cut to kMessageChars and to its first kMessageLines lines, ending in an
+// ellipsis when cut.
+QString messageText(const QString &text);
+
+// The longest question or explanation text, and the longest option text, that a
+// question of the service may hold (rich text, markup included). The bank's longest
+// are under 250 and 120 characters; a longer text is no real question, and laying out
+// megabytes of it freezes the question screen: such a reply is refused.
+constexpr qsizetype kMaxQuestionChars = 4000;
+constexpr qsizetype kMaxOptionChars = 1000;
 
 // Parses a JSON text (UTF-8). Answers std::nullopt and an error text on a syntax
 // error, on invalid UTF-8 or on nesting deeper than kMaxDepth. Never throws. For the
@@ -97,9 +114,12 @@ public:
     void any(const char *key, Any &out);
     void integer(const char *key, Int &out);
     void text(const char *key, Text &out);
+    // A text of at most `maxChars` characters: a longer one fails the decoding.
+    void text(const char *key, Text &out, qsizetype maxChars);
     void label(const char *key, Text &out);
-    // `max`: the list's bound (ListBounds.h); -1 reads every element.
-    void texts(const char *key, Texts &out, Need need, qsizetype max = -1);
+    // `max`: the list's bound (ListBounds.h); -1 reads every element. `maxChars`: the
+    // longest text an element may be (a longer one fails the decoding); -1 any.
+    void texts(const char *key, Texts &out, Need need, qsizetype max = -1, qsizetype maxChars = -1);
     template<class Row>
     void rows(const char *key, List<Row> &out, Need need, qsizetype max = -1);
 
@@ -124,8 +144,9 @@ public:
     void any(const char *key, const Any &value) { m_object[key] = value; }
     void integer(const char *key, const Int &value);
     void text(const char *key, const Text &value);
+    void text(const char *key, const Text &value, qsizetype) { text(key, value); }
     void label(const char *key, const Text &value) { text(key, value); }
-    void texts(const char *key, const Texts &value, Need need, qsizetype = -1);
+    void texts(const char *key, const Texts &value, Need need, qsizetype = -1, qsizetype = -1);
     template<class Row>
     void rows(const char *key, const List<Row> &value, Need need, qsizetype = -1);
 
@@ -145,8 +166,9 @@ public:
     void any(const char *key, const Any &value) { m_map.insert(QString::fromLatin1(key), toVariant(value)); }
     void integer(const char *key, const Int &value);
     void text(const char *key, const Text &value);
+    void text(const char *key, const Text &value, qsizetype) { text(key, value); }
     void label(const char *key, const Text &value) { text(key, value); }
-    void texts(const char *key, const Texts &value, Need need, qsizetype = -1);
+    void texts(const char *key, const Texts &value, Need need, qsizetype = -1, qsizetype = -1);
     template<class Row>
     void rows(const char *key, const List<Row> &value, Need need, qsizetype = -1);
 

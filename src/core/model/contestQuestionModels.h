@@ -5,7 +5,8 @@
 // Reply of "question_by_contest": the questions of a contest.
 namespace contestQuestionModels {
 
-// One contest question. "options" is required; every element must be a text.
+// One contest question. "options" is required; every element must be a text. A
+// question, explanation ("note") or option longer than any real one fails it.
 struct Questionresult : rec::Record<Questionresult>
 {
     rec::Int id;
@@ -35,14 +36,14 @@ struct Questionresult : rec::Record<Questionresult>
         v.any("language_id", s.languageId);
         v.any("question_level_master_id", s.questionLevelMasterId);
         v.text("image", s.image);
-        v.text("question", s.question);
+        v.text("question", s.question, rec::kMaxQuestionChars);
         v.any("question_type", s.questionType);
         v.any("optione", s.optione);
-        v.text("note", s.note);
+        v.text("note", s.note, rec::kMaxQuestionChars);
         v.text("created_at", s.createdAt);
         v.text("updated_at", s.updatedAt);
         v.text("right_ans", s.rightAns);
-        v.texts("options", s.options, rec::Need::Required, rec::kMaxOptions);
+        v.texts("options", s.options, rec::Need::Required, rec::kMaxOptions, rec::kMaxOptionChars);
         v.text("created", s.created);
     }
 };

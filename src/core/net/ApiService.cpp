@@ -84,7 +84,7 @@ QString statusError()
 
 QString unreachable()
 {
-    return QStringLiteral("The service could not be reached. Check your internet connection and try again.");
+    return QStringLiteral("The Quillmere service could not be reached. Wait a few minutes, then try again.");
 }
 
 template <typename T>
@@ -92,10 +92,13 @@ ApiResult<T> decode(const Json &body)
 {
     ApiResult<T> r;
     QString error;
-    if (auto rec = T::fromJson(body, &error))
+    if (auto rec = T::fromJson(body, &error)) {
         r.value = std::move(*rec);
-    else
-        r.error = error.isEmpty() ? unreadableReply() : error;
+    } else {
+        // What was wrong with it is for the log; the student is told it was unreadable.
+        qDebug().noquote() << "reply not decoded:" << error;
+        r.error = unreadableReply();
+    }
     return r;
 }
 
@@ -137,7 +140,7 @@ void ApiService::postJson(const QString &path, const Json &body, const QString &
 
 void ApiService::finish(QNetworkReply *reply, const QString &notOkError, RawCallback done)
 {
-    RequestTimeout::arm(reply);
+    RequestTimeout::armCollected(reply);
     connect(reply, &QNetworkReply::finished, this, [this, reply, notOkError, done] {
         reply->deleteLater();
         Raw raw;
@@ -154,7 +157,7 @@ void ApiService::finish(QNetworkReply *reply, const QString &notOkError, RawCall
             qDebug().noquote() << "HTTP status" << status;
             raw.error = statusError();
         } else {
-            raw.text = reply->readAll();
+            raw.text = RequestTimeout::body(reply);
             // Nesting deeper than the bound is refused here, before any copy of the value;
             // lists are cut to their bound while the value is built.
             rec::ParseBounds bounds;
@@ -384,7 +387,13 @@ void ApiService::updateProfile(const QVariant &userId, const QString &fullName,
     ++m_pending;
     QNetworkReply *reply = m_nam->post(request, form);
     form->setParent(reply);
-    finish(reply, albumError, [done](const Raw &raw) {
+    // The student the form was sent for: the signed-in one, else the id given.
+    std::optional<qint64> student;
+    if (Box *box = Box::score())
+        student = AppNetwork::studentId(box->get(QStringLiteral("user_id")));
+    if (!student)
+        student = AppNetwork::studentId(userId);
+    finish(reply, albumError, [done, student](const Raw &raw) {
         if (!raw.ok)
             return done(failure<SuccessModel>(raw.error));
         Box *box = Box::score();
@@ -394,9 +403,23 @@ void ApiService::updateProfile(const QVariant &userId, const QString &fullName,
             if (it != raw.body.end() && it->is_array() && !it->empty() && (*it)[0].is_object())
                 record = &(*it)[0];
         }
-        // A reply without a user record is still the service's answer: the box keeps
-        // what it holds and the caller judges by the reply's "status".
-        if (box && record) {
+        // Only an accepted update changes the session; a refused one ("status" other
+        // than 200) leaves the box as it was, whatever record it carries. A reply without
+        // a user record is still the service's answer: the caller judges by its "status".
+        auto status = raw.body.is_object() ? raw.body.find("status") : raw.body.end();
+        const bool accepted = status != raw.body.end() && status->is_number() && status->get<double>() == 200.0;
+        if (box && record && accepted) {
+            // The record must be the student's own: the session never takes another
+            // student's details, and its id never comes from this reply.
+            // A record that names no usable id names no other student either.
+            auto id = record->find("id");
+            const auto recordId = id == record->end() ? std::nullopt : AppNetwork::studentId(*id);
+            if (recordId && recordId != student) {
+                qWarning().noquote() << "update_profile: refused a reply whose record is not the signed-in student's"
+                                     << "(id" << (id == record->end() ? QStringLiteral("absent") : plainText(*id).left(32))
+                                     << "); the session is unchanged";
+                return done(failure<SuccessModel>(unreadableReply()));
+            }
             auto put = [box, record](const char *boxKey, const char *key) {
                 auto f = record->find(key);
                 box->put(QString::fromLatin1(boxKey),
@@ -404,13 +427,6 @@ void ApiService::updateProfile(const QVariant &userId, const QString &fullName,
             };
             put("username", "username");
             put("fullname", "fullname");
-            // The session's id changes only to a usable one, stored as an integer: an
-            // absent or unusable "id" keeps the id the student is signed in with.
-            auto id = record->find("id");
-            if (const auto usable = id == record->end() ? std::nullopt : AppNetwork::studentId(*id))
-                box->put(QStringLiteral("user_id"), QVariant::fromValue(*usable));
-            else
-                qDebug() << "update_profile: the reply's record has no usable id; the stored id stays";
             put("level_id", "level_id");
             put("email", "email");
             put("mobile_number", "mobile_number");

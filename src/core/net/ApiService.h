@@ -77,8 +77,11 @@ public:
     // Answers the profile, or std::nullopt on any failure.
     void profile(const QVariant &userId, std::function<void(const std::optional<ProfileModel> &)> done);
     // Multipart form; an empty `pictureFile` sends "profile_img" as an empty text field.
-    // On success writes the first "result" record, when there is one, into the box
-    // "score"; a reply without one is still a success.
+    // On success with the reply's "status" 200 writes the first "result" record, when
+    // there is one, into the box "score" ("user_id" excepted: the session keeps its
+    // id); a reply without one is still a success. A record whose id names another student
+    // than the signed-in one (the box's "user_id", else `userId`) is refused: logged,
+    // nothing written, and the request fails as an unreadable reply.
     void updateProfile(const QVariant &userId, const QString &fullName, const QString &mobileNumber,
                        const QVariant &levelId, const QString &pictureFile,
                        Callback<SuccessModel> done);

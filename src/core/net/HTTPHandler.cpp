@@ -1,5 +1,7 @@
 #include "HTTPHandler.h"
 
+#include <utility>
+
 #include <QDebug>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -69,6 +71,16 @@ Json redactedCopy(const Json &value, qsizetype &budget)
 }
 } // namespace
 
+namespace {
+// The failure of the false answer being delivered (UI thread).
+HTTPHandler::Failure s_failure = HTTPHandler::Failure::None;
+} // namespace
+
+HTTPHandler::Failure HTTPHandler::failure()
+{
+    return s_failure;
+}
+
 QString requestTypeText(RequestType type)
 {
     switch (type) {
@@ -121,10 +133,16 @@ void HTTPHandler::httpRequest(RequestType type, const QString &url, Callback don
         if (selfDelete)
             deleteLater();
     };
-    auto fail = [type, answer](const QString &error) {
+    // A false answer, with why it failed told to its callback.
+    auto refuse = [answer](Failure why) {
+        const Failure outer = std::exchange(s_failure, why);
+        answer(Json(false));
+        s_failure = outer;
+    };
+    auto fail = [type, refuse](const QString &error, Failure why = Failure::NoReply) {
         qDebug().noquote() << "In " + requestTypeText(type) + " method exception";
         qDebug().noquote() << error;
-        answer(Json(false));
+        refuse(why);
     };
 
     const QUrl target(url, QUrl::StrictMode);
@@ -148,13 +166,13 @@ void HTTPHandler::httpRequest(RequestType type, const QString &url, Callback don
     case RequestType::DELETE: reply = m_nam->sendCustomRequest(request, "DELETE", payload); break;
     }
 
-    RequestTimeout::arm(reply);
-    connect(reply, &QNetworkReply::finished, this, [reply, fail, answer] {
+    RequestTimeout::armCollected(reply);
+    connect(reply, &QNetworkReply::finished, this, [reply, fail, answer, refuse] {
         reply->deleteLater();
         const QString stopped = RequestTimeout::stopMessage(reply);
         if (!stopped.isEmpty()) {
             // Too slow or too large: what came of it is not read.
-            fail(stopped);
+            fail(stopped, RequestTimeout::timedOut(reply) ? Failure::NoReply : Failure::Unreadable);
             return;
         }
         const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -165,17 +183,18 @@ void HTTPHandler::httpRequest(RequestType type, const QString &url, Callback don
         }
         QString error;
         // Lists are cut to their bound while the value is built.
-        const auto decoded = rec::parseReply(reply->readAll(), &error);
+        const auto decoded = rec::parseReply(RequestTimeout::body(reply), &error);
+        const int status = statusAttr.toInt();
         if (!decoded) {
-            fail(QStringLiteral("The reply is not JSON (%1)").arg(error));
+            fail(QStringLiteral("The reply is not JSON (%1)").arg(error),
+                 status == 200 ? Failure::Unreadable : Failure::Status);
             return;
         }
-        const int status = statusAttr.toInt();
         if (status == 200) {
             answer(*decoded);
             return;
         }
         qDebug().noquote() << QString::number(status);
-        answer(Json(false));
+        refuse(Failure::Status);
     });
 }

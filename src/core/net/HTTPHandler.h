@@ -43,6 +43,14 @@ public:
     void httpRequest(RequestType type, const QString &url, Callback done,
                      const std::optional<Json> &body = std::nullopt, QObject *context = nullptr);
 
+    // Why a request is being answered false, for the callback that receives that answer
+    // (it is told while the callback runs; None at any other time). NoReply: no HTTP
+    // answer, or none within the time-out. Unreadable: an answer came but could not be
+    // read (too large, not JSON, too many values). Status: a readable answer under an
+    // HTTP status other than 200.
+    enum class Failure { None, NoReply, Unreadable, Status };
+    static Failure failure();
+
     // Convenience: makes a new handler for this one request.
     static void request(RequestType type, const QString &url, Callback done,
                         const std::optional<Json> &body = std::nullopt, QObject *context = nullptr);

@@ -6,6 +6,8 @@
 #include <QQmlEngine>
 
 #include "AppNetwork.h"
+#include "HTTPHandler.h"
+#include "model/Record.h"
 #include "DeviceInfo.h"
 #include "Reachability.h"
 
@@ -43,9 +45,10 @@ QString messageOf(const Json &reply)
     auto it = reply.find("message");
     if (it == reply.end() || it->is_null())
         return QString();
+    // The message goes to a snack bar or a dialog: no more of it than a person reads.
     if (it->is_string())
-        return QString::fromStdString(it->get<std::string>());
-    return QString::fromStdString(it->dump());
+        return rec::messageText(QString::fromStdString(it->get<std::string>()));
+    return rec::messageText(QString::fromStdString(it->dump()));
 }
 
 // The positive id of the first "userResult" record of a registration reply.
@@ -62,16 +65,25 @@ std::optional<qint64> registeredStudentId(const Json &reply)
     return value && *value > 0 ? value : std::nullopt;
 }
 
-// The failure message of a flow: the server's, or ours when no reply came.
+// The failure message of a flow: the server's, or ours when no usable reply came (one
+// that came but could not be read is told apart from none).
 QString failureMessage(const Json &reply)
 {
-    return usable(reply) ? messageOf(reply) : GetQuestionProvider::noReplyMessage();
+    if (usable(reply))
+        return messageOf(reply);
+    return HTTPHandler::failure() == HTTPHandler::Failure::Unreadable ? GetQuestionProvider::unreadableReplyMessage()
+                                                                      : GetQuestionProvider::noReplyMessage();
 }
 } // namespace
 
 QString GetQuestionProvider::noReplyMessage()
 {
     return QStringLiteral("No response from the server. Please try again.");
+}
+
+QString GetQuestionProvider::unreadableReplyMessage()
+{
+    return QStringLiteral("The server's reply could not be read. Please try again.");
 }
 
 QString GetQuestionProvider::noAccountMessage()

@@ -64,8 +64,10 @@ public:
     using BoolDone = std::function<void(bool ok)>;
     using ValueDone = std::function<void(const QVariant &reply)>;
 
-    // The message of a flow whose request got no usable reply.
+    // The message of a flow whose request got no reply.
     static QString noReplyMessage();
+    // The message of a flow whose reply came but could not be read.
+    static QString unreadableReplyMessage();
     // The message of an accepted registration whose reply names no student.
     static QString noAccountMessage();
     // The message of a registration without a connection.

@@ -33,21 +33,32 @@ WindowSizeService *WindowSizeService::create(QQmlEngine *, QJSEngine *)
     return instance();
 }
 
-// The common first steps: the window takes its screen's whole frame.
-bool WindowSizeService::prepare()
+// The common first steps: the window's frame takes its screen's available area (the
+// screen without the taskbar), so the bottom of the window, where snack bars show, is
+// on the screen. The decoration of the new shape is set first, so that the client
+// area is fitted for it; the fit is made again once the window manager has drawn it.
+bool WindowSizeService::prepare(bool titled)
 {
     if (!Platform::instance()->isWindows())
         return false;
     DesktopWindow *window = DesktopWindow::instance();
     if (!window->window())
         return false;
-    window->setFrame(window->screenFrame());
+    if (titled) {
+        window->setTitleBarNormal();
+    } else {
+        // The frameless screens' window can be maximised and resized again after an
+        // account screen fixed its size.
+        window->setFrameless(true);
+        window->setResizable(true);
+    }
+    window->fitFrame();
     return true;
 }
 
 void WindowSizeService::checkWindosw()
 {
-    if (!prepare())
+    if (!prepare(false))
         return;
     s_title = appTitle();
     QPointer<WindowSizeService> self(this);
@@ -65,7 +76,7 @@ void WindowSizeService::checkWindosw()
 
 void WindowSizeService::checkWinsdow(const QString &title)
 {
-    if (!prepare())
+    if (!prepare(true))
         return;
     s_title = title;
     QPointer<WindowSizeService> self(this);

@@ -30,9 +30,11 @@ public:
     static void setInstance(WindowSizeService *instance);
     static WindowSizeService *create(QQmlEngine *, QJSEngine *);
 
-    // The frameless, screen-sized window of the dashboard and the contest lists.
+    // The frameless window of the dashboard and the contest lists, as large as the
+    // screen's available area (the screen without its taskbar).
     Q_INVOKABLE void checkWindosw();
-    // The screen-sized window with the normal title bar, a fixed size and a title.
+    // The window with the normal title bar, a fixed size and a title, whose frame (title
+    // bar included) is as large as the screen's available area.
     Q_INVOKABLE void checkWinsdow(const QString &title);
     // The window title, at once, without a change of shape.
     Q_INVOKABLE void retitle(const QString &title);
@@ -44,5 +46,5 @@ signals:
     void shaped();
 
 private:
-    bool prepare();
+    bool prepare(bool titled);
 };

@@ -85,14 +85,14 @@ void Navigator::replaceAll(const QString &name, const QVariantMap &properties)
     Q_EMIT replaceAllRequested(url, properties, name);
 }
 
-void Navigator::replaceTop(const QString &name, const QVariantMap &properties)
+void Navigator::replaceTop(const QString &name, const QVariantMap &properties, bool withTransition)
 {
     const QUrl url = urlOf(name);
     if (url.isEmpty()) {
         qWarning() << "Navigator: no screen named" << name;
         return;
     }
-    Q_EMIT replaceTopRequested(url, properties, name);
+    Q_EMIT replaceTopRequested(url, properties, name, withTransition);
 }
 
 void Navigator::pop()

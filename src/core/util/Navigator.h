@@ -17,8 +17,10 @@ class QJSEngine;
 //
 // Verbs: push adds a page above the current one; replaceAll pushes a page and removes
 // every page below it, so back cannot return; replaceTop replaces the current page;
-// pop closes the top page. The named routes "/" and "/notificationScreen" push
-// Splash and NotificationsScreen. A notification list asked for while the splash is
+// pop closes the top page. A replacement that changes the window's shape (the splash's
+// window becoming the sign-in's) goes without a transition (withTransition false), so
+// that the first frame at the new size already shows the new page. The named routes
+// "/" and "/notificationScreen" push Splash and NotificationsScreen. A notification list asked for while the splash is
 // still the current screen waits until the splash has been replaced by its route, so
 // that it lands on top of that route (Back from it leads there).
 class Navigator : public QObject
@@ -39,7 +41,8 @@ public:
 
     Q_INVOKABLE void push(const QString &name, const QVariantMap &properties = {});
     Q_INVOKABLE void replaceAll(const QString &name, const QVariantMap &properties = {});
-    Q_INVOKABLE void replaceTop(const QString &name, const QVariantMap &properties = {});
+    Q_INVOKABLE void replaceTop(const QString &name, const QVariantMap &properties = {},
+                                bool withTransition = true);
     Q_INVOKABLE void pop();
     Q_INVOKABLE void pushNamed(const QString &route);
 
@@ -51,7 +54,8 @@ public:
 signals:
     void pushRequested(const QUrl &url, const QVariantMap &properties, const QString &name);
     void replaceAllRequested(const QUrl &url, const QVariantMap &properties, const QString &name);
-    void replaceTopRequested(const QUrl &url, const QVariantMap &properties, const QString &name);
+    void replaceTopRequested(const QUrl &url, const QVariantMap &properties, const QString &name,
+                             bool withTransition);
     void popRequested();
     void depthChanged();
 

@@ -6,6 +6,8 @@
 #include <QQmlEngine>
 #include <QRegularExpression>
 
+#include "model/Record.h"
+
 namespace {
 QPointer<Utility> s_instance;
 
@@ -81,8 +83,8 @@ int Utility::open(Toast toast)
 int Utility::toastMessage(const QVariant &, const QString &title, const QString &message, const QJSValue &onClosed)
 {
     Toast toast;
-    toast.title = title;
-    toast.message = message;
+    toast.title = rec::messageText(title);
+    toast.message = rec::messageText(message);
     if (onClosed.isCallable())
         toast.jsCallback = onClosed;
     return open(std::move(toast));
@@ -91,8 +93,8 @@ int Utility::toastMessage(const QVariant &, const QString &title, const QString 
 int Utility::toastMessage(const QString &title, const QString &message, std::function<void()> onClosed)
 {
     Toast toast;
-    toast.title = title;
-    toast.message = message;
+    toast.title = rec::messageText(title);
+    toast.message = rec::messageText(message);
     toast.callback = std::move(onClosed);
     return open(std::move(toast));
 }
@@ -124,9 +126,9 @@ QVariantList Utility::openToasts() const
 
 void Utility::snackBar(const QVariant &, const QString &message, int durationMs)
 {
-    m_lastSnack = message;
+    m_lastSnack = rec::messageText(message);
     ++m_snackCount;
-    Q_EMIT snackBarRequested(message, durationMs > 0 ? durationMs : defaultSnackBarMs);
+    Q_EMIT snackBarRequested(m_lastSnack, durationMs > 0 ? durationMs : defaultSnackBarMs);
 }
 
 void Utility::showAlertDialog(const QVariant &)

@@ -17,7 +17,9 @@ class QJSEngine;
 //
 // toastMessage, snackBar and showAlertDialog raise requests that the app root's UiHost
 // answers (the toast and alert dialogs, the snack bar). The first argument is the
-// calling item, as in every screen's call; it is passed on and may be null.
+// calling item, as in every screen's call; it is passed on and may be null. Their
+// titles and messages are cut to what a person reads at a glance (rec::messageText):
+// many carry a text of the service.
 //
 // QML:
 //   Utility.toastMessage(page, "Error", text, function() { /* closed */ })

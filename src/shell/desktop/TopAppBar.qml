@@ -36,12 +36,19 @@ Item {
             text: "Welcome Back " + bar.nameLabel + ", Class: " + bar.classLabel
             textFormat: Text.PlainText
             color: "white"; font.pixelSize: 26; font.bold: true
+            // A long name is elided: the line takes the room the bar has left, no more.
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
         }
         Item { Layout.fillWidth: true }
         Text {
+            objectName: "nameLabel"
             text: bar.nameLabel
             textFormat: Text.PlainText
             color: "white"; font.pixelSize: 16; font.bold: true
+            elide: Text.ElideRight
+            Layout.maximumWidth: 240
         }
         IconButton {
             objectName: "accountMenuButton"

@@ -31,6 +31,8 @@ AppDialog {
         }
     }
 
+    onOpened: fields.focusComment()
+
     function openFresh() {
         form.typeIndex = typeIndex
         form.comment = keptComment

@@ -4,20 +4,26 @@ import QtQuick.Layouts
 import Quillmere.Shell
 import Quillmere.Widgets
 
-// The type drop-down and the comment field of both feedback screens.
+// The type drop-down and the comment field of both feedback screens, each under its
+// label. The screen puts the keyboard in the comment when it shows (focusComment).
 ColumnLayout {
     id: fields
     spacing: 20
     property FeedbackForm form
     property int maxLines: 5
 
-    Label {
-        text: "Feedback Type"
+    function focusComment() { comment.forceActiveFocus() }
+
+    component FieldLabel: Label {
         // A dark grey: readable on the white of the dialog and of the page's card.
         color: "#5F6368"
         Layout.bottomMargin: -14
         font.pixelSize: AppTheme.bodySize
         font.weight: Font.Medium
+    }
+
+    FieldLabel {
+        text: "Feedback Type"
     }
     ComboBox {
         id: typeBox
@@ -32,6 +38,11 @@ ColumnLayout {
         font.weight: Font.Medium
         background: Rectangle { radius: 20; border.color: "grey"; color: "white" }
         onActivated: function(index) { if (fields.form) fields.form.typeIndex = index }
+    }
+    // The comment's name stays above it once typed into (its hint goes).
+    FieldLabel {
+        objectName: "commentLabel"
+        text: "Comment"
     }
     TextArea {
         id: comment

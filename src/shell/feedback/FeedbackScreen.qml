@@ -16,6 +16,10 @@ Item {
         id: form
         onFinished: function(ok) { if (ok) Navigator.replaceAll("DesktopDasboardApp") }
     }
+    // The comment takes the keyboard when the page shows (once it is in its window).
+    function focusIfShown() { if (page.visible) fields.focusComment() }
+    onVisibleChanged: focusIfShown()
+    Component.onCompleted: Qt.callLater(page.focusIfShown)
 
     Flickable {
         anchors.fill: parent
@@ -41,6 +45,7 @@ Item {
             width: parent.width - 48
             spacing: 20
             FeedbackFields {
+                id: fields
                 Layout.fillWidth: true
                 form: form
                 maxLines: 10

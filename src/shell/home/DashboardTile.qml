@@ -16,12 +16,16 @@ Item {
     signal opened()
 
     Image {
+        id: picture
         anchors.fill: parent
         source: tile.background
         fillMode: Image.Stretch
     }
     Rectangle {
-        // Stands in while the picture is missing.
+        // Stands in while the picture is missing, and only then: over the picture it
+        // would show past the picture's rounded corners.
+        objectName: "tileWash"
+        visible: picture.status !== Image.Ready
         anchors.fill: parent
         color: "#0F5A56"
         opacity: 0.15

@@ -6,11 +6,8 @@
 
 #include "DeviceInfo.h"
 #include "ShareSheet.h"
-#include "box/Box.h"
 #include "quillmere_config.h"
-#include "state/GeneralSettings.h"
-#include "state/GetQuestionProvider.h"
-#include "util/Navigator.h"
+#include "state/StudentSession.h"
 
 ShellRules *ShellRules::instance()
 {
@@ -160,25 +157,17 @@ void ShellRules::shareApp()
 
 QStringList ShellRules::signOutKeys()
 {
-    return {QStringLiteral("user_id"), QStringLiteral("level_id"), QStringLiteral("email"),
-            QStringLiteral("mobile_number"), QStringLiteral("fullname")};
+    return StudentSession::keys();
 }
 
 void ShellRules::signOut()
 {
-    if (Box *box = Box::score()) {
-        for (const QString &key : signOutKeys())
-            box->remove(key);
-    }
-    // Nothing of the previous student stays in memory.
-    GeneralSettings::instance()->reset();
-    GetQuestionProvider::instance()->reset();
+    StudentSession::signOut();
 }
 
 void ShellRules::signOutToLogin()
 {
-    signOut();
-    Navigator::instance()->replaceAll(QStringLiteral("Login"));
+    StudentSession::signOutToLogin();
 }
 
 int ShellRules::currentYear()

@@ -68,8 +68,10 @@ void SplashState::finish(const QString &target)
 {
     m_target = target;
     Q_EMIT routed(target);
+    // On the Windows layout every route reshapes the splash's small frameless window:
+    // the route comes in at once, so the window's first frame at its new size is it.
     if (m_navigate)
-        Navigator::instance()->replaceTop(target);
+        Navigator::instance()->replaceTop(target, {}, !Platform::instance()->isWindows());
 }
 
 void SplashState::prepareWindow(QQuickWindow *window)
@@ -80,11 +82,13 @@ void SplashState::prepareWindow(QQuickWindow *window)
     if (window)
         dw->setWindow(window);
     QPointer<DesktopWindow> w(dw);
-    dw->whenReadyToShow([w] {
-        if (!w || !w->window())
+    QPointer<SplashState> self(this);
+    dw->whenReadyToShow([w, self] {
+        // Once the splash has routed, the window belongs to its route's shape.
+        if (!w || !w->window() || !self || !self->m_target.isEmpty())
             return;
         w->setFrameless(true);
-        w->window()->resize(800, 600);
+        w->resize(QSize(800, 600));
         w->centre();
         w->showAndFocus();
         w->setSkipTaskbar(false);

@@ -22,11 +22,11 @@ const QVector<DicBook> &dicBooks()
     return table;
 }
 
-QString listPath(const QString &stem)
+QString listPath(const QString &stem, const QString &folder)
 {
     for (const DicBook &b : dicBooks())
         if (b.stem == stem)
-            return QStringLiteral(":/assets/bee/%1.txt").arg(stem);
+            return QStringLiteral("%1/%2.txt").arg(folder.isEmpty() ? QStringLiteral(":/assets/bee") : folder, stem);
     return {};
 }
 
@@ -118,9 +118,17 @@ QStringList typeableWords(const QStringList &words)
     return out;
 }
 
-bool readList(const QString &stem, QByteArray *text, QString *error)
+QString listTitle(const QString &stem)
 {
-    const QString path = listPath(stem);
+    for (const DicBook &b : dicBooks())
+        if (b.stem == stem)
+            return b.title;
+    return stem;
+}
+
+bool readList(const QString &stem, QByteArray *text, QString *error, const QString &folder)
+{
+    const QString path = listPath(stem, folder);
     if (path.isEmpty()) {
         if (error)
             *error = QStringLiteral("There is no word list named \"%1\".").arg(stem);
@@ -129,7 +137,7 @@ bool readList(const QString &stem, QByteArray *text, QString *error)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = QStringLiteral("The word list \"%1\" could not be read.").arg(stem);
+            *error = QStringLiteral("The %1 could not be read.").arg(listTitle(stem));
         return false;
     }
     *text = f.readAll();

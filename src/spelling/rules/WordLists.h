@@ -21,9 +21,12 @@ namespace WordLists {
 
 // The eight word lists, in the order of their ids 0 to 7.
 const QVector<DicBook> &dicBooks();
-// The resource path of a list ("All" -> ":/assets/bee/All.txt"); empty for a stem
-// that is not in the table, so no other file can be named.
-QString listPath(const QString &stem);
+// The resource path of a list ("All" -> ":/assets/bee/All.txt"), or its path in
+// folder when one is given; empty for a stem that is not in the table, so no other
+// file can be named.
+QString listPath(const QString &stem, const QString &folder = QString());
+// The list's title ("JSS" -> "JSS wordlist"); the stem itself when it is not in the table.
+QString listTitle(const QString &stem);
 
 // Splits at "\n", "\r\n" or "\r".
 QList<QByteArray> splitLines(const QByteArray &text);
@@ -40,8 +43,9 @@ QSet<QString> parseDictionary(const QByteArray &text);
 // words; the others are left out of the draw.
 QStringList typeableWords(const QStringList &words);
 
-// Reads a list file of the table; on failure answers false with the reason.
-bool readList(const QString &stem, QByteArray *text, QString *error);
+// Reads a list file of the table, from folder (the application's own lists when it
+// is empty); on failure answers false with the reason.
+bool readList(const QString &stem, QByteArray *text, QString *error, const QString &folder = QString());
 
 // One word of the set, uniformly at random; an empty text for an empty set.
 QString getNextWord(const QStringList &questionSet, BeeRandom &random);

@@ -128,6 +128,11 @@ QtObject {
 
     // The yes/no card, for screens that show their own questions through showRoute.
     property Component questionComponent: null
+    // The width of every yes/no question, over an area of the given width (the games'
+    // own exit alerts take it too).
+    function questionWidth(areaWidth) {
+        return Math.max(280, Math.min(areaWidth - 80, 400))
+    }
     Component.onCompleted: questionComponent = view("QuestionCard")
 
     function exitConfirm(context) {

@@ -8,7 +8,7 @@ Rectangle {
     property string question
     property var yesCallback
     property var noCallback
-    width: Math.max(280, Math.min(route ? route.width - 80 : 320, 400))
+    width: GameDialogs.questionWidth(route ? route.width : 400)
     height: column.implicitHeight + 48
     radius: 20
     color: "white"

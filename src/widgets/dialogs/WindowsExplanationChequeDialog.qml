@@ -10,10 +10,17 @@ DraggableDialogBox {
         anchors.fill: parent
         anchors.margins: 0
         width: Math.min(parent.width, 200)
+        objectName: "explanationPanel"
         radius: 10
         color: "#1B2A5A"
         clip: true
-        MyImage { anchors.fill: parent; fillMode: Image.PreserveAspectCrop; asset: "assets/images/login_bg.png" }
+        // The picture inside the panel's rounded corners, which are the box's own.
+        RoundedPicture {
+            objectName: "explanationPicture"
+            anchors.fill: parent
+            radius: parent.radius
+            asset: "assets/images/login_bg.png"; cover: true
+        }
         AppIcon {
             objectName: "closeIcon"
             anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 10

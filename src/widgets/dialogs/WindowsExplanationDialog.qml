@@ -14,10 +14,17 @@ DraggableDialogBox {
         x: 10
         width: Math.min(parent.width - 10, box.windowWidth)
         height: parent.height
+        objectName: "explanationPanel"
         radius: 10
         color: "#1B2A5A"
         clip: true
-        MyImage { anchors.fill: parent; fillMode: Image.PreserveAspectCrop; asset: "assets/images/login_bg.png" }
+        // The picture inside the panel's rounded corners, which are the box's own.
+        RoundedPicture {
+            objectName: "explanationPicture"
+            anchors.fill: parent
+            radius: parent.radius
+            asset: "assets/images/login_bg.png"; cover: true
+        }
         Flickable {
             id: scroller
             anchors.fill: parent

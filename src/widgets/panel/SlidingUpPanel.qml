@@ -113,6 +113,29 @@ Item {
         }
     }
 
+    // The sheet's shadow (drawn with its decoration): shadowColor blurred by shadowBlur,
+    // with no offset, outside the sheet's free edge. The band follows the fall-off of
+    // a blurred edge: half the colour at the edge, nothing left at 1.5 times the blur.
+    Rectangle {
+        id: shadow
+        objectName: "panelShadow"
+        readonly property real alpha: panel.shadowColor.a
+        function tone(share) { return Qt.rgba(panel.shadowColor.r, panel.shadowColor.g, panel.shadowColor.b, alpha * share) }
+        visible: panel.renderPanelSheet && sheet.visible && panel.shadowBlur > 0 && alpha > 0
+        width: sheet.width
+        height: Math.ceil(panel.shadowBlur * 1.5)
+        y: panel.slideDirection === SlideDirection.UP ? sheet.y - height : sheet.y + sheet.height
+        // the band runs from far (0) to the sheet's edge (1); turned over below a sheet
+        // that hangs from the top
+        rotation: panel.slideDirection === SlideDirection.UP ? 0 : 180
+        gradient: Gradient {
+            GradientStop { position: 0; color: shadow.tone(0) }
+            GradientStop { position: 1 / 3; color: shadow.tone(0.06) }
+            GradientStop { position: 2 / 3; color: shadow.tone(0.22) }
+            GradientStop { position: 1; color: shadow.tone(0.5) }
+        }
+    }
+
     Rectangle {
         id: sheet
         objectName: "panelSheet"

@@ -63,6 +63,8 @@ Dialog {
         visible: text.length > 0
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
+        maximumLineCount: 3
+        elide: Text.ElideRight
         color: AppTheme.dialogColour("title", dialog.dark)
         font.family: AppTheme.fontFamily
         font.pixelSize: AppTheme.titleSize

@@ -76,6 +76,16 @@ void AppIcon::load()
     m_svg = file.readAll();
 }
 
+QSGNode *AppIcon::updatePaintNode(QSGNode *old, UpdatePaintNodeData *data)
+{
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    if (width() * dpr < 1 || height() * dpr < 1) {
+        delete old;
+        return nullptr;
+    }
+    return QQuickPaintedItem::updatePaintNode(old, data);
+}
+
 void AppIcon::paint(QPainter *painter)
 {
     if (m_svg.isEmpty() || width() <= 0 || height() <= 0)

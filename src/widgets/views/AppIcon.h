@@ -46,6 +46,9 @@ signals:
 
 protected:
     void componentComplete() override;
+    // No node while the icon is smaller than one pixel (a growing logo starts at 0):
+    // Qt's painter has no picture of its own to draw on then.
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *data) override;
 
 private:
     void load();

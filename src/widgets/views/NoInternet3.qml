@@ -2,15 +2,17 @@ import QtQuick
 import Quillmere.Core
 import Quillmere.Widgets
 
-// The offline notice of the pages: a white back arrow (size 50, top left) that pops
-// the current route, the "no internet" picture in an 80 by 80 box and
-// "Check your Internet connection" in white.
+// The offline notice of the pages: a white back arrow (size 50) at the view's top left
+// that pops the current route, and, centred under it, the "no internet" picture in an
+// 80 by 80 box and "Check your Internet connection" in white. Laid on a dark panel, as
+// wide as the panel, so that its arrow sits in the panel's corner.
 Item {
     implicitWidth: 300
     implicitHeight: column.implicitHeight
     Column {
         id: column
-        anchors.centerIn: parent
+        width: parent.width
+        anchors.verticalCenter: parent.verticalCenter
         spacing: 8
         Item {
             objectName: "noInternetBack"

@@ -192,8 +192,8 @@ Item {
 
         // A failed question load says so and can be retried; Back leads to the hub.
         // The question stays inside its hexagon frame whatever its length, and a
-        // question's picture is drawn whole and large enough to read: the width of the
-        // panel on phones, at least 120 high beside the text on Windows.
+        // question's picture is drawn whole beside the text: 90 wide on phones, at
+        // least 120 high on Windows.
         function test_questionInsideItsFrame_data() {
             var picture = { id: 1, question: "<p>In the right-angled triangle below, how long is the side marked <b>?</b></p>"
                                              + "<img src=\"assets/images/contest/triangle.svg\">",
@@ -238,19 +238,59 @@ Item {
                 var picture = findChild(pictures, "questionPicture")
                 verify(picture)
                 tryCompare(picture, "status", Image.Ready)
-                if (data.windows) {
+                if (data.windows)
                     // no taller than leaves the option rows their room in the card
                     verify(picture.height >= 120, "picture " + picture.height + " high")
-                    // beside the text, which keeps whole sentences on its own lines
-                    verify(pictures.x >= text.x + text.width)
-                } else {
-                    compare(picture.width, area.width)
-                    verify(pictures.y >= text.y + text.implicitHeight)
-                }
+                else
+                    compare(picture.width, 90)
+                // beside the text, which keeps whole sentences on its own lines
+                verify(pictures.x >= text.x + text.width)
                 verify(picture.height > 0)
             } else {
                 verify(text.implicitHeight > 2 * text.font.pixelSize)  // more than one line, none cut
                 compare(pictures.height, 0)
+            }
+        }
+
+        // A picture question on a phone leaves the whole game on the page: the last
+        // option and "Next Subject" show without scrolling, at both common widths.
+        function test_phonePictureQuestionFitsThePage_data() {
+            return [ { tag: "360 wide", width: 360, height: 800 },
+                     { tag: "412 wide", width: 412, height: 892 } ]
+        }
+        function test_phonePictureQuestionFitsThePage(data) {
+            Platform.setWindowsLayout(false)
+            host.width = data.width
+            host.height = data.height
+            var picture = { id: 1, question: "<p>Find the area of the circle shown. (Take &pi; = 22/7)</p>"
+                                             + "<img src=\"assets/images/contest/circle.svg\">",
+                            options: ["", "44 cm<sup>2</sup>", "154 cm<sup>2</sup>", "49 cm<sup>2</sup>",
+                                      "308 cm<sup>2</sup>"], right_ans: "2" }
+            var list = [picture]
+            stack.push(Navigator.urlOf("ContestQuestionScreen").toString(),
+                       { contestId: "12", questionList1: list, questionList2: list, questionList3: list,
+                         questionList4: list, questionList5: list, subjectName1: " MATHEMATICS" }, StackView.Immediate)
+            var page = stack.currentItem
+            var game = page.game
+            tryVerify(function() { return GameDialogs.count > 0 })
+            GameDialogs.closeAll()
+            game.beginPlay()
+            // playing (the placeholder report saved)
+            tryVerify(function() { return game.phase >= 2 }, 5000)
+            compare(game.questionText, picture.question)
+            tryCompare(findChild(child("questionPanel"), "questionPicture"), "status", Image.Ready)
+            for (var p = 0; p < 4; ++p)
+                if (game.placeIsRight(p)) { game.answer(p); break }
+            tryVerify(function() { return game.nextSubjectShown }, 3000)
+            // the last question stays on screen with its picture
+            compare(game.questionText, picture.question)
+            var last = child("_ansBtn3")
+            var next = child("nextSubjectButton")
+            verify(next.visible)
+            var items = [last, next]
+            for (var i = 0; i < items.length; ++i) {
+                var bottom = items[i].mapToItem(page, 0, items[i].height).y
+                verify(bottom <= page.height, items[i].objectName + " ends at " + bottom + " of " + page.height)
             }
         }
 

@@ -8,6 +8,7 @@
 #include "TestFixtures.h"
 #include "box/Box.h"
 #include "db/DatabaseHelper.h"
+#include "net/ServiceReplies.h"
 #include "state/GeneralSettings.h"
 
 // The contest subject choice's backend against the test service and a real database:
@@ -76,6 +77,13 @@ private slots:
         Box::score()->put("user_id", 101);
         Box::score()->put("level_id", 10);
         GeneralSettings::instance()->reset();
+    }
+    // A test may end with a request still on its way (the start gate's, say): it ends
+    // here, while the application still runs, and not on a thread of its own after the
+    // last test.
+    void cleanup()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(ServiceReplies::openCount(), 0, answerWaitMs());
     }
 
     // A report for this contest sends the student to the hub 2 seconds later, before

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import Quillmere.Contests
 import Quillmere.Core
 import Quillmere.Platform
 import Quillmere.TestSupport
@@ -13,6 +14,9 @@ Item {
     height: 800
 
     Component { id: basePage; Item { objectName: "Base" } }
+    // The stack answers the navigator with the root's own transitions while this is
+    // set, else at once.
+    property bool animated: false
 
     StackView {
         id: stack
@@ -22,14 +26,25 @@ Item {
     }
     Connections {
         target: Navigator
-        function onPushRequested(url, properties, name) { stack.push(url.toString(), properties, StackView.Immediate) }
+        function onPushRequested(url, properties, name) {
+            if (root.animated)
+                stack.push(url.toString(), properties)
+            else
+                stack.push(url.toString(), properties, StackView.Immediate)
+        }
         function onReplaceAllRequested(url, properties, name) {
             stack.clear(StackView.Immediate)
             stack.push(url.toString(), properties, StackView.Immediate)
         }
         function onReplaceTopRequested(url, properties, name) { stack.replace(url.toString(), properties, StackView.Immediate) }
-        function onPopRequested() { if (stack.depth > 1) stack.pop(StackView.Immediate) }
+        function onPopRequested() {
+            if (stack.depth > 1)
+                root.animated ? stack.pop() : stack.pop(StackView.Immediate)
+        }
     }
+
+    Component { id: liveCard; LiveContestCard { } }
+    Component { id: endedCard; EndedContestCard { } }
 
     TestCase {
         id: test
@@ -47,8 +62,30 @@ Item {
             stack.clear(StackView.Immediate)
         }
         function cleanup() {
+            tryVerify(function() { return !stack.busy })
+            root.animated = false
             stack.clear(StackView.Immediate)
             TestServer.stop()
+        }
+
+        // A live or an ended card taller than its rows shares the spare height out
+        // between them: no one band holds it all.
+        function test_cardsSpreadTheirSpareHeight_data() {
+            return [ { tag: "live", component: liveCard, rows: ["liveButtonRow", "liveWinners", "liveDivider"] },
+                     { tag: "ended", component: endedCard, rows: ["endedWinners", "endedDivider", "endedLinks"] } ]
+        }
+        function test_cardsSpreadTheirSpareHeight(data) {
+            var card = createTemporaryObject(data.component, root, { width: 380, height: 220,
+                                                                     row: { prize: "N5,000", name: "Bola Ade" } })
+            verify(card)
+            var gaps = []
+            for (var i = 1; i < data.rows.length; ++i) {
+                var above = child(card, data.rows[i - 1])
+                var below = child(card, data.rows[i])
+                gaps.push(below.mapToItem(card, 0, 0).y - above.mapToItem(card, 0, above.height).y)
+            }
+            verify(gaps[0] > 20, "gaps " + gaps)
+            verify(Math.abs(gaps[0] - gaps[1]) <= 1, "gaps " + gaps)
         }
 
         function openHub(windows) {
@@ -180,6 +217,8 @@ Item {
         }
 
         function test_hubFailuresAndEmptyLists() {
+            // A student whose lists this run has not seen: nothing to show but the failure.
+            ScoreBox.put("user_id", 9101)
             TestServer.setFault("getContest", "HttpStatus", 500)
             Platform.setWindowsLayout(false)
             stack.push(Navigator.urlOf("Contest").toString(), { online: true }, StackView.Immediate)
@@ -189,23 +228,64 @@ Item {
             tryVerify(function() { return child(upcoming, "failure").visible }, 5000)
             verify(!child(upcoming, "placeholders").visible)
             verify(!child(upcoming, "emptyText").visible)
+            verify(!child(upcoming, "staleLine").visible)
+            compare(child(upcoming, "failureText").text,
+                    "The contests could not be loaded. Quillmere is having a problem on its side right now. "
+                    + "Wait a few minutes, then try again.")
             TestServer.setFault("getContest", "EmptyList")
             mouseClick(child(upcoming, "reloadButton"))
             tryVerify(function() { return child(upcoming, "emptyText").visible }, 5000)
             compare(child(upcoming, "emptyText").text, "No contest yet. Check again later or contact admin.")
             verify(!child(upcoming, "failure").visible)
-            // A failed refresh after a list had come says so in plain words and hides
-            // the older cards.
-            TestServer.setFault("getContest", "None")
-            hub.hub.reload()
-            tryVerify(function() { return child(upcoming, "cards").visible }, 5000)
+        }
+
+        // A failed refresh after the lists had come keeps their cards under a line that
+        // says they could not be updated; that line's "Try again" asks for all three
+        // lists, and a connection that comes back asks for nothing by itself.
+        function test_failedRefreshKeepsTheCards_data() {
+            return [{ tag: "phone", windows: false }, { tag: "windows", windows: true }]
+        }
+        function test_failedRefreshKeepsTheCards(data) {
+            var hub = openHub(data.windows)
+            var tabs = hub.tabs
+            var names = ["upcomingTab", "liveTab", "endedTab"]
             TestServer.setFault("getContest", "HttpStatus", 500)
             hub.hub.reload()
-            tryVerify(function() { return child(upcoming, "failure").visible }, 5000)
-            verify(!child(upcoming, "cards").visible)
-            compare(child(upcoming, "failureText").text,
-                    "The contests could not be loaded. Quillmere is having a problem on its side right now. "
+            tryVerify(function() {
+                var h = hub.hub
+                return !h.upcoming.loading && !h.live.loading && !h.ended.loading
+            }, 5000)
+            for (var i = 0; i < 3; ++i) {
+                var tab = child(tabs, names[i])
+                verify(child(tab, "cards").visible, names[i])
+                verify(child(tab, "cards").count > 0, names[i])
+                verify(!child(tab, "failure").visible, names[i])
+                verify(child(tab, "staleLine").visible, names[i])
+            }
+            var upcoming = child(tabs, "upcomingTab")
+            compare(child(upcoming, "staleText").text,
+                    "These contests could not be updated. Quillmere is having a problem on its side right now. "
                     + "Wait a few minutes, then try again.")
+
+            // Offline and back: the same page, nothing asked for.
+            var asked = TestServer.requestCount("getContest")
+            hub.online = false
+            hub.online = true
+            tryVerify(function() { return hub.tabs !== null })
+            upcoming = child(hub.tabs, "upcomingTab")
+            tryVerify(function() { return child(upcoming, "staleLine").visible })
+            compare(TestServer.requestCount("getContest"), asked)
+
+            // "Try again" on one tab reloads the three lists.
+            TestServer.setFault("getContest", "None")
+            mouseClick(child(upcoming, "staleReload"))
+            tryVerify(function() {
+                var h = hub.hub
+                return !h.upcoming.loading && !h.live.loading && !h.ended.loading
+            }, 5000)
+            compare(TestServer.requestCount("getContest"), asked + 3)
+            for (var j = 0; j < 3; ++j)
+                verify(!child(child(hub.tabs, names[j]), "staleLine").visible, names[j])
         }
 
         // WCAG contrast ratio of two colours.
@@ -272,8 +352,11 @@ Item {
             if (data.back)
                 verify(TestServer.comeBack())
             var alerts = Utility.alertCount
-            stack.push(Navigator.urlOf("Contest").toString(), {}, StackView.Immediate)
+            // Opened as the app opens it: the navigator's push, with its transition.
+            root.animated = true
+            Navigator.push("Contest")
             var hub = stack.currentItem
+            compare(hub.objectName, "Contest")
             if (data.back) {
                 tryVerify(function() { return ConnectivityProvider.isOnline === true && !ConnectivityProvider.checking },
                           5000)
@@ -283,6 +366,7 @@ Item {
             } else {
                 tryCompare(Navigator, "currentName", "Base", 5000)
                 compare(Utility.alertCount, alerts + 1)
+                tryVerify(function() { return !stack.busy && stack.depth === 1 })
             }
         }
 

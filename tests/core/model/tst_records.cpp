@@ -223,6 +223,67 @@ private slots:
         QVERIFY(!rec::shownText(faces).at(rec::kShownTextChars - 2).isHighSurrogate());
     }
 
+    // A message for a snack bar or a dialog keeps what a person reads at a glance: at
+    // most kMessageChars characters and kMessageLines lines, cut with an ellipsis.
+    void messagesAreCut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const QString line = QStringLiteral("line\n");
+        const QString x(rec::kMessageChars, u'x');
+        QTest::newRow("short") << "Wrong password" << "Wrong password";
+        QTest::newRow("at the bound") << x << x;
+        QTest::newRow("one over") << x + "y" << x.left(rec::kMessageChars - 1) + QChar(0x2026);
+        QTest::newRow("10 MB") << QString(10 * 1024 * 1024, u'x') << x.left(rec::kMessageChars - 1) + QChar(0x2026);
+        QTest::newRow("eight lines") << line.repeated(7) + "end" << line.repeated(7) + "end";
+        QTest::newRow("nine lines") << line.repeated(8) + "end" << line.repeated(7) + "line" + QChar(0x2026);
+        QTest::newRow("10,000 empty lines") << QString(10000, u'\n') << QString(7, u'\n') + QChar(0x2026);
+        QTest::newRow("line separators") << QString(9, QChar::LineSeparator) << QString(7, QChar::LineSeparator) + QChar(0x2026);
+        const QString face = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("not half a character")
+            << QString(rec::kMessageChars - 2, u'x') + face + "x"
+            << QString(rec::kMessageChars - 2, u'x') + QChar(0x2026);
+    }
+    void messagesAreCut()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(rec::messageText(text), shown);
+    }
+
+    // A contest question, explanation or option longer than any real one fails the
+    // question, so the reply is refused rather than laid out; one at the bound is kept.
+    void questionTextsAreBounded_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("decodes");
+        for (const char *key : {"question", "note"}) {
+            QTest::addRow("%s at the bound", key) << key << int(rec::kMaxQuestionChars) << true;
+            QTest::addRow("%s one over", key) << key << int(rec::kMaxQuestionChars) + 1 << false;
+            QTest::addRow("%s 1 MB", key) << key << 1024 * 1024 << false;
+        }
+        QTest::newRow("option at the bound") << "options" << int(rec::kMaxOptionChars) << true;
+        QTest::newRow("option one over") << "options" << int(rec::kMaxOptionChars) + 1 << false;
+    }
+    void questionTextsAreBounded()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, length);
+        QFETCH(bool, decodes);
+        const std::string word(size_t(length), 'w');
+        rec::Json question = {{"id", 1}, {"question", "Q"}, {"note", "N"}, {"options", {"", "a", "b"}}};
+        if (key == "options")
+            question["options"] = {"", "a", word};
+        else
+            question[key.toStdString()] = word;
+        QString error;
+        const auto m = ContestQuestionModel::fromJson({{"status", 200}, {"questionresult", {question}}}, &error);
+        QCOMPARE(m.has_value(), decodes);
+        if (!decodes)
+            QVERIFY2(error.contains(QStringLiteral("longer than")), qPrintable(error));
+    }
+
     // A reply is parsed with each list cut to its bound: what passes it is never built
     // (so it cannot fail the parse or count towards the values kept), and a reply that
     // would still keep too many values is refused as a whole.

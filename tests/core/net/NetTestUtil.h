@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMutex>
+#include <QThread>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -94,3 +95,54 @@ inline qint64 peakResidentBytes()
             return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
     return 0;
 }
+
+#include "TestService.h"
+#include "net/ServiceConfig.h"
+
+// A test service on a thread of its own, with the clients pointed at it: a peer that
+// sends as fast as the loopback takes it, whatever the test's thread is doing. run()
+// calls into the service on its thread and waits for it.
+class ServiceThread
+{
+public:
+    ServiceThread()
+    {
+        m_thread.start();
+        m_service = new TestService;
+        m_service->moveToThread(&m_thread);
+        bool started = false;
+        run([&](TestService &s) { started = s.start(); });
+        if (started) {
+            ServiceConfig::setApiBaseUrl(m_service->apiBaseUrl());
+            ServiceConfig::setAdvertBaseUrl(m_service->advertBaseUrl());
+        }
+    }
+    ~ServiceThread()
+    {
+        run([](TestService &s) { delete &s; });
+        m_thread.quit();
+        m_thread.wait();
+        ServiceConfig::reset();
+    }
+    template<class F>
+    void run(F f)
+    {
+        QMetaObject::invokeMethod(m_service, [this, &f] { f(*m_service); }, Qt::BlockingQueuedConnection);
+    }
+    int requestCount()
+    {
+        int count = 0;
+        run([&](TestService &s) { count = s.requestCount(); });
+        return count;
+    }
+    int openStreams()
+    {
+        int open = 0;
+        run([&](TestService &s) { open = s.openStreams(); });
+        return open;
+    }
+
+private:
+    QThread m_thread;
+    TestService *m_service = nullptr;
+};

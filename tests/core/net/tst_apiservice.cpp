@@ -3,13 +3,16 @@
 #include <QFloat16>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QElapsedTimer>
 #include <QQmlEngine>
+#include <QTcpServer>
 #include <QTest>
 
 #include "NetTestUtil.h"
 #include "ServiceFixture.h"
 #include "box/Box.h"
 #include "net/ApiService.h"
+#include "net/HTTPHandler.h"
 #include "net/PictureNetwork.h"
 #include "net/RequestTimeout.h"
 
@@ -23,6 +26,8 @@ const QString serverProblem =
     QStringLiteral("Quillmere is having a problem on its side right now. Wait a few minutes, then try again.");
 const QString unreadable =
     QStringLiteral("Quillmere sent an answer that the app could not understand. Wait a few minutes, then try again.");
+const QString unreachable =
+    QStringLiteral("The Quillmere service could not be reached. Wait a few minutes, then try again.");
 } // namespace
 
 class TestApiService : public QObject
@@ -196,6 +201,10 @@ private slots:
                                              << unreadable;
             QTest::addRow("%s wrong kind", op) << op << int(Fault::WrongKind) << 200 << "";
         }
+        // Nothing answers at the service's address: the service is named, not the
+        // student's connection, with what to do.
+        for (const char *op : {"getContest", "joinContest"})
+            QTest::addRow("%s unreachable", op) << op << -3 << 0 << unreachable;
         QTest::newRow("getContest empty list") << "getContest" << int(Fault::EmptyList) << 200 << "-";
         QTest::newRow("winner without result") << "get_winner_by_contest" << -2 << 200 << "-";
         QTest::newRow("content without result") << "getContest" << -2 << 200 << "";
@@ -214,6 +223,11 @@ private slots:
             svc->setReply(op, 201, R"({"status":200,"message":"ok","result":[]})");
         } else if (fault == -2) {
             svc->setReply(op, Json{{"status", 200}, {"message", "ok"}});
+        } else if (fault == -3) {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            ServiceConfig::setApiBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/api/").arg(closed.serverPort())));
+            closed.close();
         } else {
             svc->setFault(op, Fault(fault), httpStatus);
         }
@@ -292,6 +306,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(pixels);
         }
+        Box::score()->put("user_id", 101);
         const auto r = wait<SuccessModel>([&](auto cb) {
             (new ApiService(this))->updateProfile(101, "Ada N. Obi", "0809", "11", picture, cb);
         });
@@ -319,6 +334,49 @@ private slots:
         QCOMPARE(box->get("level_id").toLongLong(), 11);
         QCOMPARE(box->get("user_id").toLongLong(), 101);
         QCOMPARE(box->keys().size(), 6);
+    }
+
+    // The session of student 101 changes only for an accepted update of 101's own
+    // record; the reply never sets "user_id". A refused update keeps the box whatever
+    // record it carries; another student's record is refused.
+    void updateProfileKeepsTheSessionUnlessAccepted_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("id"); // JSON text; empty: no "id"
+        QTest::addColumn<QString>("error");     // "-": none
+        QTest::addColumn<bool>("written");
+        QTest::newRow("refused, another student's record") << 500 << QByteArray("102") << "-" << false;
+        QTest::newRow("refused, own record") << 401 << QByteArray("101") << "-" << false;
+        QTest::newRow("accepted, another student's record") << 200 << QByteArray("102") << unreadable << false;
+        QTest::newRow("accepted, another student's id as text") << 200 << QByteArray(R"("102")") << unreadable << false;
+        QTest::newRow("accepted, record without an id") << 200 << QByteArray() << "-" << true;
+        QTest::newRow("accepted, own id as text") << 200 << QByteArray(R"("101")") << "-" << true;
+    }
+    void updateProfileKeepsTheSessionUnlessAccepted()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, id);
+        QFETCH(QString, error);
+        QFETCH(bool, written);
+        ServiceFixture svc;
+        Box *box = Box::score();
+        const QVariantMap session{{"user_id", 101}, {"username", "ADA"}, {"fullname", "Ada Obi"},
+                                  {"level_id", 10}, {"email", "ada@quillmere.test"}, {"mobile_number", "0800"}};
+        for (auto it = session.begin(); it != session.end(); ++it)
+            box->put(it.key(), it.value());
+        Json record = {{"username", "EVE"}, {"fullname", "Eve Other"}, {"level_id", 12},
+                       {"email", "eve@quillmere.test"}, {"mobile_number", "0999"}};
+        if (!id.isEmpty())
+            record["id"] = Json::parse(id.toStdString());
+        svc->setReply("update_profile", Json{{"status", status}, {"message", "Refused"}, {"result", Json::array({record})}});
+        LogCapture log;
+        const QString got = invoke("update_profile");
+        QCOMPARE(got, error == "-" ? QString() : error);
+        QCOMPARE(box->get("user_id").toLongLong(), 101);
+        QCOMPARE(box->get("fullname").toString(), written ? "Eve Other" : "Ada Obi");
+        QCOMPARE(box->get("email").toString(), written ? "eve@quillmere.test" : "ada@quillmere.test");
+        QCOMPARE(box->get("level_id").toInt(), written ? 12 : 10);
+        QCOMPARE(log.text().contains("not the signed-in student's"), error != "-");
     }
 
     void updateProfileWithUnreadablePictureSendsNothing()
@@ -359,7 +417,7 @@ private slots:
             QCOMPARE(error, QString());
             return;
         }
-        QCOMPARE(error, QStringLiteral("The service did not answer within 250 ms. Check your internet connection and try again."));
+        QCOMPARE(error, QStringLiteral("The Quillmere service did not answer within 250 ms. Wait a few minutes, then try again."));
         QCOMPARE(svc->heldCount(), 1);
         QVERIFY(clock.elapsed() >= 200);
     }
@@ -418,6 +476,80 @@ private slots:
         qInfo("resident memory: %.1f MB before, %.1f MB after (highest so far %.1f MB)", before / 1048576.0,
               after / 1048576.0, peakResidentBytes() / 1048576.0);
         QVERIFY2(after - before < 48 * 1024 * 1024, qPrintable(QString::number(after - before)));
+    }
+
+    // An endless reply from a peer as fast as the loopback (a service on a thread of its
+    // own) is stopped at the bound whatever the network thread has read ahead, with
+    // this thread busy or not while it comes: the memory it takes stays far under what
+    // such a peer sends in the meantime, and is given back.
+    void endlessReplyFromAFastPeerIsStoppedAtTheBound_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<bool>("busy"); // this thread runs no events for a while as it comes
+        QTest::newRow("typed client") << "api" << false;
+        QTest::newRow("typed client, busy") << "api" << true;
+        QTest::newRow("plain client") << "plain" << false;
+        QTest::newRow("plain client, busy") << "plain" << true;
+        QTest::newRow("picture") << "picture" << false;
+        QTest::newRow("picture, busy") << "picture" << true;
+    }
+    void endlessReplyFromAFastPeerIsStoppedAtTheBound()
+    {
+        QFETCH(QString, client);
+        QFETCH(bool, busy);
+        ServiceThread svc;
+        const QString op = client == "picture" ? "images" : client == "plain" ? "login" : "getContest";
+        svc.run([&](TestService &s) { s.setStreamedReply(op, -1); });
+        const qint64 before = residentBytes();
+        const bool peakReset = resetPeakResident();
+        QElapsedTimer clock;
+        clock.start();
+        QObject caller;
+        QString error;
+        bool done = false;
+        std::unique_ptr<QNetworkAccessManager> nam;
+        QNetworkReply *picture = nullptr;
+        if (client == "api") {
+            (new ApiService(&caller))->getContest("live", 101, [&](const ApiResult<ContentModel> &r) {
+                error = r.error;
+                done = true;
+            });
+        } else if (client == "plain") {
+            HTTPHandler::request(RequestType::POST, ServiceConfig::apiBaseUrl().toString() + "login",
+                                 [&](const Json &) {
+                                     // The plain client tells a reply it could not read.
+                                     if (HTTPHandler::failure() == HTTPHandler::Failure::Unreadable)
+                                         error = RequestTimeout::tooLargeMessage();
+                                     done = true;
+                                 }, Json::object(), &caller);
+        } else {
+            nam = std::make_unique<QNetworkAccessManager>();
+            picture = nam->get(QNetworkRequest(QUrl(ServiceConfig::advertBaseUrl().toString() + "big.png")));
+            RequestTimeout::arm(picture, RequestTimeout::kMaxPictureBytes);
+            QObject::connect(picture, &QNetworkReply::finished, &caller, [&] {
+                error = RequestTimeout::stopMessage(picture);
+                done = true;
+            });
+        }
+        if (busy) {
+            // Once the reply flows, this thread is held up (as a screen's layout or a parse
+            // would hold it) while the network thread goes on reading.
+            QTRY_VERIFY_WITH_TIMEOUT(svc.requestCount() > 0, answerWaitMs());
+            QThread::msleep(1000);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(done, answerWaitMs());
+        const qint64 stoppedAfterMs = clock.elapsed();
+        QCOMPARE(error, client == "picture" ? RequestTimeout::tooLargeMessage(RequestTimeout::kMaxPictureBytes)
+                                            : RequestTimeout::tooLargeMessage());
+        const qint64 peak = peakReset ? peakResidentBytes() : residentBytes();
+        QTRY_COMPARE_WITH_TIMEOUT(svc.openStreams(), 0, 10000);
+        delete picture;
+        nam.reset();
+        const qint64 after = residentBytes();
+        qInfo("stopped after %lld ms; resident memory %.1f MB before, highest %.1f MB, %.1f MB after",
+              stoppedAfterMs, before / 1048576.0, peak / 1048576.0, after / 1048576.0);
+        QVERIFY2(peak - before < 64 * 1024 * 1024, qPrintable(QString::number(peak - before)));
+        QVERIFY2(after - before < 16 * 1024 * 1024, qPrintable(QString::number(after - before)));
     }
 
     // A reply under the size bound can still hold a million small elements. Each list
@@ -486,6 +618,36 @@ private slots:
         QVERIFY2(peak - before < 64 * 1024 * 1024, qPrintable(QString::number(peak - before)));
     }
 
+    // A contest whose questions are longer than any real one (1 MB each, in one word or
+    // in rich text) is refused as unreadable, whole, before anything is laid out; the
+    // memory it takes stays small.
+    void overlongQuestionsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("question");
+        QTest::addColumn<QByteArray>("option");
+        const QByteArray mb(1024 * 1024, 'w');
+        QTest::newRow("1 MB of one word") << mb << QByteArray("a");
+        QTest::newRow("1 MB of rich text") << QByteArray("<b>x</b> ").repeated(1024 * 1024 / 9) << QByteArray("a");
+        QTest::newRow("an option of 1 MB") << QByteArray("Q") << mb;
+    }
+    void overlongQuestionsAreRefused()
+    {
+        QFETCH(QByteArray, question);
+        QFETCH(QByteArray, option);
+        ServiceFixture svc;
+        const QByteArray row = "{\"id\":1,\"question\":\"" + question + "\",\"options\":[\"\",\"a\",\"" + option + "\"]}";
+        svc->setReply("question_by_contest", 200, replyWithList("questionresult", 12, row));
+        const qint64 before = residentBytes();
+        const bool peakReset = resetPeakResident();
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(invoke("question_by_contest"), unreadable);
+        const qint64 peak = peakReset ? peakResidentBytes() : residentBytes();
+        qInfo("refused after %lld ms; resident memory %.1f MB before, highest %.1f MB", clock.elapsed(),
+              before / 1048576.0, peak / 1048576.0);
+        QVERIFY2(peak - before < 300 * 1024 * 1024, qPrintable(QString::number(peak - before)));
+    }
+
     // A reply that would keep more values than the bound even after its lists are cut
     // is refused with its own message.
     void replyWithTooManyValuesIsRefused()
@@ -497,7 +659,8 @@ private slots:
     }
 
     // A network picture of the screens (the QML engine's network) passes up to the
-    // picture bound and is stopped past it, announced or not; its connection closes.
+    // picture bound and is stopped past it, announced or not, with a failure naming that
+    // bound; its connection closes.
     void networkPicturesAreBounded_data()
     {
         QTest::addColumn<qint64>("bytes");
@@ -520,6 +683,10 @@ private slots:
             QNetworkRequest(QUrl(svc->advertBaseUrl().toString() + "big.png")));
         QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), answerWaitMs());
         QCOMPARE(RequestTimeout::tooLarge(reply), stopped);
+        // The failure names the bound the picture passed, not the bound of a reply.
+        QCOMPARE(RequestTimeout::stopMessage(reply),
+                 stopped ? QStringLiteral("The service sent a reply too large to read (over 8 MB). Try again later.")
+                         : QString());
         QCOMPARE(reply->error() == QNetworkReply::NoError, !stopped);
         if (!stopped)
             QCOMPARE(reply->readAll().size(), bytes);
@@ -535,7 +702,7 @@ private slots:
         ServiceFixture svc;
         ServiceConfig::setRequestTimeoutMs(300);
         svc->setStreamedReply("getContest", -1, true, 16, 20);
-        QCOMPARE(invoke("getContest"), QStringLiteral("The service did not answer within 300 ms. Check your internet connection and try again."));
+        QCOMPARE(invoke("getContest"), QStringLiteral("The Quillmere service did not answer within 300 ms. Wait a few minutes, then try again."));
         QTRY_COMPARE_WITH_TIMEOUT(svc->openStreams(), 0, 5000);
     }
 

@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(answer, Json(false));
         QCOMPARE(svc->heldCount(), 1);
         QVERIFY(log.contains(QStringLiteral("In RequestType.POST method exception")));
-        QVERIFY(log.contains(QStringLiteral("The service did not answer within 250 ms. Check your internet connection and try again.")));
+        QVERIFY(log.contains(QStringLiteral("The Quillmere service did not answer within 250 ms. Wait a few minutes, then try again.")));
     }
 
     void droppedWhenContextIsGone()

@@ -36,6 +36,19 @@ TestCase {
         compare(get(ServiceConfig.advertImageUrl("advert1.jpg")).status, 200)
     }
 
+    // Without a service of its own a test reaches a port of the run where nothing
+    // listens, never the built-in address: before any service and after one stops.
+    function test_clientsFallBackToAClosedPortOfTheRun() {
+        var closed = "http://127.0.0.1:" + TestServer.closedPort() + "/"
+        verify(TestServer.closedPort() > 0)
+        compare(ServiceConfig.apiBaseUrl, closed + "api/")
+        verify(TestServer.start())
+        TestServer.stop()
+        compare(ServiceConfig.apiBaseUrl, closed + "api/")
+        compare(ServiceConfig.advertBaseUrl, closed + "images/Advert/")
+        compare(get(closed + "api/advert").status, 0)
+    }
+
     function test_scriptedFault() {
         verify(TestServer.start())
         verify(TestServer.setFault("advert", "HttpStatus", 503))

@@ -89,7 +89,7 @@ private slots:
         QTest::newRow("HTTP 500") << demo << pass << int(Fault::HttpStatus) << false << int(AuthStatus::NotLoggedIn)
                                   << "" << GetQuestionProvider::noReplyMessage();
         QTest::newRow("not JSON") << demo << pass << int(Fault::NotJson) << false << int(AuthStatus::NotLoggedIn)
-                                  << "" << GetQuestionProvider::noReplyMessage();
+                                  << "" << GetQuestionProvider::unreadableReplyMessage();
     }
 
     void loginStudent()

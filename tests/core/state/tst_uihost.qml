@@ -37,6 +37,29 @@ Item {
             tryCompare(snack, "visible", false, 1000)
         }
 
+        // A text of the service is laid out cut, however long it came: a glance's worth
+        // in a few lines, in the snack bar and in a toast's title and text alike.
+        function test_longTextsAreCut_data() {
+            return [{ tag: "10 MB", text: "x".repeat(10 * 1024 * 1024) },
+                    { tag: "10 MB of words", text: "word ".repeat(2 * 1024 * 1024) },
+                    { tag: "10,000 lines", text: "line\n".repeat(10000) }]
+        }
+        function test_longTextsAreCut(data) {
+            Utility.snackBar(root, data.text)
+            var snackText = findChild(loader.item, "snackBarText")
+            verify(snackText.text.length <= 500, snackText.text.length)
+            verify(snackText.lineCount <= 8, snackText.lineCount)
+            verify(findChild(loader.item, "snackBar").height < root.height)
+            var id = Utility.toastMessage(root, data.text, data.text)
+            var toast = loader.item.toastDialogs[0]
+            tryCompare(toast, "opened", true)
+            verify(toast.title.length <= 500)
+            verify(toast.header.lineCount <= 3, toast.header.lineCount)
+            verify(findChild(toast.contentItem, "toastMessage").text.length <= 500)
+            Utility.closeToast(id)
+            tryCompare(loader.item.toastDialogs, "length", 0)
+        }
+
         function test_snackBarActionCloses() {
             var snack = findChild(loader.item, "snackBar")
             Utility.snackBar(root, "hello")

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "DesktopWindow.h"
+#include "support/FakeDesktopWindow.h"
 #include "Platform.h"
 #include "WindowSizeService.h"
 
@@ -35,7 +36,8 @@ private slots:
         m_window.reset();
     }
 
-    // A maximised or minimised window ends restored, frameless, screen-sized at (0, 2.8).
+    // A maximised or minimised window ends restored, frameless, and as large as the
+    // screen's available area, inside it.
     void dashboardShape_data()
     {
         QTest::addColumn<int>("startState");
@@ -47,22 +49,42 @@ private slots:
     void dashboardShape()
     {
         QFETCH(int, startState);
+        FakeDesktopWindow desk;
+        desk.setWindow(m_window.get());
+        desk.decorated = true;
         m_window->setWindowState(Qt::WindowState(startState));
         WindowSizeService service(nullptr);
         QSignalSpy shaped(&service, &WindowSizeService::shaped);
         service.checkWindosw();
         QVERIFY(shaped.wait(2000));
 
-        const QRect screen = m_window->screen()->geometry();
         QVERIFY(m_window->flags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(m_window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
-        QCOMPARE(m_window->size(), screen.size());
-        QCOMPARE(m_window->framePosition(), screen.topLeft() + QPoint(0, 3));
+        QTRY_COMPARE(m_window->geometry(), desk.available);
+        QCOMPARE(m_window->title(), WindowSizeService::appTitle());
     }
 
-    // The account screens' shape: title bar, fixed size, the given title and colour.
+    // The account screens' shape: title bar, fixed size, the given title and colour,
+    // and a frame (title bar included) that fills the available area, also after the
+    // window manager has decorated the window, wherever the taskbar is.
+    void accountShape_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QMargins>("decoration");
+        QTest::newRow("taskbar below") << QRect(0, 0, 1366, 728) << QMargins(4, 24, 4, 4);
+        QTest::newRow("taskbar above") << QRect(0, 48, 1366, 720) << QMargins(8, 31, 8, 8);
+        QTest::newRow("taskbar at the left") << QRect(60, 0, 1306, 768) << QMargins(1, 20, 1, 1);
+        QTest::newRow("no taskbar") << QRect(0, 0, 1366, 768) << QMargins(2, 22, 2, 2);
+    }
+
     void accountShape()
     {
+        QFETCH(QRect, available);
+        QFETCH(QMargins, decoration);
+        FakeDesktopWindow desk;
+        desk.available = available;
+        desk.decoration = decoration;
+        desk.setWindow(m_window.get());
         WindowSizeService service(nullptr);
         QSignalSpy shaped(&service, &WindowSizeService::shaped);
         service.checkWindosw();
@@ -70,21 +92,53 @@ private slots:
 
         service.checkWinsdow(QStringLiteral("Quillmere 2023"));
         QVERIFY(shaped.wait(2000));
-        const QRect screen = m_window->screen()->geometry();
         QCOMPARE(m_window->title(), QStringLiteral("Quillmere 2023"));
         QVERIFY(!m_window->flags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(m_window->flags().testFlag(Qt::WindowTitleHint));
-        QVERIFY(!desk()->isResizable());
-        QCOMPARE(m_window->minimumSize(), screen.size());
-        QCOMPARE(m_window->maximumSize(), screen.size());
         QCOMPARE(m_window->color(), QColor::fromRgba(0xFF303F9F));
-        QVERIFY(!desk()->skipsTaskbar());
-        QCOMPARE(m_window->framePosition(), screen.topLeft() + QPoint(2, 10));
+        QVERIFY(!desk.skipsTaskbar());
 
-        // Back to the dashboard: frameless again.
+        // The window manager draws the title bar and the borders later.
+        desk.decorated = true;
+        const QSize client = available.size().shrunkBy(decoration);
+        QTRY_COMPARE(m_window->size(), client);
+        QTRY_COMPARE(desk.frameRect(), available);
+        QVERIFY(!desk.isResizable());
+        QCOMPARE(m_window->minimumSize(), client);
+        QCOMPARE(m_window->maximumSize(), client);
+
+        // Back to the dashboard: frameless again, the client area is the whole area.
         service.checkWindosw();
         QVERIFY(shaped.wait(2000));
         QVERIFY(m_window->flags().testFlag(Qt::FramelessWindowHint));
+        QTRY_COMPARE(m_window->geometry(), available);
+    }
+
+    // A taskbar that appears (or grows) while an account screen shows: the frame is
+    // fitted to the new available area. A move the screen asks for keeps the frame
+    // inside the area.
+    void fitFollowsTheAvailableArea()
+    {
+        FakeDesktopWindow desk;
+        desk.available = QRect(0, 0, 1366, 768);
+        desk.decorated = true;
+        desk.setWindow(m_window.get());
+        WindowSizeService service(nullptr);
+        QSignalSpy shaped(&service, &WindowSizeService::shaped);
+        service.checkWinsdow(QStringLiteral("Login"));
+        QVERIFY(shaped.wait(2000));
+        QTRY_COMPARE(desk.frameRect(), desk.available);
+
+        desk.available = QRect(0, 0, 1366, 728);
+        QTRY_COMPARE(desk.frameRect(), desk.available);
+        desk.move(1.8, 9.8);
+        QTRY_COMPARE(desk.frameRect(), desk.available);
+
+        // Another size (the splash's) ends the fit: the window keeps the size it was given.
+        desk.setResizable(true);
+        desk.resize(QSize(800, 600));
+        QTRY_COMPARE(m_window->size(), QSize(800, 600));
+        QVERIFY(!desk.isFitted());
     }
 
     // Resizable comes back with the limits the window had before.

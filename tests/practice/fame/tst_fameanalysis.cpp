@@ -189,9 +189,27 @@ private slots:
         QCOMPARE(means(r->model), QStringList({"MATHEMATICS=7.00"}));
     }
 
+    // Nothing kept: never played, or played and then cleared by a teacher (the
+    // analysis must not ask for a first game then).
+    void nothingPlayed_data()
+    {
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("never played") << false;
+        QTest::newRow("cleared by a teacher") << true;
+    }
     void nothingPlayed()
     {
-        auto r = make({});
+        QFETCH(bool, cleared);
+        auto r = make({}, cleared ? QList<QVariantList>{{"MATHEMATICS", 3, 42}, {"ENGLISH", 5, 42}}
+                                  : QList<QVariantList>{});
+        if (cleared) {
+            bool done = false;
+            r->db->deleteHistoryByUserId(42, [&done](const DbResult &res) {
+                QVERIFY2(res.ok(), qPrintable(res.error));
+                done = true;
+            });
+            QTRY_VERIFY(done);
+        }
         QVERIFY(r->model.subjectEntries().isEmpty());
         QVERIFY(r->model.tableRows().isEmpty());
         QCOMPARE(r->model.gaugeText(), QString("0.0%"));
@@ -203,7 +221,8 @@ private slots:
         r->model.chooseGameType(1);
         QTRY_VERIFY(changed.count() > 0);
         QVERIFY(r->model.tableRows().isEmpty());
-        QVERIFY(r->model.emptyText().contains("No Millionaire scores yet"));
+        QCOMPARE(r->model.emptyText(),
+                 QString("No Millionaire games are kept on this device. Play one and its score shows here."));
     }
 
     // A failed query leaves everything as it was.

@@ -51,7 +51,14 @@ var screens = [
       ready: function(item, tour) { item.showInstructionDialog() } },
     { name: "spelling-loading", url: S + "LoadingPage.qml",
       properties: { dicBook: "JSS", wordLength: 5, maxAttempts: 6, autoStart: false } },
-    { name: "spelling-load-failed", url: S + "LoadingPage.qml", properties: { dicBook: "JSS", wordLength: 3, maxAttempts: 6 } },
+    // A list that cannot be read (read from a folder that does not hold the lists).
+    { name: "spelling-load-failed", url: S + "LoadingPage.qml",
+      properties: { dicBook: "JSS", wordLength: 5, maxAttempts: 6, autoStart: false },
+      ready: function(item, tour) {
+          item.loader.listFolder = ":/no-word-lists"
+          item.loader.load()
+          tour.waitFor(function() { return item.loader.message !== "" && !item.loader.loading }, 5000)
+      } },
     { name: "spelling-game", url: S + "LoadingPage.qml", properties: game,
       ready: function(item, tour) { loaded(item, tour) } },
     { name: "spelling-game-playing", url: S + "LoadingPage.qml", properties: game, settle: 1200,

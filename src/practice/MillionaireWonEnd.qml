@@ -1,0 +1,54 @@
+import QtQuick
+import Quillmere.Widgets
+
+// The end of a won Millionaire game, after the fifteenth question: a "Game Over" card
+// that says so and offers what the other endings offer, Replay and Quit (through the
+// exit question). It goes when a new game starts.
+//   MillionaireWonEnd { context: page; game: page.game; windowsLayout: true
+//                       onShowing: page.closeLifelines() }
+QtObject {
+    id: end
+    property Item context
+    property var game
+    property bool windowsLayout: false
+    // The card while it shows.
+    property var route: null
+    // The card is about to show: what belongs to the last question goes first.
+    signal showing()
+
+    readonly property bool over: !!game && game.gameOver
+    onOverChanged: {
+        if (over && !route)
+            show()
+        else if (!over && route)
+            route.close()
+    }
+
+    // "You answered all 15 questions and won ₦ 1,000,000.", the sign kept with its amount.
+    function text() {
+        var rung = game.scoreBoard[Math.max(0, Math.min(game.score, 15) - 1)]
+        return "You answered all " + game.questionNumber + " questions and won "
+                + String(rung.label).replace("\u20A6 ", "\u20A6\u00A0") + "."
+    }
+
+    function show() {
+        end.showing()
+        var card = null
+        var properties = {
+            title: "Game Over",
+            description: end.text(),
+            replayText: "Replay",
+            quitText: "Quit",
+            replayCallback: function() { card.close(); end.game.restart() },
+            quitCallback: function() { GameDialogs.exitConfirm(end.context) }
+        }
+        if (!end.windowsLayout)
+            properties.image = "assets/images/check.png"
+        card = GameDialogs.showCard(end.context,
+                                    end.windowsLayout ? "CustomDialogThreeButtonsWindowsFameTwo" : "CustomDialog",
+                                    properties, { spinning: true, dismissible: false })
+        end.route = card
+        if (card)
+            card.closed.connect(function() { if (end.route === card) end.route = null })
+    }
+}
