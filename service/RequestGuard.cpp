@@ -20,23 +20,44 @@ QByteArray headerValue(const QByteArray &section, const QByteArray &name)
     }
     return {};
 }
+
+// A whole answer that closes its connection, with the service's JSON envelope.
+QByteArray closingAnswer(int status, const char *reason, const char *message)
+{
+    const QByteArray body = QByteArray(R"({"status":)") + QByteArray::number(status) + R"(,"message":")" + message
+        + R"("})";
+    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason
+        + "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size())
+        + "\r\nConnection: close\r\n\r\n" + body;
+}
 } // namespace
 
-RequestGuard::RequestGuard(QTcpSocket *socket, qint64 *pending, int stallMs)
-    : QObject(socket), m_socket(socket), m_pending(pending), m_stall(new QTimer(this))
+RequestGuard::RequestGuard(QTcpSocket *socket, Pending *pending, Timing timing)
+    : QObject(socket), m_socket(socket), m_pending(pending), m_stall(new QTimer(this)), m_deadline(new QTimer(this))
 {
     socket->setProperty(guardProperty, QVariant::fromValue<QObject *>(this));
+    m_heard.start();
     m_stall->setSingleShot(true);
-    m_stall->setInterval(stallMs);
-    connect(m_stall, &QTimer::timeout, this,
-            [this] { refuse(408, "Request Timeout", "The request stalled and was dropped"); });
+    m_stall->setInterval(timing.stallMs);
+    connect(m_stall, &QTimer::timeout, this, &RequestGuard::stalled);
+    m_deadline->setSingleShot(true);
+    m_deadline->setInterval(timing.requestMs);
+    connect(m_deadline, &QTimer::timeout, this,
+            [this] { refuse(408, "Request Timeout", "The request took too long and was dropped"); });
     connect(socket, &QIODevice::readyRead, this, &RequestGuard::readable);
-    connect(socket, &QAbstractSocket::disconnected, this, &RequestGuard::reset);
+    connect(socket, &QAbstractSocket::disconnected, this, &RequestGuard::closed);
+    // A peer that reads its answer is not quiet.
+    connect(socket, &QIODevice::bytesWritten, this, [this] {
+        if (!m_refused && !m_answering && m_counted == 0)
+            m_stall->start();
+    });
+    // Waiting for its first request.
+    m_stall->start();
 }
 
 RequestGuard::~RequestGuard()
 {
-    reset();
+    closed();
 }
 
 RequestGuard *RequestGuard::of(QTcpSocket *socket)
@@ -47,39 +68,87 @@ RequestGuard *RequestGuard::of(QTcpSocket *socket)
 void RequestGuard::requestTaken()
 {
     reset();
+    m_answering = true;
+}
+
+void RequestGuard::replied()
+{
+    m_answering = false;
+    m_heard.restart();
+    // Bytes of a next request may have come meanwhile; their time-outs run already.
+    if (m_open && !m_refused && m_counted == 0)
+        m_stall->start();
 }
 
 void RequestGuard::reset()
 {
-    *m_pending -= m_counted;
+    m_pending->bytes -= m_counted;
     m_counted = 0;
     m_inBody = false;
     m_headers.clear();
     m_bodyBytes = 0;
     m_stall->stop();
+    m_deadline->stop();
+}
+
+void RequestGuard::closed()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    reset();
+}
+
+void RequestGuard::drop()
+{
+    closed();
+    m_socket->abort();
+    // The parser lets go of a connection it gave up on only with its owner.
+    m_socket->deleteLater();
 }
 
 void RequestGuard::count(qint64 bytes)
 {
     m_counted += bytes;
-    *m_pending += bytes;
+    m_pending->bytes += bytes;
+    m_pending->most = qMax(m_pending->most, m_pending->bytes);
+}
+
+void RequestGuard::stalled()
+{
+    if (m_counted > 0)
+        refuse(408, "Request Timeout", "The request stalled and was dropped");
+    else if (!m_answering)
+        drop(); // nothing asked, nothing owed
 }
 
 void RequestGuard::readable()
 {
     if (m_refused) {
-        // Nothing more of this connection is read.
+        // What a refused connection still sends is read a little at a time and dropped.
         m_socket->skip(m_socket->bytesAvailable());
         return;
     }
+    if (m_socket->bytesToWrite() > kMaxUnreadBytes) {
+        drop(); // it asks and asks, and reads nothing
+        return;
+    }
+    // What the parser took in earlier reads it keeps in its request; its read
+    // transaction need not keep it a second time (it is rolled back only to hand a
+    // connection to a WebSocket server, which this service has not).
+    if (m_socket->isTransactionStarted())
+        m_socket->commitTransaction();
     // The bytes not read yet are those the parser is about to take.
     const QByteArray data = m_socket->peek(m_socket->bytesAvailable());
     if (data.isEmpty())
         return;
-    if (*m_pending + data.size() > kMaxPendingBytes) {
+    m_heard.restart();
+    if (m_pending->bytes + data.size() > kMaxPendingBytes) {
         refuse(503, "Service Unavailable", "The service is busy; try again later");
         return;
     }
+    if (m_counted == 0)
+        m_deadline->start(); // the first bytes of a request
     count(data.size());
     m_stall->start();
     qsizetype bodyPart = data.size();
@@ -122,21 +191,26 @@ void RequestGuard::headersEnded()
 
 void RequestGuard::refuse(int status, const char *reason, const char *message)
 {
-    if (m_refused)
+    if (m_refused || !m_open)
         return;
     m_refused = true;
     m_stall->stop();
-    const QByteArray body = QByteArray(R"({"status":)") + QByteArray::number(status) + R"(,"message":")" + message
-        + R"("})";
-    m_socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reason
-                    + "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size())
-                    + "\r\nConnection: close\r\n\r\n" + body);
-    // What came is dropped before the parser reads it, and so is what still comes. Once
-    // the answer is out, the sending side is shut: a client still sending reads the
+    m_deadline->stop();
+    m_headers.clear();
+    m_socket->write(closingAnswer(status, reason, message));
+    // The parser reads nothing more of this connection. What it took of the request so
+    // far it keeps until the connection goes, so that stays counted until then; what
+    // its read transaction holds is let go now. What came and what still comes is read
+    // at most kLingerReadBytes at a time and dropped before the parser could see it.
+    if (m_socket->isTransactionStarted())
+        m_socket->commitTransaction();
+    disconnect(m_socket, &QIODevice::readyRead, nullptr, nullptr);
+    connect(m_socket, &QIODevice::readyRead, this, &RequestGuard::readable);
+    m_socket->setReadBufferSize(kLingerReadBytes);
+    m_socket->skip(m_socket->bytesAvailable());
+    // Once the answer is out, the sending side is shut: a client still sending reads the
     // answer before the connection closes (a close with unread data would reset it and
     // lose the answer). A client that does not close goes after kLingerMs.
-    m_socket->skip(m_socket->bytesAvailable());
-    reset();
     auto shutWhenWritten = [this] {
         if (m_shut || m_socket->bytesToWrite() > 0)
             return;
@@ -150,7 +224,35 @@ void RequestGuard::refuse(int status, const char *reason, const char *message)
     connect(m_socket, &QAbstractSocket::bytesWritten, this, shutWhenWritten);
     m_socket->flush();
     shutWhenWritten();
-    QTimer::singleShot(kLingerMs, m_socket, [socket = m_socket] { socket->abort(); });
+    QTimer::singleShot(kLingerMs, this, &RequestGuard::drop);
+}
+
+int GuardedTcpServer::openConnections() const
+{
+    int open = 0;
+    for (const auto &guard : m_guards)
+        open += guard && guard->isOpen() ? 1 : 0;
+    return open;
+}
+
+bool GuardedTcpServer::makeRoom()
+{
+    std::erase_if(m_guards, [](const QPointer<RequestGuard> &guard) { return !guard || !guard->isOpen(); });
+    if (int(m_guards.size()) < m_maxConnections)
+        return true;
+    RequestGuard *quietest = nullptr;
+    for (const auto &guard : m_guards) {
+        if (!guard->canBeDropped())
+            continue;
+        if (!quietest || (guard->isRefused() && !quietest->isRefused())
+            || (guard->isRefused() == quietest->isRefused() && guard->quietMs() > quietest->quietMs()))
+            quietest = guard;
+    }
+    if (!quietest)
+        return false;
+    quietest->drop();
+    std::erase(m_guards, QPointer<RequestGuard>(quietest));
+    return true;
 }
 
 void GuardedTcpServer::incomingConnection(qintptr descriptor)
@@ -160,6 +262,14 @@ void GuardedTcpServer::incomingConnection(qintptr descriptor)
         delete socket;
         return;
     }
-    new RequestGuard(socket, &m_pending, m_stallMs);
+    if (!makeRoom()) {
+        // Every connection is owed an answer: this one is answered at once and closed,
+        // unread.
+        connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+        socket->write(closingAnswer(503, "Service Unavailable", "The service is busy; try again later"));
+        socket->disconnectFromHost();
+        return;
+    }
+    m_guards.emplace_back(new RequestGuard(socket, &m_pending, m_timing));
     addPendingConnection(socket);
 }

@@ -1,24 +1,33 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QTcpServer>
+
+#include <vector>
 
 class QTcpSocket;
 class QTimer;
 
 // Qt HttpServer 6.4 reads all a connection sends into its request parser and hands a
 // request over only once it is whole, with no bound of its own on the header section
-// or on the body. So the local service sees every byte first: each connection is
-// followed by a RequestGuard, whose readyRead comes before the parser's. A request
-// whose header section passes kMaxHeaderBytes (431), whose announced or received body
-// passes kMaxBodyBytes (413), that would raise what all unfinished requests hold past
-// kMaxPendingBytes (503), or that stalls for kStallMs with nothing new (408) gets that
-// answer at once and its connection is closed: what is still on its way is dropped
-// unread and never reaches the parser.
+// or on the body, and keeps every connection open for as long as its peer does. So
+// the local service sees every byte first: each connection is followed by a
+// RequestGuard, whose readyRead comes before the parser's. A request whose header
+// section passes kMaxHeaderBytes (431), whose announced or received body passes
+// kMaxBodyBytes (413), that would raise what all unfinished requests hold past
+// kMaxPendingBytes (503), that stalls for kStallMs with nothing new (408) or that is
+// not whole kRequestMs after its first byte (408) gets that answer at once and its
+// connection is closed: what is still on its way is dropped unread and never reaches
+// the parser. A connection with no request under way that sends nothing for kStallMs
+// is closed without an answer, and so is one that goes on asking while more than
+// kMaxUnreadBytes of its answers wait for it to read them.
 //
 // The guard counts from the end of one request (handed over) to the next, so a client
-// that pipelines requests has them counted together.
+// that pipelines requests has them counted together. While a request is being
+// answered no time-out runs (a reply may be delayed or streamed).
 class RequestGuard : public QObject
 {
     Q_OBJECT
@@ -30,55 +39,111 @@ public:
     static constexpr qsizetype kMaxFramingBytes = 64 * 1024;
     static constexpr qint64 kMaxPendingBytes = 64 * 1024 * 1024;
     static constexpr int kStallMs = 15000;
+    static constexpr int kRequestMs = 60000;
+    // How much of what a refused connection still sends is read at a time (the rest
+    // waits in the system's buffers). A connection that is not refused is read without
+    // such a bound: the parser's read transaction holds what it read until the request
+    // is whole, and a full read buffer would stop the reading for good.
+    static constexpr qint64 kLingerReadBytes = 64 * 1024;
     // How long a refused connection is read (and dropped) before it is closed.
     static constexpr int kLingerMs = 2000;
+    // Answers written and not yet taken by a client that goes on asking: past this, it
+    // is closed.
+    static constexpr qint64 kMaxUnreadBytes = 16 * 1024 * 1024;
 
-    // Follows `socket` (and becomes its child). `pending` is the count of bytes of
-    // unfinished requests shared by the connections of one server; `stallMs` is
-    // kStallMs unless a test shortens it.
-    RequestGuard(QTcpSocket *socket, qint64 *pending, int stallMs = kStallMs);
+    // Bytes of unfinished requests shared by the connections of one server: now, and
+    // the most they came to.
+    struct Pending
+    {
+        qint64 bytes = 0;
+        qint64 most = 0;
+    };
+
+    struct Timing
+    {
+        int stallMs = kStallMs;
+        int requestMs = kRequestMs;
+    };
+
+    // Follows `socket` (and becomes its child), counting in `pending`.
+    RequestGuard(QTcpSocket *socket, Pending *pending, Timing timing);
     ~RequestGuard() override;
 
     // The guard of a connection, if it has one.
     static RequestGuard *of(QTcpSocket *socket);
 
-    // The request on this connection was handed over: counting starts afresh.
+    // The request on this connection was handed over: counting starts afresh, and no
+    // time-out runs until replied().
     void requestTaken();
+    // The answer to the request handed over is written: the connection waits for its
+    // next request.
+    void replied();
+
+    // Still open (not closed by either side).
+    bool isOpen() const { return m_open; }
+    // Refused or waiting for a request: closing it loses no answer the service owes.
+    bool canBeDropped() const { return m_open && (m_refused || !m_answering); }
+    bool isRefused() const { return m_refused; }
+    // Milliseconds since the connection last sent a byte (or was opened, or answered).
+    qint64 quietMs() const { return m_heard.elapsed(); }
+    // Closes the connection at once.
+    void drop();
 
 private:
     void readable();
     void refuse(int status, const char *reason, const char *message);
+    void stalled();
     void count(qint64 bytes);
     void reset();
+    void closed();
     void headersEnded();
 
     QTcpSocket *m_socket;
-    qint64 *m_pending;
+    Pending *m_pending;
     QTimer *m_stall;
+    QTimer *m_deadline;
+    QElapsedTimer m_heard;
+    bool m_open = true;
+    bool m_answering = false;
     bool m_refused = false;
     bool m_shut = false;
     bool m_inBody = false;
     QByteArray m_headers;   // the header section so far (at most kMaxHeaderBytes + a read)
     qint64 m_bodyBytes = 0;
-    qint64 m_counted = 0;   // what this connection adds to *m_pending
+    qint64 m_counted = 0;   // what this connection adds to m_pending->bytes
 };
 
-// A QTcpServer whose connections are followed by a RequestGuard from their first byte.
+// A QTcpServer whose connections are followed by a RequestGuard from their first byte,
+// with at most kMaxConnections open at once: a connection past it takes the place of
+// the one that has been quiet longest among those the service owes no answer (a
+// refused one first), and is itself refused with 503 when there is none.
 class GuardedTcpServer : public QTcpServer
 {
     Q_OBJECT
 
 public:
+    static constexpr int kMaxConnections = 1000;
+
     using QTcpServer::QTcpServer;
     // Bytes held by the unfinished requests of all connections.
-    qint64 pendingBytes() const { return m_pending; }
-    // How long a request may stall, for the connections that come from now on.
-    void setStallMs(int ms) { m_stallMs = ms; }
+    qint64 pendingBytes() const { return m_pending.bytes; }
+    qint64 mostPendingBytes() const { return m_pending.most; }
+    // Connections open now.
+    int openConnections() const;
+    // Time-outs (RequestGuard) and the connection bound, for the connections that come
+    // from now on; tests shorten them.
+    void setStallMs(int ms) { m_timing.stallMs = ms; }
+    void setRequestMs(int ms) { m_timing.requestMs = ms; }
+    void setMaxConnections(int count) { m_maxConnections = count; }
 
 protected:
     void incomingConnection(qintptr descriptor) override;
 
 private:
-    qint64 m_pending = 0;
-    int m_stallMs = RequestGuard::kStallMs;
+    bool makeRoom();
+
+    RequestGuard::Pending m_pending;
+    RequestGuard::Timing m_timing;
+    int m_maxConnections = kMaxConnections;
+    std::vector<QPointer<RequestGuard>> m_guards;
 };

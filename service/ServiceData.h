@@ -74,6 +74,11 @@ struct ServiceData
     // the contest's scoreboard, replacing an earlier line of theirs.
     void recordPlay(qint64 contestId, const std::string &userId, const Json &score, const Json &time,
                     const std::string &analysisJson);
+    // The scoreboard line of such a play, and the contest's scoreboard with that line in
+    // place of the student's earlier one; neither changes anything.
+    Json playLine(qint64 contestId, const std::string &userId, const Json &score, const Json &time,
+                  const std::string &analysisJson) const;
+    Json boardWith(qint64 contestId, const Json &line) const;
 
     static ServiceData demo();
     // The demo data of each area (data/*.cpp), in the order demo() calls them.

@@ -394,13 +394,15 @@ bool TestService::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
     const Reply reply = answer(r, args, script);
 
     const QString operation = r.operation;
-    auto respond = [this, reply, operation](QHttpServerResponder &responder) {
+    auto respond = [this, reply, operation, socket = QPointer<QTcpSocket>(socket)](QHttpServerResponder &responder) {
         const auto status = static_cast<QHttpServerResponder::StatusCode>(reply.status);
         if (reply.location.isEmpty())
             responder.write(reply.body, reply.contentType, status);
         else
             responder.write(reply.body, {{"Content-Type", reply.contentType}, {"Location", reply.location}}, status);
         m_replied[operation] += 1;
+        if (auto *guard = RequestGuard::of(socket))
+            guard->replied();
     };
     if (script.delayMs > 0) {
         auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
@@ -470,6 +472,8 @@ void TestService::missingHandler(const QHttpServerRequest &request, QTcpSocket *
     if (auto *guard = RequestGuard::of(socket))
         guard->requestTaken();
     makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+    if (auto *guard = RequestGuard::of(socket))
+        guard->replied();
 }
 
 TestService::Reply TestService::applyFault(const QString &operation, const Script &script,

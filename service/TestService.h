@@ -122,13 +122,28 @@ public:
     static constexpr qsizetype kMaxBodyBytes = RequestGuard::kMaxBodyBytes;
     // Bytes held by requests that have not arrived whole yet, on all connections.
     qint64 pendingRequestBytes() const;
-    // How long a request may stall before it is dropped (RequestGuard::kStallMs), for
+    // The most they came to so far.
+    qint64 mostPendingRequestBytes() const { return m_guarded ? m_guarded->mostPendingBytes() : 0; }
+    // How long a request may stall or a connection wait with nothing asked
+    // (RequestGuard::kStallMs), how long a request may take in all (kRequestMs), and how
+    // many connections may be open at once (GuardedTcpServer::kMaxConnections), for
     // connections made from now on.
     void setStallMs(int ms)
     {
         if (m_guarded)
             m_guarded->setStallMs(ms);
     }
+    void setRequestMs(int ms)
+    {
+        if (m_guarded)
+            m_guarded->setRequestMs(ms);
+    }
+    void setMaxConnections(int count)
+    {
+        if (m_guarded)
+            m_guarded->setMaxConnections(count);
+    }
+    int openConnections() const { return m_guarded ? m_guarded->openConnections() : 0; }
     QList<RecordedRequest> requests() const { return m_requests; }
     QList<RecordedRequest> requests(const QString &operation) const;
     RecordedRequest lastRequest() const;

@@ -83,7 +83,8 @@ void ServiceData::addAccounts(ServiceData &d)
 Json ServiceData::profileRow(const Account &a) const
 {
     const Json &r = a.record;
-    // Every account answers a whole row, whatever its profile holds.
+    // Every account answers a whole row, whatever its profile holds; no row carries
+    // its password, in the clear or hashed.
     static const Json noProfile = Json::object();
     const Json &profile = a.profile.is_object() ? a.profile : noProfile;
     auto text = [&](const char *key, const Json &from) -> Json {
@@ -96,7 +97,6 @@ Json ServiceData::profileRow(const Account &a) const
                 {"fullname", text("fullname", r)},
                 {"username", text("username", r)},
                 {"email", text("email", r)},
-                {"password", "$2y$10$hashedpasswordhashedpasswordhashedpass"},
                 {"mobile_number", text("mobile_number", r)},
                 {"profile_img", text("profile_img", profile)},
                 {"type", 1},

@@ -141,29 +141,43 @@ void ServiceData::recordPlay(qint64 contestId, const std::string &userId, const 
                              const std::string &analysisJson)
 {
     contestPlayed[contestId].insert(userId);
-    Json &board = scoreboards[contestId];
-    if (!board.is_array())
-        board = Json::array();
+    scoreboards[contestId] = boardWith(contestId, playLine(contestId, userId, score, time, analysisJson));
+}
+
+Json ServiceData::playLine(qint64 contestId, const std::string &userId, const Json &score, const Json &time,
+                           const std::string &analysisJson) const
+{
     // The name and school of the account; a line of an earlier play keeps its school
     // for a player the service has no school for.
     std::string name = "Student " + userId;
     std::string school;
     bool ok = false;
-    if (Account *a = findById(QString::fromStdString(userId).toLongLong(&ok)); ok && a) {
-        name = a->record.value("fullname", name);
-        if (a->profile.is_object() && a->profile.value("schoolName", Json()).is_string())
-            school = a->profile.value("schoolName", "");
-    }
-    for (const Json &l : board)
-        if (school.empty() && l.value("user_id", "") == userId && l.value("schoolName", Json()).is_string())
-            school = l.value("schoolName", "");
+    const qint64 id = QString::fromStdString(userId).toLongLong(&ok);
+    for (const Account &a : students)
+        if (ok && a.record.value("id", qint64(-1)) == id) {
+            name = a.record.value("fullname", name);
+            if (a.profile.is_object() && a.profile.value("schoolName", Json()).is_string())
+                school = a.profile.value("schoolName", "");
+            break;
+        }
+    if (auto board = scoreboards.find(contestId); board != scoreboards.end() && board->second.is_array())
+        for (const Json &l : board->second)
+            if (school.empty() && l.value("user_id", "") == userId && l.value("schoolName", Json()).is_string())
+                school = l.value("schoolName", "");
+    return Json{{"user_id", userId}, {"fullname", name},    {"schoolName", school},
+                {"score", score},    {"time", time},        {"analysis_json", analysisJson}};
+}
+
+Json ServiceData::boardWith(qint64 contestId, const Json &line) const
+{
     Json kept = Json::array();
-    for (const Json &l : board)
-        if (l.value("user_id", "") != userId)
-            kept.push_back(l);
-    kept.push_back(Json{{"user_id", userId}, {"fullname", name},    {"schoolName", school},
-                        {"score", score},    {"time", time},        {"analysis_json", analysisJson}});
-    board = kept;
+    const std::string userId = line.value("user_id", "");
+    if (auto board = scoreboards.find(contestId); board != scoreboards.end() && board->second.is_array())
+        for (const Json &l : board->second)
+            if (l.value("user_id", "") != userId)
+                kept.push_back(l);
+    kept.push_back(line);
+    return kept;
 }
 
 void ServiceData::placeContests(const QDateTime &now)

@@ -45,6 +45,10 @@ std::optional<Reply> accounts(Request &r)
     if (r.is("registration")) {
         if (r.isGet)
             return methodNotAllowed();
+        if (const char *key = notText(body, {"email", "password", "first_name", "last_name", "mobile_number",
+                                             "fullname", "username", "schoolState", "schoolLGA", "schoolName",
+                                             "deviceId", "device_token"}))
+            return notTextReply(key);
         if (const std::string key = tooLongMember(body, kMaxNameChars); !key.empty())
             return tooLongReply(key, kMaxNameChars);
         if (d.students.size() >= size_t(kMaxStudents))

@@ -39,6 +39,16 @@ std::optional<Reply> contestGame(Request &r)
             || stored + qint64(str(body, "question_json").size() + str(body, "analysis_json").size())
                 > kMaxReportStoreBytes)
             return storeFullReply();
+        // So must the contest's scoreboard, which every player's leaderboard reply carries.
+        const auto contestNumber = num(body, "contest_id");
+        Json board;
+        if (contestNumber) {
+            board = d.boardWith(*contestNumber, d.playLine(*contestNumber, user, Json(str(body, "correct_answers")),
+                                                           body.value("time", Json(0)), str(body, "analysis_json")));
+            if (board.size() > size_t(kMaxContestPlayers)
+                || leaderBoardBytes(board, *contestNumber) > kMaxLeaderBoardBytes)
+                return storeFullReply();
+        }
         Json row = {{"id", qint64(600 + d.reports.size() + 1)},
                     {"user_id", user},
                     {"contest_id", contest},
@@ -56,9 +66,10 @@ std::optional<Reply> contestGame(Request &r)
                     {"created_at", "2024-02-01 10:00:00"},
                     {"updated_at", "2024-02-01 10:00:00"}};
         // The report marks the contest played and puts the student on its scoreboard.
-        if (const auto contestNumber = num(body, "contest_id"))
-            d.recordPlay(*contestNumber, user, Json(str(body, "correct_answers")),
-                         body.value("time", Json(0)), str(body, "analysis_json"));
+        if (contestNumber) {
+            d.contestPlayed[*contestNumber].insert(user);
+            d.scoreboards[*contestNumber] = std::move(board);
+        }
         for (auto &old : d.reports)
             if (old["user_id"] == user && old["contest_id"] == contest) {
                 row["id"] = old["id"];

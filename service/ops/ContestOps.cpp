@@ -47,50 +47,81 @@ bool has(const std::map<qint64, std::set<std::string>> &m, qint64 contest, const
     return it != m.end() && it->second.count(user) > 0;
 }
 
-// The contest's scoreboard for one student: "result" (every line, ranked), "user"
-// (the student's own line, when they played) and "player" (every line, ranked).
-Json leaderBoard(const ServiceData &d, qint64 contestId, const std::string &userId)
+// The lines of a scoreboard, best first: by score, then by the shorter time.
+std::vector<Json> ranked(const Json &lines)
 {
-    Json lines = Json::array();
-    if (auto it = d.scoreboards.find(contestId); it != d.scoreboards.end() && it->second.is_array())
-        lines = it->second;
-    std::vector<Json> sorted(lines.begin(), lines.end());
+    std::vector<Json> sorted;
+    if (lines.is_array())
+        sorted.assign(lines.begin(), lines.end());
     std::stable_sort(sorted.begin(), sorted.end(), [](const Json &a, const Json &b) {
         const double sa = number(a.value("score", Json())), sb = number(b.value("score", Json()));
         if (sa != sb)
             return sa > sb;
         return number(a.value("time", Json())) < number(b.value("time", Json()));
     });
+    return sorted;
+}
+
+// A line's "result" row at its rank.
+Json resultRow(const Json &l, qint64 contestId, qint64 rank)
+{
+    const std::string uid = text(l.value("user_id", Json()));
+    bool ok = false;
+    const qint64 numericUser = QString::fromStdString(uid).toLongLong(&ok);
+    return Json{{"rank", rank},
+                {"id", 900 + rank},
+                {"contest_id", contestId},
+                {"score", text(l.value("score", Json()))},
+                {"time", l.value("time", Json())},
+                {"user_id", ok ? Json(numericUser) : Json(uid)},
+                {"fullname", l.value("fullname", Json())},
+                {"schoolName", l.value("schoolName", Json())},
+                {"profile_img", ""},
+                {"user_total_score", l.value("score", Json())}};
+}
+
+// A line's "player" row, with the analysis that the result screen shows.
+Json playerRow(const Json &l, qint64 contestId)
+{
+    return Json{{"contest_id", contestId},
+                {"score", l.value("score", Json())},
+                {"time", l.value("time", Json())},
+                {"fullname", l.value("fullname", Json())},
+                {"schoolName", l.value("schoolName", Json())},
+                {"analysis_json", l.value("analysis_json", Json())}};
+}
+
+// The contest's scoreboard for one student: "result" (every line, ranked), "user"
+// (the student's own line, when they played) and "player" (every line, ranked).
+Json leaderBoard(const ServiceData &d, qint64 contestId, const std::string &userId)
+{
+    Json lines = Json::array();
+    if (auto it = d.scoreboards.find(contestId); it != d.scoreboards.end())
+        lines = it->second;
     Json result = Json::array(), user = Json::array(), player = Json::array();
     qint64 rank = 0;
-    for (const Json &l : sorted) {
-        ++rank;
-        const std::string uid = text(l.value("user_id", Json()));
-        bool ok = false;
-        const qint64 numericUser = QString::fromStdString(uid).toLongLong(&ok);
-        const Json row = {{"rank", rank},
-                          {"id", 900 + rank},
-                          {"contest_id", contestId},
-                          {"score", text(l.value("score", Json()))},
-                          {"time", l.value("time", Json())},
-                          {"user_id", ok ? Json(numericUser) : Json(uid)},
-                          {"fullname", l.value("fullname", Json())},
-                          {"schoolName", l.value("schoolName", Json())},
-                          {"profile_img", ""},
-                          {"user_total_score", l.value("score", Json())}};
+    for (const Json &l : ranked(lines)) {
+        const Json row = resultRow(l, contestId, ++rank);
         result.push_back(row);
-        if (uid == userId)
+        if (text(l.value("user_id", Json())) == userId)
             user.push_back(row);
-        player.push_back(Json{{"contest_id", contestId},
-                              {"score", l.value("score", Json())},
-                              {"time", l.value("time", Json())},
-                              {"fullname", l.value("fullname", Json())},
-                              {"schoolName", l.value("schoolName", Json())},
-                              {"analysis_json", l.value("analysis_json", Json())}});
+        player.push_back(playerRow(l, contestId));
     }
     return Json{{"status", 200}, {"message", "Leaderboard"}, {"result", result}, {"user", user}, {"player", player}};
 }
 } // namespace
+
+qint64 leaderBoardBytes(const Json &lines, qint64 contestId)
+{
+    // Each line is one "result" and one "player" row, each followed by a comma; a rank
+    // is written at the board's largest, so that no rank makes the reply longer.
+    const qint64 rank = lines.is_array() ? qint64(lines.size()) : 0;
+    qint64 bytes = 0;
+    if (lines.is_array())
+        for (const Json &l : lines)
+            bytes += qint64(resultRow(l, contestId, rank).dump().size() + playerRow(l, contestId).dump().size()) + 2;
+    return bytes;
+}
 
 std::optional<Reply> contests(Request &r)
 {
@@ -119,9 +150,12 @@ std::optional<Reply> contests(Request &r)
             return Reply::json(envelope(404, "Contest not found"));
         if (user.empty() || user == "null")
             return Reply::json(envelope(400, "user_id is required"));
-        if (qsizetype(user.size()) > kMaxNameChars)
+        if (fieldChars(body, "user_id") > kMaxNameChars)
             return tooLongReply("user_id", kMaxNameChars);
-        d.contestJoined[*id].insert(user);
+        std::set<std::string> &joined = d.contestJoined[*id];
+        if (!joined.count(user) && joined.size() >= size_t(kMaxContestPlayers))
+            return storeFullReply();
+        joined.insert(user);
         return Reply::json(envelope(200, "You have joined the contest"));
     }
     if (r.is("getContestLeaderBoard")) {

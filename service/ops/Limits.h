@@ -29,8 +29,16 @@ constexpr qint64 kMaxPictureStoreBytes = 64 * 1024 * 1024;
 constexpr qsizetype kMaxReportTextBytes = 256 * 1024;
 constexpr qint64 kMaxReportStoreBytes = 64 * 1024 * 1024;
 constexpr int kMaxReports = 10000;
+// What the lines of one contest's scoreboard make of its leaderboard reply (its
+// "result" and "player" rows; the "user" row and the envelope add less than a line),
+// well under the 16 MB that the app reads of a reply.
+constexpr qint64 kMaxLeaderBoardBytes = 4 * 1024 * 1024;
+qint64 leaderBoardBytes(const Json &lines, qint64 contestId);
 // Registered students in all.
 constexpr int kMaxStudents = 5000;
+// Students who joined one contest; students (user ids) who marked notifications read.
+constexpr int kMaxContestPlayers = 10000;
+constexpr int kMaxNotificationReaders = 10000;
 
 // The length of a field as the service keeps it, in characters (0 when absent).
 inline qsizetype fieldChars(const Json &body, const char *key)
@@ -56,6 +64,21 @@ inline std::string tooLongMember(const Json &body, qsizetype max)
             if (fieldChars(body, it.key().c_str()) > max)
                 return it.key();
     return {};
+}
+
+// The first of `keys` that the body holds as neither a text nor null, or nullptr.
+inline const char *notText(const Json &body, std::initializer_list<const char *> keys)
+{
+    for (const char *key : keys)
+        if (auto it = body.find(key); it != body.end() && !it->is_string() && !it->is_null())
+            return key;
+    return nullptr;
+}
+
+inline Reply notTextReply(const char *key)
+{
+    const std::string message = std::string("\"") + key + "\" must be a text";
+    return Reply::json(Json{{"status", 400}, {"message", message}}, 400);
 }
 
 inline Reply tooLongReply(const std::string &key, qsizetype max, int status = 400)

@@ -1,11 +1,9 @@
 #include "Ops.h"
 
-#include <QBuffer>
 #include <QHash>
-#include <QImage>
-#include <QImageReader>
 
 #include "Limits.h"
+#include "Picture.h"
 #include "TestService.h"
 
 namespace ops {
@@ -22,32 +20,6 @@ Json profileReplyRow(const Request &r, const ServiceData::Account &a)
             *it = (r.baseUrl + QStringLiteral("images/profile/")).toStdString() + file;
     }
     return row;
-}
-
-// The kind of picture an upload is, from its bytes (its name says nothing): the
-// extension and type to serve it with, or nothing when the bytes are not a picture of
-// a known kind that decodes whole.
-std::pair<QString, QByteArray> pictureKind(const QByteArray &bytes)
-{
-    static const QHash<QByteArray, std::pair<QString, QByteArray>> types = {
-        {"png", {QStringLiteral("png"), "image/png"}},   {"jpeg", {QStringLiteral("jpg"), "image/jpeg"}},
-        {"gif", {QStringLiteral("gif"), "image/gif"}},   {"webp", {QStringLiteral("webp"), "image/webp"}},
-        {"bmp", {QStringLiteral("bmp"), "image/bmp"}},
-    };
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    const QByteArray format = reader.format().toLower();
-    if (!types.contains(format))
-        return {};
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > 8192 || size.height() > 8192)
-        return {};
-    if (reader.read().isNull())
-        return {};
-    return types.value(format);
 }
 
 // A form field as UTF-8 text (what is not UTF-8 is replaced, never stored as it came).
@@ -102,8 +74,8 @@ std::optional<Reply> profile(Request &r)
         const bool upload = picture.isFile && !picture.data.isEmpty();
         if (upload && picture.data.size() > kMaxPictureBytes)
             return tooLongReply("profile_img", kMaxPictureBytes, 413);
-        const auto [ext, type] = upload ? pictureKind(picture.data) : std::pair<QString, QByteArray>();
-        if (upload && ext.isEmpty())
+        const std::optional<PictureKind> kind = upload ? pictureKind(picture.data) : std::nullopt;
+        if (upload && !kind)
             return Reply::json(envelope(422, "The profile picture must be a PNG, JPEG, GIF, WebP or BMP file"));
         if (fields.contains("fullname"))
             a->record["fullname"] = fieldText(fields.value("fullname"));
@@ -125,8 +97,8 @@ std::optional<Reply> profile(Request &r)
             if (ownUpload)
                 d.profileImages.erase(previous);
             // A new name for every upload, so that no cached copy of the old one shows.
-            const QString file = QStringLiteral("profile_%1_%2.%3").arg(id).arg(++d.profileUploads).arg(ext);
-            d.profileImages[file] = ServiceData::Picture{picture.data, type};
+            const QString file = QStringLiteral("profile_%1_%2.%3").arg(id).arg(++d.profileUploads).arg(kind->extension);
+            d.profileImages[file] = ServiceData::Picture{picture.data, kind->contentType};
             a->profile["profile_img"] = file.toStdString();
         }
         return Reply::json(Json{{"status", 200}, {"message", "Profile updated successfully"},

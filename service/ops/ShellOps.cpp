@@ -47,6 +47,10 @@ std::optional<Reply> shell(Request &r)
         };
         if (user.empty() || !known())
             return Reply::json(envelope(404, "Notification not found"));
+        if (qsizetype(QString::fromStdString(user).size()) > kMaxNameChars)
+            return tooLongReply("user_id", kMaxNameChars);
+        if (!d.notificationsRemoved.count(user) && d.notificationsRemoved.size() >= size_t(kMaxNotificationReaders))
+            return storeFullReply();
         d.notificationsRemoved[user].insert(*id);
         return Reply::json(envelope(200, "Notification marked as read"));
     }

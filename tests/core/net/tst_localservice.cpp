@@ -8,6 +8,15 @@
 #include <QNetworkReply>
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <atomic>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <zlib.h>
 
 #include "FakeDeviceInfo.h"
 #include "NetTestUtil.h"
@@ -24,6 +33,102 @@ QByteArray contactHead()
 {
     return "POST /api/contact HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: ";
 }
+
+// A whole request of `op` with a JSON body.
+QByteArray rawPost(const QByteArray &op, const QByteArray &body)
+{
+    return "POST /api/" + op + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: "
+        + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+QByteArray bigEndian32(quint32 v)
+{
+    const char bytes[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return QByteArray(bytes, 4);
+}
+
+// A black PNG of width x height in RGB, made without drawing it (rows of zeros
+// deflated as they are made): a picture far larger when decoded than when sent.
+QByteArray blackPng(quint32 width, quint32 height)
+{
+    auto chunk = [](const char *type, const QByteArray &data) {
+        const QByteArray typed = type + data;
+        return bigEndian32(quint32(data.size())) + typed
+            + bigEndian32(quint32(crc32(0, reinterpret_cast<const Bytef *>(typed.constData()), uInt(typed.size()))));
+    };
+    QByteArray idat;
+    z_stream z{};
+    deflateInit(&z, 1);
+    const QByteArray row(1 + 3 * qsizetype(width), '\0');
+    QByteArray out(64 * 1024, Qt::Uninitialized);
+    for (quint32 y = 0; y <= height; ++y) {
+        const bool last = y == height;
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(row.constData()));
+        z.avail_in = last ? 0 : uInt(row.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef *>(out.data());
+            z.avail_out = uInt(out.size());
+            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            idat.append(out.constData(), out.size() - z.avail_out);
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    const QByteArray header = bigEndian32(width) + bigEndian32(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", idat) + chunk("IEND", {});
+}
+
+QByteArray saved(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A client that sends `head`, then `piece` over and over, and reads nothing, whatever
+// the service answers: it stops only when the connection is gone. It runs on a thread
+// of its own, so that the service's event loop never waits for it.
+class DeafSender
+{
+public:
+    DeafSender(quint16 port, const QByteArray &head, const QByteArray &piece)
+    {
+        m_thread = std::thread([this, port, head, piece] {
+            const int fd = m_fd;
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(port);
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+                && ::send(fd, head.constData(), size_t(head.size()), MSG_NOSIGNAL) == head.size()) {
+                while (!m_stop) {
+                    const ssize_t n = ::send(fd, piece.constData(), size_t(piece.size()), MSG_NOSIGNAL);
+                    if (n <= 0)
+                        break;
+                    m_sent += n;
+                }
+            }
+            ::close(fd);
+            m_done = true;
+        });
+    }
+    ~DeafSender()
+    {
+        m_stop = true;
+        ::shutdown(m_fd, SHUT_RDWR); // a send that waits for the service ends now
+        m_thread.join();
+    }
+    qint64 sent() const { return m_sent; }
+    bool done() const { return m_done; }
+
+private:
+    std::atomic<qint64> m_sent{0};
+    std::atomic<bool> m_done{false};
+    std::atomic<bool> m_stop{false};
+    const int m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    std::thread m_thread;
+};
 } // namespace
 
 // The local service against what the app sends and against bad requests: every demo
@@ -84,6 +189,7 @@ class TestLocalService : public QObject
         const Answer a = post(svc, "profile", R"({"user_id":101})");
         QCOMPARE(a.status, 200);
         QCOMPARE(a.body.value("status", 0), 200);
+        QVERIFY(!a.body["result"][0].contains("password"));
     }
 
 
@@ -224,6 +330,25 @@ private slots:
                                                   << QByteArray();
         QTest::newRow("PNG named x.txt") << QByteArray("x.txt") << png << QByteArray("image/png");
         QTest::newRow("JPEG named x.png") << QByteArray("x.png") << jpeg << QByteArray("image/jpeg");
+        // Judged by the header, not decoded: a picture of 256 MB once drawn is a picture.
+        QTest::newRow("PNG of 8192 x 8192") << QByteArray("big.png") << blackPng(8192, 8192) << QByteArray("image/png");
+        QTest::newRow("PNG of 8193 x 1") << QByteArray("wide.png") << blackPng(8193, 1) << QByteArray();
+        // A picture is the whole upload: nothing after its end, nothing missing.
+        QTest::newRow("PNG, then 3 MB of junk") << QByteArray("x.png") << png + QByteArray(3 * 1024 * 1024, 'j')
+                                                << QByteArray();
+        QTest::newRow("PNG cut short") << QByteArray("x.png") << png.chopped(1) << QByteArray();
+        QByteArray brokenChunk = png;
+        brokenChunk[23] = char(brokenChunk[23] ^ 1); // the IHDR's height (16 to 17), under its CRC
+        QTest::newRow("PNG with a broken chunk") << QByteArray("x.png") << brokenChunk << QByteArray();
+        QTest::newRow("JPEG, then junk") << QByteArray("x.jpg") << jpeg + QByteArray(1000, 'j') << QByteArray();
+        const QByteArray bmp = saved(QImage(16, 16, QImage::Format_RGB32), "BMP");
+        QTest::newRow("BMP") << QByteArray("x.bmp") << bmp << QByteArray("image/bmp");
+        QTest::newRow("BMP, then junk") << QByteArray("x.bmp") << bmp + "junk" << QByteArray();
+        // 1 x 1, one extension block and one image.
+        const QByteArray gif = QByteArray::fromHex("474946383961" "01000100800000" "000000ffffff" "21f9040100000000"
+                                                   "2c00000000010001000002024401" "00" "3b");
+        QTest::newRow("GIF") << QByteArray("x.gif") << gif << QByteArray("image/gif");
+        QTest::newRow("GIF, then junk") << QByteArray("x.gif") << gif + "junk" << QByteArray();
     }
     void uploadsAreCheckedByContent()
     {
@@ -241,6 +366,7 @@ private slots:
             return;
         }
         QCOMPARE(a.body.value("status", 0), 200);
+        QVERIFY(!a.body["result"][0].contains("password"));
         const auto stored = svc->data().profileImages.find(QString::fromStdString(after));
         QVERIFY(stored != svc->data().profileImages.end());
         QCOMPARE(stored->second.contentType, servedAs);
@@ -277,7 +403,8 @@ private slots:
         QCOMPARE(client.status(), status);
         // Stopped at its bound: what was sent past it is what was on its way then.
         QVERIFY2(client.sent < RequestGuard::kMaxBodyBytes + 8 * 1024 * 1024, qPrintable(QString::number(client.sent)));
-        QCOMPARE(svc->pendingRequestBytes(), 0);
+        // Counted until the service has seen the connection go.
+        QTRY_COMPARE_WITH_TIMEOUT(svc->pendingRequestBytes(), 0, 10000);
         QVERIFY2(residentBytes() - before < 48 * 1024 * 1024, qPrintable(QString::number(residentBytes() - before)));
         stillAnswers(svc);
         // A request within the bounds on a connection of its own still gets its answer.
@@ -287,7 +414,8 @@ private slots:
     }
 
     // Bodies that stall before their end hold no more than the service's bound in all:
-    // the connections past it are refused with 503.
+    // the connections past it are refused with 503, and what a refused one took stays
+    // counted until its connection is closed.
     void stalledBodiesAreBoundedInAll()
     {
         ServiceFixture svc;
@@ -305,8 +433,9 @@ private slots:
             return true;
         };
         QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(svc->pendingRequestBytes() > RequestGuard::kMaxPendingBytes - 2 * each, 10000);
-        QVERIFY(svc->pendingRequestBytes() <= RequestGuard::kMaxPendingBytes);
+        // The bound was reached, never passed.
+        QTRY_VERIFY_WITH_TIMEOUT(svc->mostPendingRequestBytes() > RequestGuard::kMaxPendingBytes - 2 * each, 10000);
+        QVERIFY(svc->mostPendingRequestBytes() <= RequestGuard::kMaxPendingBytes);
         int refused = 0;
         for (const auto &c : clients)
             refused += c->status() == 503 ? 1 : 0;
@@ -326,8 +455,152 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(svc->pendingRequestBytes() > 0, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(client.closed, 10000);
         QCOMPARE(client.status(), 408);
-        QCOMPARE(svc->pendingRequestBytes(), 0);
+        // Counted until the service has seen the connection go.
+        QTRY_COMPARE_WITH_TIMEOUT(svc->pendingRequestBytes(), 0, 10000);
         stillAnswers(svc);
+    }
+
+    // A client that goes on sending after its refusal, reading nothing, has what it
+    // sends dropped as it comes; what its request held stays counted until the
+    // connection is closed, and a good request is answered meanwhile.
+    void refusedSendersAreReadAndDropped()
+    {
+        ServiceFixture svc;
+        stillAnswers(svc);
+        const qint64 before = residentBytes();
+        DeafSender sender(svc->port(),
+                          "POST /api/contact HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n",
+                          "10000\r\n" + QByteArray(0x10000, 'x') + "\r\n");
+        // Refused at its bound, then as much again and more.
+        QTRY_VERIFY_WITH_TIMEOUT(sender.sent() > 6 * RequestGuard::kMaxBodyBytes || sender.done(), 20000);
+        QVERIFY2(!sender.done(), "closed before it had sent much past its refusal");
+        QVERIFY2(residentBytes() - before < 40 * 1024 * 1024, qPrintable(QString::number(residentBytes() - before)));
+        // Counted: what the request held up to its refusal, not what came after it.
+        QVERIFY(svc->pendingRequestBytes() > RequestGuard::kMaxBodyBytes);
+        QVERIFY2(svc->pendingRequestBytes() < 2 * RequestGuard::kMaxBodyBytes,
+                 qPrintable(QString::number(svc->pendingRequestBytes())));
+        stillAnswers(svc);
+        QTRY_VERIFY_WITH_TIMEOUT(sender.done(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(svc->pendingRequestBytes(), 0, 10000);
+    }
+
+    // A client that asks and asks and reads none of the answers is closed before they
+    // pile up.
+    void clientsThatReadNothingAreClosed()
+    {
+        ServiceFixture svc;
+        const qint64 before = residentBytes();
+        DeafSender sender(svc->port(), QByteArray(), "GET /images/Advert/advert1.jpg HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        QTRY_VERIFY_WITH_TIMEOUT(sender.done() || residentBytes() - before > 256 * 1024 * 1024, 20000);
+        QVERIFY2(residentBytes() - before < 64 * 1024 * 1024, qPrintable(QString::number(residentBytes() - before)));
+        QVERIFY(sender.done());
+        stillAnswers(svc);
+    }
+
+    // A connection that asks nothing is closed once it has been quiet for the stall
+    // time, so is one that was answered, and one that trickles its request is refused
+    // once the time of a whole request is over.
+    void quietConnectionsAreClosed_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<bool>("trickle");
+        QTest::addColumn<int>("status");    // of the first answer; 0: none
+        QTest::addColumn<QByteArray>("says");
+        QTest::newRow("asks nothing") << QByteArray() << false << 0 << QByteArray();
+        QTest::newRow("quiet after its answer") << rawPost("profile", R"({"user_id":101})") << false << 200
+                                                << QByteArray("Profile");
+        QTest::newRow("a byte at a time") << contactHead() + "100\r\n\r\n{" << true << 408
+                                          << QByteArray("took too long");
+    }
+    void quietConnectionsAreClosed()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(bool, trickle);
+        QFETCH(int, status);
+        QFETCH(QByteArray, says);
+        ServiceFixture svc;
+        svc->setStallMs(1000);
+        svc->setRequestMs(2500);
+        RawClient client(svc->port(), head, QByteArray());
+        // Never quiet for the stall time, never done either.
+        QTimer beat;
+        QObject::connect(&beat, &QTimer::timeout, [&client] { client.socket.write(" "); });
+        if (trickle)
+            beat.start(50);
+        QTRY_VERIFY_WITH_TIMEOUT(client.closed, 20000);
+        QCOMPARE(client.status(), status);
+        QVERIFY2(client.received.contains(says), client.received.constData());
+        QTRY_COMPARE_WITH_TIMEOUT(svc->openConnections(), 0, 10000);
+        QCOMPARE(svc->pendingRequestBytes(), 0);
+    }
+
+    // Past the bound of open connections, a new one takes the place of the quietest
+    // one that is owed nothing, so a good request is still answered; when every one is
+    // owed an answer, the new one is refused with 503.
+    void connectionsPastTheBoundMakeRoom()
+    {
+        ServiceFixture svc;
+        constexpr int bound = 8;
+        svc->setMaxConnections(bound);
+        std::vector<std::unique_ptr<RawClient>> idle;
+        for (int i = 0; i < bound + 4; ++i)
+            idle.push_back(std::make_unique<RawClient>(svc->port(), QByteArray(), QByteArray()));
+        auto closedCount = [&idle] {
+            return int(std::count_if(idle.begin(), idle.end(), [](const auto &c) { return c->closed; }));
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(closedCount(), 4, 10000);
+        QCOMPARE(svc->openConnections(), bound);
+        RawClient fine(svc->port(), rawPost("profile", R"({"user_id":101})"), QByteArray());
+        QTRY_COMPARE_WITH_TIMEOUT(fine.status(), 200, 10000);
+        QCOMPARE(svc->openConnections(), bound);
+
+        svc->setFault("profile", TestService::Fault::NoReply);
+        std::vector<std::unique_ptr<RawClient>> owed;
+        for (int i = 0; i < bound; ++i) {
+            owed.push_back(std::make_unique<RawClient>(svc->port(), rawPost("profile", R"({"user_id":101})"), QByteArray()));
+            QTRY_COMPARE_WITH_TIMEOUT(svc->heldCount(), i + 1, 10000);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(fine.closed, 10000);
+        RawClient late(svc->port(), rawPost("profile", R"({"user_id":101})"), QByteArray());
+        QTRY_COMPARE_WITH_TIMEOUT(late.status(), 503, 10000);
+        QCOMPARE(svc->heldCount(), bound);
+        for (const auto &c : owed)
+            QVERIFY(!c->closed);
+    }
+
+    // However much its players' reports hold, a contest's leaderboard stays well within
+    // the 16 MB that the app reads of a reply: a report past that gets 507 and changes
+    // nothing, and every player saved stays on the board.
+    void leaderBoardStaysReadable()
+    {
+        ServiceFixture svc;
+        const auto lines = svc->data().scoreboards[ServiceData::liveContestId].size();
+        const auto reports = svc->data().reports.size();
+        const QByteArray analysis(256 * 1024 - 64, 'a');
+        int saved = 0, full = 0;
+        for (int i = 0; i < 64; ++i) { // 16 MB of analysis in all
+            const QByteArray body = "{\"contest_id\":12,\"user_id\":\"" + QByteArray::number(5000 + i)
+                + "\",\"questions_attended\":\"0\",\"total_questions\":\"0\",\"correct_answers\":\"0\","
+                  "\"question_json\":\"[]\",\"analysis_json\":\"" + analysis + "\",\"time\":2}";
+            const int status = post(svc, "save_contest_question_report", body).status;
+            QVERIFY2(status == 200 || status == 507, qPrintable(QString::number(status)));
+            (status == 200 ? saved : full) += 1;
+        }
+        QVERIFY(saved >= 8);
+        QVERIFY(full > 0);
+        QCOMPARE(svc->data().reports.size(), reports + saved);
+        QCOMPARE(svc->data().scoreboards[ServiceData::liveContestId].size(), lines + saved);
+        QNetworkRequest request(QUrl(svc->apiBaseUrl().toString() + "getContestLeaderBoard"));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        QNetworkReply *reply = m_nam.post(request, QByteArray(R"({"user_id":"5000","contest_id":12})"));
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        QVERIFY(finished.wait(10000));
+        const QByteArray board = reply->readAll();
+        reply->deleteLater();
+        QVERIFY2(board.size() < 8 * 1024 * 1024, qPrintable(QString::number(board.size())));
+        const Json j = Json::parse(board.toStdString(), nullptr, false);
+        QCOMPARE(j["player"].size(), lines + saved);
+        QCOMPARE(j["user"].size(), size_t(1));
     }
 
     // What the service keeps is bounded per field and in all; a refused request keeps
@@ -364,6 +637,23 @@ private slots:
         QTest::newRow("a report text over its bound")
             << "save_contest_question_report" << report(QByteArray(256 * 1024 + 1, 'a')) << "" << 413;
         QTest::newRow("reports in all") << "save_contest_question_report" << report("[]") << "reports" << 507;
+        QTest::newRow("players of a contest in all") << "save_contest_question_report" << report("[]") << "players" << 507;
+        QTest::newRow("a number for a name")
+            << "registration" << QByteArray(R"({"password":"pw123456","fullname":12345,"username":"NEWONE"})") << ""
+            << 400;
+        QTest::newRow("a list for a school")
+            << "registration" << QByteArray(R"({"password":"pw123456","schoolName":["a"],"username":"NEWONE"})") << ""
+            << 400;
+        QTest::newRow("a read mark's user id over its bound")
+            << "read_notification" << "{\"user_id\":\"" + QByteArray(256, '1') + "\",\"notification_id\":7003}" << ""
+            << 400;
+        QTest::newRow("read marks in all")
+            << "read_notification" << QByteArray(R"({"user_id":"101","notification_id":7003})") << "readers" << 507;
+        QTest::newRow("a join's user id over its bound")
+            << "joinContest" << "{\"contest_id\":12,\"user_id\":\"" + QByteArray(256, '1') + "\",\"coin\":0}" << ""
+            << 400;
+        QTest::newRow("joins of a contest in all")
+            << "joinContest" << QByteArray(R"({"contest_id":12,"user_id":"777","coin":0})") << "players" << 507;
     }
     void storedFieldsAreBounded()
     {
@@ -381,7 +671,16 @@ private slots:
         if (full == "reports")
             data.reports.push_back(Json{{"user_id", "1"}, {"contest_id", "1"},
                                         {"question_json", std::string(64 * 1024 * 1024, 'q')}});
+        for (int i = 0; full == "players" && data.contestJoined[12].size() < 10000; ++i)
+            data.contestJoined[12].insert(std::to_string(200000 + i));
+        for (int i = 0; full == "players" && data.scoreboards[12].size() < 10000; ++i)
+            data.scoreboards[12].push_back(Json{{"user_id", std::to_string(200000 + i)}, {"score", 1}});
+        for (int i = 0; full == "readers" && data.notificationsRemoved.size() < 10000; ++i)
+            data.notificationsRemoved[std::to_string(200000 + i)] = {1};
         ServiceFixture svc(std::move(data));
+        const auto joined = svc->data().contestJoined[12];
+        const auto board = svc->data().scoreboards[12];
+        const auto readers = svc->data().notificationsRemoved;
         const auto students = svc->data().students.size();
         const auto reports = svc->data().reports.size();
         const auto feedback = svc->data().feedback.size();
@@ -397,6 +696,9 @@ private slots:
         QCOMPARE(svc->data().reports.size(), reports);
         QCOMPARE(svc->data().feedback.size(), feedback);
         QVERIFY(svc->data().findById(101)->deviceToken == token);
+        QVERIFY(svc->data().contestJoined[12] == joined);
+        QVERIFY(svc->data().scoreboards[12] == board);
+        QVERIFY(svc->data().notificationsRemoved == readers);
     }
 
     // A picture over the upload bound is refused with 413; pictures kept in all are
