@@ -1,5 +1,7 @@
 #include "MillionaireGame.h"
 
+#include <algorithm>
+
 #include <QDebug>
 #include <QLocale>
 #include <QPointer>
@@ -106,6 +108,15 @@ QVariantList MillionaireGame::scoreBoard() const
                                {QStringLiteral("label"), r.label},
                                {QStringLiteral("colour"), r.colour}});
     return out;
+}
+
+QString MillionaireGame::wonText() const
+{
+    const QList<ScoreBoard> rows = scoreBoardRows();
+    const int rung = std::clamp(m_score, 1, int(rows.size()));
+    QString prize = rows.at(rung - 1).label;
+    prize.replace(QStringLiteral("\u20A6 "), QStringLiteral("\u20A6\u00A0"));
+    return QStringLiteral("You answered all %1 questions and won %2.").arg(questionNumber()).arg(prize);
 }
 
 QString MillionaireGame::timePlayedText(const QDateTime &t)

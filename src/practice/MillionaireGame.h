@@ -164,6 +164,9 @@ public:
     // sum to 100.
     Q_INVOKABLE int percentageFor(int place) const;
     Q_INVOKABLE QString friendLetter() const;
+    // What the "Game Over" card of a won game says: the questions answered and the
+    // prize of the rung reached, the naira sign kept with its amount.
+    Q_INVOKABLE QString wonText() const;
     // Phone option button picture and height.
     QString phonePicture(int place) const override;
     Q_INVOKABLE int phoneHeight(int place) const;

@@ -24,19 +24,12 @@ QtObject {
             route.close()
     }
 
-    // "You answered all 15 questions and won ₦ 1,000,000.", the sign kept with its amount.
-    function text() {
-        var rung = game.scoreBoard[Math.max(0, Math.min(game.score, 15) - 1)]
-        return "You answered all " + game.questionNumber + " questions and won "
-                + String(rung.label).replace("\u20A6 ", "\u20A6\u00A0") + "."
-    }
-
     function show() {
         end.showing()
         var card = null
         var properties = {
             title: "Game Over",
-            description: end.text(),
+            description: end.game.wonText(),
             replayText: "Replay",
             quitText: "Quit",
             replayCallback: function() { card.close(); end.game.restart() },

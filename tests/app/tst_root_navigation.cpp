@@ -12,6 +12,7 @@
 #include "box/Box.h"
 #include "push/LocalNotifications.h"
 #include "push/PushMessaging.h"
+#include "support/RootLoader.h"
 #include "util/Navigator.h"
 #include "util/UnreadCounter.h"
 
@@ -40,14 +41,7 @@ class TestRootNavigation : public QObject
     // Loads the root and lets the splash route at once.
     bool startRoot()
     {
-        engine = std::make_unique<QQmlApplicationEngine>();
-        Startup::prepareEngine(*engine);
-        engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Quillmere/App/Main.qml")));
-        if (engine->rootObjects().isEmpty())
-            return false;
-        window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
-        stack = window ? window->findChild<QQuickItem *>(QStringLiteral("rootStack")) : nullptr;
-        if (!stack)
+        if (!loadRoot(engine, window, stack))
             return false;
         auto *splash = stack->property("currentItem").value<QQuickItem *>();
         if (!splash || splash->objectName() != QLatin1String("Splash"))

@@ -13,6 +13,7 @@
 #include "push/PushMessaging.h"
 #include "splash/SplashState.h"
 #include "support/FakeDesktopWindow.h"
+#include "support/RootLoader.h"
 #include "support/ServiceFixture.h"
 #include "util/Navigator.h"
 #include "util/Utility.h"
@@ -46,14 +47,7 @@ class TestRootWindow : public QObject
     // Loads the root; the splash routes once the window has taken the splash's shape.
     bool startRoot()
     {
-        engine = std::make_unique<QQmlApplicationEngine>();
-        Startup::prepareEngine(*engine);
-        engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Quillmere/App/Main.qml")));
-        if (engine->rootObjects().isEmpty())
-            return false;
-        window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
-        stack = window ? window->findChild<QQuickItem *>(QStringLiteral("rootStack")) : nullptr;
-        if (!stack || currentName() != QLatin1String("Splash"))
+        if (!loadRoot(engine, window, stack) || currentName() != QLatin1String("Splash"))
             return false;
         connect(window, &QQuickWindow::frameSwapped, this, [this] {
             frames.append({window->size(), currentName(), stack->property("busy").toBool()});
