@@ -27,7 +27,7 @@ Page {
     RegisterState {
         id: registerState
         // Only the screen shown moves on when its reply arrives.
-        onTop: page.StackView.view ? page.StackView.status === StackView.Active : true
+        topOfStack: page.StackView.view ? page.StackView.status === StackView.Active : true
     }
 
     // A place list that failed while the service could not be reached is fetched

@@ -111,7 +111,7 @@ Drawer {
                     anchors.centerIn: parent
                     width: parent.width - 40
                     visible: !winnersState.loading && winnersState.error !== ""
-                    onDark: false
+                    darkGround: false
                     textSize: 15
                     text: "The winners could not be loaded. " + winnersState.error
                     textName: "winnersFailureText"
