@@ -46,6 +46,19 @@ Item {
         }
     }
 
+    Component {
+        id: groupOfTwo
+        SelectionGroupProvider {
+            initialId: 1
+            width: 140; height: 60
+            property alias first: one
+            property alias second: two
+            SingleSelectionBox { id: one; boxId: 1; x: 0; width: 60; height: 60 }
+            SingleSelectionBox { id: two; boxId: 2; x: 70; width: 60; height: 60 }
+        }
+    }
+    SignalSpy { id: selectedSpy; signalName: "selected" }
+
     TestCase {
         id: test
         name: "SpellingScreens"
@@ -444,6 +457,30 @@ Item {
             tap(findNamed(game, "themeButton"))
             compare(MyAppState.dark, before)
             compare(String(tileFill.color), lightFill)
+        }
+
+        // Every tap on a box reports it, also on the box already chosen, so that what
+        // follows the group (the settings) can take it again.
+        function test_everyTapReportsItsBox() {
+            var group = createTemporaryObject(groupOfTwo, host)
+            verify(group)
+            selectedSpy.clear()
+            selectedSpy.target = group
+            var taps = [[group.first, 1], [group.first, 1], [group.second, 2], [group.second, 2], [group.first, 1]]
+            for (var i = 0; i < taps.length; ++i) {
+                tap(taps[i][0])
+                compare(selectedSpy.count, i + 1, "tap " + i)
+                compare(selectedSpy.signalArguments[i][0], taps[i][1], "tap " + i)
+                compare(group.selectedId, taps[i][1])
+                verify(taps[i][0].chosen)
+            }
+            // the home's settings follow a tap on the chosen box, whatever set them since
+            var home = openHome()
+            var s = home.offline.settings
+            tap(boxIn(home, "lengthBox_8"))
+            s.wordLength = 6
+            tap(boxIn(home, "lengthBox_8"))
+            compare(s.wordLength, 8)
         }
 
         function test_boxOutsideAGroupFailsClearly() {
