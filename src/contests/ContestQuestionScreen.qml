@@ -222,7 +222,7 @@ Page {
                                 objectName: "optionLabel"
                                 font.family: "Inter"
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: (option.place.label || "") + " "
+                                text: (option.place.label || "") + "  "
                                 textFormat: Text.PlainText
                                 color: "white"
                                 font.pixelSize: 16

@@ -162,11 +162,14 @@ Page {
                                 anchors.fill: parent
                                 radius: 15
                                 color: tile.hovered ? Qt.rgba(0x0F / 255, 0x5A / 255, 0x56 / 255, 0.5) : "#0F5A56"
+                                // The icon at one height in every tile, the name from
+                                // just under it, however many lines it takes.
                                 Column {
                                     anchors.centerIn: parent
                                     width: parent.width - 8
                                     spacing: 4
                                     AppIcon {
+                                        objectName: "subjectIcon"
                                         anchors.horizontalCenter: parent.horizontalCenter
                                         width: 22; height: 22; size: 22
                                         name: "emoji_events"
@@ -183,7 +186,7 @@ Page {
                                         font.pixelSize: AppTheme.bodySize
                                         font.bold: true
                                         horizontalAlignment: Text.AlignHCenter
-                                        verticalAlignment: Text.AlignVCenter
+                                        verticalAlignment: Text.AlignTop
                                         wrapMode: Text.WordWrap
                                         fontSizeMode: Text.Fit
                                         minimumPixelSize: AppTheme.captionSize

@@ -84,6 +84,30 @@ Item {
             }, 10000, "the screens and their requests have not ended")
         }
 
+        // The Windows subject tiles hold their icon at one height, the name from just
+        // under it, whether the name takes one line or two.
+        function test_desktopSubjectIconsAtOneHeight() {
+            Platform.setWindowsLayout(true)
+            host.width = 1280
+            host.height = 800
+            subjects(5)
+            stack.push(Navigator.urlOf("SelectSubjectDesktopContestScreen").toString(), { contestId: "12" }, StackView.Immediate)
+            tryVerify(function() { return child("subjectTile_4") !== null })
+            var tops = {}, lines = {}
+            for (var i = 0; i < 5; ++i) {
+                var tile = child("subjectTile_" + i)
+                var icon = findChild(tile, "subjectIcon")
+                var name = findChild(tile, "subjectName")
+                tryVerify(function() { return name.lineCount > 0 })
+                tops[icon.mapToItem(tile, 0, 0).y] = true
+                lines[name.lineCount] = true
+                compare(name.verticalAlignment, Text.AlignTop)
+                verify(name.mapToItem(tile, 0, 0).y >= icon.mapToItem(tile, 0, icon.height).y)
+            }
+            verify(Object.keys(lines).length > 1, JSON.stringify(lines))
+            compare(Object.keys(tops).length, 1, JSON.stringify(tops))
+        }
+
         function test_choiceOpensTheGame_data() {
             return [
                 { tag: "phone", windows: false, choice: "SelectSubjectContestScreen", game: "ContestQuestionScreen" },
