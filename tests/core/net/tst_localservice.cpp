@@ -663,6 +663,52 @@ private slots:
         QCOMPARE(svc->pendingRequestBytes(), 0);
     }
 
+    // A request that asks for its connection to be closed gets its whole answer, and
+    // the connection is closed once it is out (not at the idle time-out); a request
+    // sent after it on that connection is not answered. Other connections stay open
+    // for their next request.
+    void connectionCloseIsHonoured_data()
+    {
+        QTest::addColumn<QByteArray>("connection"); // the request's Connection header
+        QTest::addColumn<bool>("pipelined");         // another request right behind it
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("close") << QByteArray("Connection: close") << false << true;
+        QTest::newRow("close among options, any case") << QByteArray("connection: keep-alive, Close") << false << true;
+        QTest::newRow("close, a request behind it") << QByteArray("Connection: close") << true << true;
+        QTest::newRow("keep-alive") << QByteArray("Connection: keep-alive") << false << false;
+        QTest::newRow("no Connection header") << QByteArray() << false << false;
+        QTest::newRow("a word holding close") << QByteArray("Connection: closed-captions") << false << false;
+    }
+    void connectionCloseIsHonoured()
+    {
+        QFETCH(QByteArray, connection);
+        QFETCH(bool, pipelined);
+        QFETCH(bool, closes);
+        ServiceFixture svc;
+        svc->setStallMs(60000); // the idle close cannot be what closes it
+        const QByteArray body = R"({"user_id":101})";
+        QByteArray request = "POST /api/profile HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
+        if (!connection.isEmpty())
+            request += connection + "\r\n";
+        request += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+        RawClient client(svc->port(), pipelined ? request + rawPost("profile", body) : request, QByteArray());
+        auto answers = [&client] { return int(client.received.count("HTTP/1.1 200 OK\r\n")); };
+        if (closes) {
+            QTRY_VERIFY_WITH_TIMEOUT(client.closed, 10000);
+            QCOMPARE(answers(), 1);
+            QVERIFY2(client.received.toLower().contains("\r\nconnection: close\r\n"), client.received.left(300).constData());
+            QVERIFY(client.received.endsWith("}"));
+            QCOMPARE(svc->repliedCount("profile"), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(svc->openConnections(), 0, 10000);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(answers(), 1, 10000);
+        QVERIFY(!client.received.toLower().contains("connection: close"));
+        client.socket.write(rawPost("profile", body));
+        QTRY_COMPARE_WITH_TIMEOUT(answers(), 2, 10000);
+        QVERIFY(!client.closed);
+    }
+
     // Past the bound of open connections, a new one takes the place of the quietest
     // one that is owed nothing, so a good request is still answered; when every one is
     // owed an answer, the new one is refused with 503.
