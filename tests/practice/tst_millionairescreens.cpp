@@ -10,6 +10,7 @@
 #include "MillionaireGame.h"
 #include "Platform.h"
 #include "PracticeFakes.h"
+#include "QmlWarningGate.h"
 #include "TestFixtures.h"
 #include "box/Box.h"
 
@@ -144,6 +145,8 @@ class TestMillionaireScreens : public QObject
     }
 
 private slots:
+    void initTestCase() { QmlWarningGate::gateQtTest(); }
+
     void cleanupTestCase() { Box::closeAll(); }
 
     void phoneTapOnTheRightOptionReachesTheLadder()
@@ -448,5 +451,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMillionaireScreens)
+QUILLMERE_QML_TEST_MAIN(TestMillionaireScreens)
 #include "tst_millionairescreens.moc"

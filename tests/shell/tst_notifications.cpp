@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include "QmlWarningGate.h"
 #include "ServiceFixture.h"
 #include "Startup.h"
 #include "box/Box.h"
@@ -43,6 +44,8 @@ class TstNotifications : public QObject
     }
 
 private slots:
+    void initTestCase() { QmlWarningGate::gateQtTest(); }
+
     void cleanupTestCase() { Box::closeAll(); }
 
     void init()
@@ -177,5 +180,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstNotifications)
+QUILLMERE_QML_TEST_MAIN(TstNotifications)
 #include "tst_notifications.moc"
