@@ -6,6 +6,7 @@
 
 #include "MyAppState.h"
 #include "Platform.h"
+#include "QmlWarningGate.h"
 #include "Startup.h"
 #include "WindowSizeService.h"
 #include "box/Box.h"
@@ -74,7 +75,11 @@ class TestRootWindow : public QObject
     }
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QmlWarningGate::gateQtTest();
+        QStandardPaths::setTestModeEnabled(true);
+    }
     void cleanupTestCase() { Box::closeAll(); }
 
     void init()
@@ -231,5 +236,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRootWindow)
+QUILLMERE_QML_TEST_MAIN(TestRootWindow)
 #include "tst_root_window.moc"

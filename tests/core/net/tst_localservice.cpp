@@ -594,7 +594,7 @@ private slots:
         QVERIFY2(client.sent < RequestGuard::kMaxBodyBytes + 8 * 1024 * 1024, qPrintable(QString::number(client.sent)));
         // Counted until the service has seen the connection go.
         QTRY_COMPARE_WITH_TIMEOUT(svc->pendingRequestBytes(), 0, 10000);
-        QVERIFY2(residentBytes() - before < 48 * 1024 * 1024, qPrintable(QString::number(residentBytes() - before)));
+        VERIFY_RESIDENT_UNDER(residentBytes() - before, 48 * 1024 * 1024);
         stillAnswers(svc);
         // A request within the bounds on a connection of its own still gets its answer.
         const QByteArray body = "{\"user_id\":101,\"type\":\"x\",\"comment\":\"fine\"}";
@@ -663,7 +663,7 @@ private slots:
         // Refused at its bound, then as much again and more.
         QTRY_VERIFY_WITH_TIMEOUT(sender.sent() > 6 * RequestGuard::kMaxBodyBytes || sender.done(), 20000);
         QVERIFY2(!sender.done(), "closed before it had sent much past its refusal");
-        QVERIFY2(residentBytes() - before < 40 * 1024 * 1024, qPrintable(QString::number(residentBytes() - before)));
+        VERIFY_RESIDENT_UNDER(residentBytes() - before, 40 * 1024 * 1024);
         // Counted: what the request held up to its refusal, not what came after it.
         QVERIFY(svc->pendingRequestBytes() > RequestGuard::kMaxBodyBytes);
         QVERIFY2(svc->pendingRequestBytes() < 2 * RequestGuard::kMaxBodyBytes,
@@ -680,8 +680,10 @@ private slots:
         ServiceFixture svc;
         const qint64 before = residentBytes();
         DeafSender sender(svc->port(), QByteArray(), "GET /images/Advert/advert1.jpg HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
-        QTRY_VERIFY_WITH_TIMEOUT(sender.done() || residentBytes() - before > 256 * 1024 * 1024, 20000);
-        QVERIFY2(residentBytes() - before < 64 * 1024 * 1024, qPrintable(QString::number(residentBytes() - before)));
+        // (Stops waiting once the answers clearly pile up, where resident memory tells.)
+        QTRY_VERIFY_WITH_TIMEOUT(sender.done() || (kResidentBoundsHold && residentBytes() - before > 256 * 1024 * 1024),
+                                 20000);
+        VERIFY_RESIDENT_UNDER(residentBytes() - before, 64 * 1024 * 1024);
         QVERIFY(sender.done());
         stillAnswers(svc);
     }
