@@ -9,10 +9,7 @@ ConfettiPieces::ConfettiPieces(QObject *parent) : QObject(parent)
     buildTable(50);
 }
 
-ConfettiPieces::~ConfettiPieces()
-{
-    delete m_own;
-}
+ConfettiPieces::~ConfettiPieces() = default;
 
 double ConfettiPieces::horizontalCurve(double t)
 {
@@ -47,7 +44,7 @@ BeeRandom &ConfettiPieces::random()
     // one generator seeded from entropy for the whole table: generators made per
     // piece in the same instant would give every piece the same draw
     if (!m_own)
-        m_own = new SeededRandom;
+        m_own = std::make_unique<SeededRandom>();
     return *m_own;
 }
 

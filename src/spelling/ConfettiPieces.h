@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 
 class BeeRandom;
 
@@ -87,5 +88,5 @@ private:
     QList<QColor> m_colors;
     int m_revision = 0;
     BeeRandom *m_random = nullptr;
-    BeeRandom *m_own = nullptr;
+    std::unique_ptr<BeeRandom> m_own;
 };

@@ -41,9 +41,11 @@ class TestMillionaireGame : public QObject
         return out;
     }
 
-    std::unique_ptr<Rig> make(MillionaireGame::Layout layout, const QVariantList &qs = questions(20))
+    std::unique_ptr<Rig> make(MillionaireGame::Layout layout, const QVariantList &qs = questions(20),
+                              unsigned seed = 7)
     {
         auto rig = std::make_unique<Rig>();
+        rig->random = SeededRandom(seed);
         Box::closeAll();
         rig->box = Box::openInMemory("score");
         rig->box->put("user_id", 42);
@@ -424,6 +426,33 @@ private slots:
         QCOMPARE(cheque.size(), 0);
     }
 
+    // The result of a right answer waits for the answer's reveal: the phone's prize
+    // ladder 3 s, the Windows cheque half a second; not a millisecond less.
+    void resultWaitsForTheReveal_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("wait");
+        QTest::newRow("phone ladder") << int(MillionaireGame::Phone) << 3000;
+        QTest::newRow("windows cheque") << int(MillionaireGame::Windows) << 500;
+    }
+    void resultWaitsForTheReveal()
+    {
+        QFETCH(int, layout);
+        QFETCH(int, wait);
+        auto r = make(MillionaireGame::Layout(layout));
+        QSignalSpy ladder(&r->game, &MillionaireGame::ladderRequested);
+        QSignalSpy cheque(&r->game, &MillionaireGame::windowsChequeRequested);
+        for (int q = 1; q <= 2; ++q) {
+            r->game.answer(rightPlace(r->game));
+            r->time.advance(wait - 1);
+            QCOMPARE(ladder.size() + cheque.size(), q - 1);
+            r->time.advance(1);
+            QCOMPARE(ladder.size() + cheque.size(), q);
+            QCOMPARE(layout == MillionaireGame::Phone ? ladder.size() : cheque.size(), q);
+            r->game.nextQuestion();
+        }
+    }
+
     void restartRenewsLifelinesNextDoesNot_data() { fifteenRightAnswers_data(); }
     void restartRenewsLifelinesNextDoesNot()
     {
@@ -483,6 +512,45 @@ private slots:
         r->game.fiftyFifty();
         for (int k = 0; k < 4; ++k)
             QVERIFY(!r->game.placeHidden(k));
+    }
+
+    // Over many games with the right answer at one position, 50:50 hides two wrong
+    // options every time, and each pair of the three wrong ones turns up.
+    void fiftyFiftyNeverHidesTheRightAnswer_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("right");
+        for (int right = 1; right <= 4; ++right) {
+            QTest::addRow("phone, right answer at %d", right) << int(MillionaireGame::Phone) << right;
+            QTest::addRow("windows, right answer at %d", right) << int(MillionaireGame::Windows) << right;
+        }
+    }
+    void fiftyFiftyNeverHidesTheRightAnswer()
+    {
+        QFETCH(int, layout);
+        QFETCH(int, right);
+        QSet<QList<int>> pairs;
+        QSet<int> rightPlaces;
+        for (unsigned seed = 1; seed <= 60; ++seed) {
+            auto r = make(MillionaireGame::Layout(layout), questions(20, QString::number(right)), seed);
+            r->game.fiftyFifty();
+            QList<int> hidden;
+            for (int k = 0; k < 4; ++k) {
+                if (r->game.placeIsRight(k)) {
+                    QCOMPARE(r->game.positionAt(k), right);
+                    rightPlaces.insert(k);
+                }
+                if (r->game.placeHidden(k)) {
+                    QVERIFY2(!r->game.placeIsRight(k), qPrintable(QStringLiteral("seed %1").arg(seed)));
+                    hidden.append(r->game.positionAt(k));
+                }
+            }
+            QCOMPARE(hidden.size(), 2);
+            std::sort(hidden.begin(), hidden.end());
+            pairs.insert(hidden);
+        }
+        QCOMPARE(pairs.size(), 3);
+        QCOMPARE(rightPlaces.size(), 4); // the right answer stood at every place
     }
 
     void audienceAndFriend()

@@ -144,6 +144,12 @@ private slots:
         QTest::newRow("BOOK/OBOE") << "BOOK" << "OBOE" << QList<int> {2, 2, 1, -1} << "O1 B2 E-1";
         QTest::newRow("BALLOONS/LOLLIPOP") << "BALLOONS" << "LOLLIPOP" << QList<int> {-1, 2, 1, 1, -1, -1, 2, -1}
                                            << "L1 O2 I-1 P-1";
+        // A letter the word holds once is yellow once; its further copies are grey.
+        QTest::newRow("OCEAN/EERIE") << "OCEAN" << "EERIE" << QList<int> {2, -1, -1, -1, -1} << "E2 R-1 I-1";
+        QTest::newRow("SHEEP/EERIE") << "SHEEP" << "EERIE" << QList<int> {2, 2, -1, -1, -1} << "E2 R-1 I-1";
+        QTest::newRow("OCEAN/EVENT") << "OCEAN" << "EVENT" << QList<int> {-1, -1, 1, 2, -1} << "E1 V-1 N2 T-1";
+        QTest::newRow("SHEEP/EEEEE") << "SHEEP" << "EEEEE" << QList<int> {-1, -1, 1, 1, -1} << "E1";
+        QTest::newRow("EERIE/OCEAN") << "EERIE" << "OCEAN" << QList<int> {-1, -1, 2, -1, -1} << "O-1 C-1 E2 A-1 N-1";
         QTest::newRow("exact") << "SPELL" << "SPELL" << QList<int> {1, 1, 1, 1, 1} << "S1 P1 E1 L1";
         QTest::newRow("nothing") << "ZEBRA" << "STOIC" << QList<int> {-1, -1, -1, -1, -1} << "S-1 T-1 O-1 I-1 C-1";
     }

@@ -269,6 +269,37 @@ private slots:
         QCOMPARE(s.dicBooks().size(), 8);
     }
 
+    // Each choice has its own colour, which heads its panel.
+    void settingsColours_data()
+    {
+        QTest::addColumn<bool>("length");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QColor>("colour");
+        const QList<QRgb> lengths {0xFF81C784, 0xFF4CAF50, 0xFF4DB6AC, 0xFF009688, 0xFFF06292};
+        for (int n = 4; n <= 8; ++n)
+            QTest::addRow("%d letters", n) << true << n << QColor::fromRgba(lengths.at(n - 4));
+        const QList<QRgb> attempts {0xFFF4511E, 0xFFFFA726, 0xFF00BCD4, 0xFF42A5F5,
+                                    0xFF1E88E5, 0xFF26A69A, 0xFF00897B, 0xFF388E3C};
+        for (int n = 1; n <= 8; ++n)
+            QTest::addRow("%d attempts", n) << false << n << QColor::fromRgba(attempts.at(n - 1));
+    }
+    void settingsColours()
+    {
+        QFETCH(bool, length);
+        QFETCH(int, value);
+        QFETCH(QColor, colour);
+        BeeSettings s;
+        if (length) {
+            s.setWordLength(value);
+            QCOMPARE(s.lengthColor(), colour);
+            QCOMPARE(s.lengthColors().at(value - 4).value<QColor>(), colour);
+        } else {
+            s.setMaxAttempts(value);
+            QCOMPARE(s.attemptColor(), colour);
+            QCOMPARE(s.attemptColors().at(value - 1).value<QColor>(), colour);
+        }
+    }
+
     // The settings panel offers word lengths 4 to 8 and 1 to 8 attempts; a choice
     // outside those leaves the setting as it was (5 letters, 6 attempts at start).
     void settingsStayInTheirRanges_data()

@@ -1,4 +1,6 @@
 #include <QFile>
+#include <memory>
+#include <type_traits>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -98,6 +100,13 @@ private slots:
         QVERIFY(seen.size() > 1);
         SeededRandom a, b;
         QVERIFY(a.bounded(1 << 30) != b.bounded(1 << 30) || a.bounded(1 << 30) != b.bounded(1 << 30));
+        // its generator has one owner: a copy would share it and free it twice
+        static_assert(!std::is_copy_constructible_v<SeededRandom> && !std::is_copy_assignable_v<SeededRandom>);
+        // a seed gives a known sequence, also from an object made on the heap
+        auto seeded = std::make_unique<SeededRandom>(5u);
+        SeededRandom again(5u);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(seeded->bounded(1000), again.bounded(1000));
     }
 
     void loadedFlagIsApartFromContents()

@@ -36,6 +36,7 @@ Item {
         }
     }
     Component { id: letterTile; LetterTile {} }
+    Component { id: loadingComponent; LoadingPage {} }
     // A dialog of the rest of the app (the profile's "Error", the teacher sign-in).
     Component { id: appDialog; AppDialog { title: "Error"; text: "x"; primaryText: "OK" } }
     Component {
@@ -44,6 +45,19 @@ Item {
             SingleSelectionBox { boxId: 3; width: 60; height: 60 }
         }
     }
+
+    Component {
+        id: groupOfTwo
+        SelectionGroupProvider {
+            initialId: 1
+            width: 140; height: 60
+            property alias first: one
+            property alias second: two
+            SingleSelectionBox { id: one; boxId: 1; x: 0; width: 60; height: 60 }
+            SingleSelectionBox { id: two; boxId: 2; x: 70; width: 60; height: 60 }
+        }
+    }
+    SignalSpy { id: selectedSpy; signalName: "selected" }
 
     TestCase {
         id: test
@@ -174,6 +188,37 @@ Item {
             compare(loading.game, null)
             tap(findNamed(loading, "loadingBack"))
             compare(stack.depth, 1)
+        }
+
+        // A list that cannot be read or has no words of the length: the page keeps the
+        // game's title and back arrow; a read that failed offers the spelling bee's own
+        // filled button to read again.
+        function test_unreadableListPage_data() {
+            return [{ tag: "unreadable", folder: ":/no-word-lists", length: 5, retry: true },
+                    { tag: "no words of the length", folder: "", length: 3, retry: false }]
+        }
+        function test_unreadableListPage(data) {
+            var loading = createTemporaryObject(loadingComponent, host,
+                                                { dicBook: "JSS", wordLength: data.length, maxAttempts: 6, autoStart: false,
+                                                  width: 412, height: 892 })
+            if (data.folder !== "")
+                loading.loader.listFolder = data.folder
+            loading.loader.load()
+            tryVerify(function() { return findNamed(loading, "loadFailedView").visible }, 5000)
+            var title = findNamed(loading, "loadingTitle")
+            verify(title.visible)
+            compare(title.text, "Spelling Bee")
+            verify(findNamed(loading, "loadingBack").visible)
+            var retry = findNamed(loading, "retryButton")
+            compare(retry.visible, data.retry)
+            // the same button as "Start Normal": teal 800 with white text
+            compare(String(retry.background.color), "#00695c")
+            compare(String(retry.contentItem.color), "#ffffff")
+            if (data.retry) {
+                loading.loader.listFolder = ""
+                tap(retry)
+                tryVerify(function() { return loading.game !== null }, 5000)
+            }
         }
 
         function test_wholeGameThroughTheKeyboard() {
@@ -348,7 +393,14 @@ Item {
             var sysu = findNamed(dialog.contentItem, "sampleSysu")
             compare(String(findNamed(sysu, "sample_1").color), "#a86400")
             compare(String(findNamed(sysu, "sample_2").color), "#616161")
-            tap(findNamed(dialog.contentItem, "gotIt"))
+            // "Got it!" is a text button: no fill of its own, its label grey 850 where
+            // that reads, a readable one on the dark dialog
+            var gotIt = findNamed(dialog.contentItem, "gotIt")
+            compare(gotIt.text, "Got it!")
+            verify(gotIt.background === undefined, "a filled button")
+            compare(String(gotIt.color), data.dark ? "#ffffff" : "#303030")
+            verify(AppTheme.contrast(gotIt.color, dialog.background.color) >= 4.5)
+            tap(gotIt)
             tryVerify(function() { return !dialog.visible }, 2000)
         }
 
@@ -405,6 +457,30 @@ Item {
             tap(findNamed(game, "themeButton"))
             compare(MyAppState.dark, before)
             compare(String(tileFill.color), lightFill)
+        }
+
+        // Every tap on a box reports it, also on the box already chosen, so that what
+        // follows the group (the settings) can take it again.
+        function test_everyTapReportsItsBox() {
+            var group = createTemporaryObject(groupOfTwo, host)
+            verify(group)
+            selectedSpy.clear()
+            selectedSpy.target = group
+            var taps = [[group.first, 1], [group.first, 1], [group.second, 2], [group.second, 2], [group.first, 1]]
+            for (var i = 0; i < taps.length; ++i) {
+                tap(taps[i][0])
+                compare(selectedSpy.count, i + 1, "tap " + i)
+                compare(selectedSpy.signalArguments[i][0], taps[i][1], "tap " + i)
+                compare(group.selectedId, taps[i][1])
+                verify(taps[i][0].chosen)
+            }
+            // the home's settings follow a tap on the chosen box, whatever set them since
+            var home = openHome()
+            var s = home.offline.settings
+            tap(boxIn(home, "lengthBox_8"))
+            s.wordLength = 6
+            tap(boxIn(home, "lengthBox_8"))
+            compare(s.wordLength, 8)
         }
 
         function test_boxOutsideAGroupFailsClearly() {

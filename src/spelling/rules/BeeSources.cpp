@@ -53,16 +53,16 @@ struct SeededRandom::Engine {
     std::mt19937 gen;
 };
 
-SeededRandom::SeededRandom() : m_engine(new Engine)
+SeededRandom::SeededRandom() : m_engine(std::make_unique<Engine>())
 {
     std::random_device device;
     std::seed_seq seq{device(), device(), device(), device()};
     m_engine->gen.seed(seq);
 }
 
-SeededRandom::SeededRandom(unsigned seed) : m_engine(new Engine{std::mt19937(seed)}) {}
+SeededRandom::SeededRandom(unsigned seed) : m_engine(std::make_unique<Engine>(Engine{std::mt19937(seed)})) {}
 
-SeededRandom::~SeededRandom() { delete m_engine; }
+SeededRandom::~SeededRandom() = default;
 
 int SeededRandom::bounded(int n)
 {

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <functional>
+#include <memory>
 
 class QTimer;
 
@@ -52,17 +53,20 @@ public:
 };
 
 // One generator seeded once from entropy, for a run of draws that must not repeat
-// one another (the colours of fifty confetti pieces drawn in one go).
+// one another (the colours of fifty confetti pieces drawn in one go). It owns its
+// generator alone: it can be neither copied nor moved.
 class SeededRandom : public BeeRandom
 {
 public:
     SeededRandom();                       // seeded from entropy
     explicit SeededRandom(unsigned seed); // a known sequence, for tests
     ~SeededRandom() override;
+    SeededRandom(const SeededRandom &) = delete;
+    SeededRandom &operator=(const SeededRandom &) = delete;
     int bounded(int n) override;
     double unit() override;
 
 private:
     struct Engine;
-    Engine *m_engine;
+    std::unique_ptr<Engine> m_engine;
 };

@@ -395,6 +395,32 @@ private slots:
         QCOMPARE(done.size(), 1);
     }
 
+    // On the phone the chosen answer blinks when it is right, and no other: not a wrong
+    // one chosen, not the right one left unchosen. Windows blinks nothing.
+    void onlyAChosenRightAnswerBlinks_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("phone") << int(ContestGame::Phone);
+        QTest::newRow("windows") << int(ContestGame::Windows);
+    }
+    void onlyAChosenRightAnswerBlinks()
+    {
+        QFETCH(int, layout);
+        for (int chosen = 0; chosen < 4; ++chosen) {
+            auto r = make(ContestGame::Layout(layout), {4, 4, 4, 4, 4});
+            for (int k = 0; k < 4; ++k)
+                QVERIFY(!r->game.placeBlinks(k));
+            const bool right = chosen == rightPlace(r->game);
+            r->game.answer(chosen);
+            const QVariantList places = r->game.places();
+            for (int k = 0; k < 4; ++k) {
+                const bool blinks = layout == ContestGame::Phone && right && k == chosen;
+                QCOMPARE(r->game.placeBlinks(k), blinks);
+                QCOMPARE(places.at(k).toMap().value("blinks").toBool(), blinks);
+            }
+        }
+    }
+
     // "Yes" in the exit question: the subject in play counts, the exit waits for its
     // save, and a failed save says so and can be retried.
     void exitMidSubject()

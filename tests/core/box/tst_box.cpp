@@ -326,6 +326,36 @@ private slots:
         QCOMPARE(box->get("v").typeId(), expected.typeId());
     }
 
+    // A value of any length comes back whole after a restart, and so does the frame
+    // written after it (a length field off by one would shift every later frame).
+    void longValuesSurviveReopening_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<bool>("text");
+        for (int n : {127, 128, 255, 256, 16384}) {
+            QTest::addRow("text of %d bytes", n) << n << true;
+            QTest::addRow("byte list of %d bytes", n) << n << false;
+        }
+    }
+    void longValuesSurviveReopening()
+    {
+        QFETCH(int, bytes);
+        QFETCH(bool, text);
+        QByteArray raw(bytes, 0);
+        for (int i = 0; i < bytes; ++i)
+            raw[i] = char('a' + i % 26);
+        const QVariant value = text ? QVariant(QString::fromLatin1(raw)) : QVariant(raw);
+        Box *box = openBox();
+        QVERIFY(box->put("long", value));
+        QVERIFY(box->put("after", 7));
+        LogCapture log;
+        box = reopen();
+        QVERIFY(box);
+        QCOMPARE(log.count(recovering), 0);
+        QCOMPARE(box->get("long"), value);
+        QCOMPARE(box->get("after"), QVariant(7));
+    }
+
     void refusedWrites()
     {
         Box *box = openBox();

@@ -1,3 +1,4 @@
+#include <QJSEngine>
 #include <QTest>
 
 #include "util/EventBus.h"
@@ -47,6 +48,44 @@ private slots:
         QVERIFY(!bus->hasEvent(QStringLiteral("unknown-event")));
         bus->offBusAll(ev);
         QVERIFY(!bus->hasEvent(ev));
+    }
+
+    // Removing with no listener named (null or undefined, as a screen's cleanup does)
+    // removes the event and every listener of it; a named one goes alone.
+    void removingScriptListeners_data()
+    {
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<bool>("eventKept");
+        QTest::addColumn<int>("callsAfter");
+        QTest::newRow("null") << "null" << false << 0;
+        QTest::newRow("undefined") << "undefined" << false << 0;
+        QTest::newRow("the first listener") << "first" << true << 1;
+    }
+    void removingScriptListeners()
+    {
+        QFETCH(QString, named);
+        QFETCH(bool, eventKept);
+        QFETCH(int, callsAfter);
+        EventBus *bus = EventBus::mainBus();
+        const QString ev = QStringLiteral("script-") + named;
+        QJSEngine engine;
+        engine.globalObject().setProperty("calls", 0);
+        const QJSValue first = engine.evaluate("(function() { calls++ })");
+        const QJSValue second = engine.evaluate("(function() { calls++ })");
+        QVERIFY(first.isCallable() && second.isCallable());
+        bus->onBus(ev, first);
+        bus->onBus(ev, second);
+        int cppCalls = 0;
+        bus->onBus(ev, [&](const QVariant &) { ++cppCalls; });
+        const QJSValue which = named == "null" ? QJSValue(QJSValue::NullValue)
+                               : named == "undefined" ? QJSValue(QJSValue::UndefinedValue)
+                                                      : first;
+        bus->offBus(which, ev);
+        QCOMPARE(bus->hasEvent(ev), eventKept);
+        bus->emit({}, ev);
+        QCOMPARE(engine.globalObject().property("calls").toInt(), callsAfter);
+        QCOMPARE(cppCalls, eventKept ? 1 : 0);
+        bus->offBusAll(ev);
     }
 
     void listenerRemovingItselfDuringEmit()
