@@ -12,11 +12,16 @@ Page {
     readonly property var model: GeneralSettings.notificationModel
     readonly property var rows: (model && model.status === 200 && model.result && model.result.length > 0)
                                 ? model.result.slice().reverse() : []
-    // Which content shows: "loading", "list" or "empty".
     // Loads of this screen still waiting for their reply.
     property int pendingLoads: 0
+    // Why the last load of this screen failed (no reply, or one that could not be
+    // used), in the client's words; "" when it came.
+    property string loadFailure: ""
+    // Which content shows: "loading", "list", "failed" (nothing to show, and the last
+    // load failed) or "empty" (the service has none).
     readonly property string contentState: (pendingLoads > 0 || GeneralSettings.loading) ? "loading"
-                                                                   : rows.length > 0 ? "list" : "empty"
+                                           : rows.length > 0 ? "list"
+                                           : loadFailure !== "" ? "failed" : "empty"
 
     background: Image { source: "qrc:/assets/images/login_bg.png"; fillMode: Image.PreserveAspectCrop }
 
@@ -24,7 +29,11 @@ Page {
 
     function load() {
         pendingLoads++
-        GeneralSettings.getNotification(userId, function(ok, value) { screen.pendingLoads-- })
+        GeneralSettings.getNotification(userId, function(ok, value) {
+            screen.loadFailure = ok ? "" : (value === undefined || value === null || String(value) === ""
+                                            ? "Notification not found" : String(value))
+            screen.pendingLoads--
+        })
     }
 
     function remove(notificationId) {
@@ -79,6 +88,18 @@ Page {
                     text: "Notification not found"
                     size: 20
                     fontWeight: Font.ExtraBold
+                }
+                MyText {
+                    objectName: "notificationsFailed"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 60
+                    width: Math.min(parent.width - 2 * AppTheme.pageMargin, 560)
+                    visible: screen.contentState === "failed"
+                    text: screen.loadFailure
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    size: 16
+                    fontWeight: Font.Bold
                 }
                 Column {
                     id: list

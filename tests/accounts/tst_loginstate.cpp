@@ -134,6 +134,17 @@ private slots:
         QTest::newRow("endless") << "endless" << GetQuestionProvider::unreadableReplyMessage();
         QTest::newRow("HTTP 500") << "http 500" << GetQuestionProvider::noReplyMessage();
         QTest::newRow("no service") << "closed" << GetQuestionProvider::noReplyMessage();
+        // A success that carries no student who can be signed in came, but cannot be used.
+        QTest::newRow("200 without a record")
+            << R"({"status":200,"message":"Login successful"})" << GetQuestionProvider::unreadableReplyMessage();
+        QTest::newRow("200 with id 0") << R"({"status":200,"message":"Login successful","loginResult":[{"id":0}]})"
+                                       << GetQuestionProvider::unreadableReplyMessage();
+        QTest::newRow("200 with id -1") << R"({"status":200,"message":"Login successful","loginResult":[{"id":-1}]})"
+                                        << GetQuestionProvider::unreadableReplyMessage();
+        QTest::newRow("200 with id \"7x\"")
+            << R"({"status":200,"message":"Login successful","loginResult":[{"id":"7x"}]})"
+            << GetQuestionProvider::unreadableReplyMessage();
+        QTest::newRow("JSON that is no reply") << R"([1,2])" << GetQuestionProvider::unreadableReplyMessage();
         QTest::newRow("10 MB message")
             << "long" << QString(rec::kMessageChars - 1, u'x') + QChar(0x2026);
     }
@@ -142,7 +153,9 @@ private slots:
         QFETCH(QString, reply);
         QFETCH(QString, shown);
         TestService *service = svc->get();
-        if (reply == "not json")
+        if (reply.startsWith('{') || reply.startsWith('['))
+            service->setReply(QStringLiteral("login"), 200, reply.toUtf8());
+        else if (reply == "not json")
             service->setFault(QStringLiteral("login"), Fault::NotJson);
         else if (reply == "endless")
             service->setStreamedReply(QStringLiteral("login"), -1, true, 64 * 1024, 1);
@@ -166,6 +179,8 @@ private slots:
         QVERIFY(s.signIn(QStringLiteral("DEMO"), QStringLiteral("demo1234")));
         QVERIFY(refused.wait(answerWaitMs()));
         QCOMPARE(snack.first().at(0).toString(), shown);
+        QCOMPARE(provider->loggedInStatus(), AuthStatus::NotLoggedIn);
+        QVERIFY(Box::score()->get(QStringLiteral("user_id")).isNull());
     }
 
     void successReplacesTheStack_data()

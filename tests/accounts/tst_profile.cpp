@@ -12,6 +12,7 @@
 #include "SubjectCatalogue.h"
 #include "box/Box.h"
 #include "db/DatabaseHelper.h"
+#include "net/ApiService.h"
 #include "net/ServiceConfig.h"
 #include "password/ChangePasswordState.h"
 #include "profile/ProfileRules.h"
@@ -496,28 +497,52 @@ private slots:
         picker->answer(file);
     }
 
+    // The student is told what happened: the service's refusal in its words, a reply
+    // that came but could not be used (or named another student) as such, and only no
+    // reply as a matter of the connection.
     void refusedOrFailedUpdateKeepsTheForm_data()
     {
         QTest::addColumn<int>("fault");
+        QTest::addColumn<QByteArray>("record"); // the record of an accepted reply, as JSON
         QTest::addColumn<QString>("message");
-        QTest::newRow("status not 200") << int(Fault::StatusNotOk) << "Request refused";
-        QTest::newRow("http 500") << int(Fault::HttpStatus) << ProfileUpdateState::requestFailedMessage();
-        QTest::newRow("not json") << int(Fault::NotJson) << ProfileUpdateState::requestFailedMessage();
+        QTest::newRow("status not 200") << int(Fault::StatusNotOk) << QByteArray() << "Request refused";
+        QTest::newRow("http 500") << int(Fault::HttpStatus) << QByteArray() << ApiService::statusMessage();
+        QTest::newRow("not json") << int(Fault::NotJson) << QByteArray() << ApiService::unreadableMessage();
+        QTest::newRow("another student's record")
+            << int(Fault::None) << QByteArray(R"({"user_id":102,"username":"BOLA","fullname":"Bola Ade"})")
+            << ApiService::unreadableMessage();
+        QTest::newRow("no reply") << int(Fault::None) << QByteArray("closed") << ProfileUpdateState::requestFailedMessage();
     }
     void refusedOrFailedUpdateKeepsTheForm()
     {
         QFETCH(int, fault);
+        QFETCH(QByteArray, record);
         QFETCH(QString, message);
         storeSubjects(101, five);
         svc->get()->setFault("update_profile", Fault(fault));
+        if (!record.isEmpty() && record != "closed")
+            svc->get()->setReply("update_profile", Json{{"status", 200}, {"message", "Profile updated successfully"},
+                                                        {"result", Json::array({Json::parse(record.toStdString())})}});
         // The page's profile request is still out when the update has failed: the page's
         // busy sign follows its own request, not the flag that every request shares.
         svc->get()->setDelay("profile", 60000);
         auto form = startedForm();
+        if (record == "closed") {
+            // A port of our own, closed again.
+            quint16 port;
+            {
+                TestService gone;
+                QVERIFY(gone.start());
+                port = gone.port();
+            }
+            ServiceConfig::setApiBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/api/").arg(port)));
+        }
         QSignalSpy failed(form.get(), &ProfileUpdateState::failed);
         QVERIFY(form->submit());
         QVERIFY(failed.wait(5000));
         QCOMPARE(failed.first().first().toString(), message);
+        QCOMPARE(box()->get("fullname").toString(), QStringLiteral("Ada Obi"));
+        QCOMPARE(box()->get("username").toString(), QStringLiteral("DEMO"));
         QVERIFY(!form->isLoading());
         QVERIFY(settings->loading());
         QCOMPARE(form->chosenSubjects(), five);

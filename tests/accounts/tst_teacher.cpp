@@ -5,6 +5,7 @@
 #include "box/Box.h"
 #include "db/DatabaseHelper.h"
 #include "state/GetQuestionProvider.h"
+#include "net/ServiceConfig.h"
 #include "net/ServiceReplies.h"
 #include "support/ServiceFixture.h"
 #include "teacher/TeacherState.h"
@@ -118,25 +119,54 @@ private slots:
         QVERIFY(!state.login("TEACHER", "teach1234")); // signed in already
     }
 
+    // Only the service's refusal of the account is "invalid Login details"; a reply
+    // that could not be read, or none, is told as such.
     void refusalReadsNothing_data()
     {
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("fault");
-        QTest::newRow("wrong password") << "nope" << int(Fault::None);
-        QTest::newRow("service error") << "teach1234" << int(Fault::HttpStatus);
-        QTest::newRow("not json") << "teach1234" << int(Fault::NotJson);
+        QTest::addColumn<QByteArray>("reply"); // a reply of HTTP 200 in place of the service's
+        QTest::addColumn<QString>("message");
+        const QString invalid = QStringLiteral("invalid Login details");
+        QTest::newRow("wrong password") << "nope" << int(Fault::None) << QByteArray() << invalid;
+        QTest::newRow("refused by status") << "teach1234" << int(Fault::StatusNotOk) << QByteArray() << invalid;
+        QTest::newRow("service error") << "teach1234" << int(Fault::HttpStatus) << QByteArray()
+                                       << GetQuestionProvider::noReplyMessage();
+        QTest::newRow("not json") << "teach1234" << int(Fault::NotJson) << QByteArray()
+                                  << GetQuestionProvider::unreadableReplyMessage();
+        QTest::newRow("no status") << "teach1234" << int(Fault::None) << QByteArray(R"({"message":"ok"})")
+                                   << GetQuestionProvider::unreadableReplyMessage();
+        QTest::newRow("status as text") << "teach1234" << int(Fault::None)
+                                        << QByteArray(R"({"status":"200","message":"ok"})")
+                                        << GetQuestionProvider::unreadableReplyMessage();
+        QTest::newRow("no service") << "teach1234" << int(Fault::None) << QByteArray("closed")
+                                    << GetQuestionProvider::noReplyMessage();
     }
     void refusalReadsNothing()
     {
         QFETCH(QString, password);
         QFETCH(int, fault);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, message);
         svc->get()->setFault("teacherLogin", Fault(fault));
+        if (reply == "closed") {
+            // A port of our own, closed again.
+            quint16 port;
+            {
+                TestService closed;
+                QVERIFY(closed.start());
+                port = closed.port();
+            }
+            ServiceConfig::setApiBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/api/").arg(port)));
+        } else if (!reply.isEmpty()) {
+            svc->get()->setReply("teacherLogin", 200, reply);
+        }
         TeacherState state;
         QSignalSpy refused(&state, &TeacherState::refused);
         QSignalSpy history(&state, &TeacherState::historyChanged);
         QVERIFY(signIn(state, "TEACHER", password));
         QCOMPARE(refused.size(), 1);
-        QCOMPARE(refused.first().first().toString(), QStringLiteral("invalid Login details"));
+        QCOMPARE(refused.first().first().toString(), message);
         QVERIFY(!state.loggedIn());
         QVERIFY(!history.wait(200));
         QCOMPARE(state.historyRows().size(), 0);

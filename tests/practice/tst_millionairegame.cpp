@@ -41,9 +41,11 @@ class TestMillionaireGame : public QObject
         return out;
     }
 
-    std::unique_ptr<Rig> make(MillionaireGame::Layout layout, const QVariantList &qs = questions(20))
+    std::unique_ptr<Rig> make(MillionaireGame::Layout layout, const QVariantList &qs = questions(20),
+                              unsigned seed = 7)
     {
         auto rig = std::make_unique<Rig>();
+        rig->random = SeededRandom(seed);
         Box::closeAll();
         rig->box = Box::openInMemory("score");
         rig->box->put("user_id", 42);
@@ -512,8 +514,7 @@ private slots:
         QSet<QList<int>> pairs;
         QSet<int> rightPlaces;
         for (unsigned seed = 1; seed <= 60; ++seed) {
-            auto r = make(MillionaireGame::Layout(layout), questions(20, QString::number(right)));
-            r->random = SeededRandom(seed);
+            auto r = make(MillionaireGame::Layout(layout), questions(20, QString::number(right)), seed);
             r->game.fiftyFifty();
             QList<int> hidden;
             for (int k = 0; k < 4; ++k) {

@@ -224,6 +224,18 @@ private slots:
         QVERIFY(sheet);
         QCOMPARE(sheet->height(), qobject_cast<QQuickItem *>(s->page.get())->height() / 2);
         QCOMPARE(find(*s, "explanationPicture")->height(), sheet->height());
+        // The text is inset from both edges as the option texts are, centred as its
+        // button is.
+        {
+            QQuickItem *text = find(*s, "explanationText");
+            QQuickItem *button = find(*s, "panelGotIt");
+            QVERIFY(text && button);
+            const QRectF t = text->mapRectToItem(sheet, QRectF(0, 0, text->width(), text->height()));
+            const QRectF b = button->mapRectToItem(sheet, QRectF(0, 0, button->width(), button->height()));
+            QCOMPARE(t.left(), 30.0);
+            QCOMPARE(sheet->width() - t.right(), 30.0);
+            QCOMPARE(t.center().x(), b.center().x());
+        }
         QQmlExpression gotIt(qmlContext(s->page.get()), s->page.get(), QStringLiteral("panelGotIt()"));
         gotIt.evaluate();
         QVERIFY2(!gotIt.hasError(), qPrintable(gotIt.error().toString()));
@@ -394,16 +406,16 @@ private slots:
         finish(*s);
     }
 
-    // A won game says it is over and offers Replay and, through the exit question, the
-    // way out; it is kept once. On the phone the ladder of the fifteenth answer fills
+    // A won game is titled as a win, not as a game over, and offers Replay and, through
+    // the exit question, the way out; it is kept once. On the phone the ladder of the fifteenth answer fills
     // the window: its NEXT leads to the end.
-    void wonGameSaysItIsOver_data()
+    void wonGameEndsOnAWinCard_data()
     {
         QTest::addColumn<int>("layout");
         QTest::newRow("windows") << int(MillionaireGame::Windows);
         QTest::newRow("phone") << int(MillionaireGame::Phone);
     }
-    void wonGameSaysItIsOver()
+    void wonGameEndsOnAWinCard()
     {
         QFETCH(int, layout);
         const bool phone = layout == MillionaireGame::Phone;
@@ -426,7 +438,7 @@ private slots:
         QVERIFY(s->game.gameOver());
         QTRY_COMPARE(eval(*s, QStringLiteral("GameDialogs.count")).toInt(), 1);
         QTRY_VERIFY(find(*s, "Replay") && find(*s, "Quit"));
-        QVERIFY(eval(*s, QStringLiteral("overRoute.card.title")).toString() == QLatin1String("Game Over"));
+        QCOMPARE(eval(*s, QStringLiteral("overRoute.card.title")).toString(), QStringLiteral("You Won!"));
         // The sign stays with its amount where the line wraps.
         QVERIFY(eval(*s, QStringLiteral("overRoute.card.description")).toString().contains(
             QString::fromUtf8("\u20A6\u00A01,000,000")));

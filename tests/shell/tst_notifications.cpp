@@ -2,10 +2,14 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include "ServiceFixture.h"
 #include "Startup.h"
 #include "box/Box.h"
+#include "model/Record.h"
+#include "net/ApiService.h"
+#include "net/ServiceConfig.h"
 #include "state/GeneralSettings.h"
 #include "util/Utility.h"
 
@@ -120,24 +124,109 @@ private slots:
         QVERIFY(title->parentItem()->height() >= title->height());
     }
 
-    void notFound_data()
+    // A heading of the service far longer than a title (1,024 characters of words, or
+    // 1 MB of short lines) is cut in the detail screen's title bar to what a title
+    // holds, so that the text shows on the first screen below it; the heading as the
+    // list holds it is still on the page, under the text.
+    void detailHeadingIsBounded_data()
+    {
+        QTest::addColumn<QByteArray>("heading");
+        QTest::newRow("1,024 characters") << QByteArray("Results ").repeated(128);
+        QTest::newRow("1 MB of lines") << QByteArray("Line\n").repeated(1024 * 1024 / 5);
+    }
+    void detailHeadingIsBounded()
+    {
+        QFETCH(QByteArray, heading);
+        ServiceFixture svc;
+        QVERIFY(svc.started());
+        svc->setReply("get_notification",
+                      Json{{"status", 200}, {"message", "ok"},
+                           {"result", Json::array({Json{{"id", 1}, {"headings", heading.toStdString()},
+                                                        {"contents", "The body of the notification"}}})}});
+        std::unique_ptr<QObject> screen(openScreen());
+        QVERIFY(screen);
+        QTRY_COMPARE_WITH_TIMEOUT(screen->property("contentState").toString(), QStringLiteral("list"), answerWaitMs());
+        // What a tap on the card hands to the detail screen.
+        const QString listed = screen->property("rows").toList().first().toMap().value("headings").toString();
+
+        QQuickWindow window;
+        window.resize(412, 892);
+        QQmlComponent c(engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Quillmere/Shell/NotificationDetailsScreen.qml")));
+        std::unique_ptr<QObject> detail(c.createWithInitialProperties(
+            {{"title", listed}, {"message", "The body of the notification"}}));
+        QVERIFY2(detail, qPrintable(c.errorString()));
+        auto *page = qobject_cast<QQuickItem *>(detail.get());
+        page->setParentItem(window.contentItem());
+        page->setSize(QSizeF(412, 892));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QQuickItem *title = findItem(page, QStringLiteral("appbarTitle"));
+        QVERIFY(title);
+        const QString shown = title->property("text").toString();
+        QVERIFY2(shown.size() <= rec::kMessageChars, qPrintable(QString::number(shown.size())));
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QTRY_VERIFY(title->property("lineCount").toInt() > 1);
+        QVERIFY2(title->property("lineCount").toInt() <= rec::kMessageLines,
+                 qPrintable(QString::number(title->property("lineCount").toInt())));
+        QQuickItem *message = findItem(page, QStringLiteral("message"));
+        QVERIFY(message);
+        QTRY_VERIFY2(message->mapToScene(QPointF(0, message->height())).y() < page->height(),
+                     qPrintable(QString::number(message->mapToScene(QPointF(0, 0)).y())));
+        QQuickItem *whole = findItem(page, QStringLiteral("wholeHeading"));
+        QVERIFY(whole);
+        QVERIFY(whole->isVisible());
+        QCOMPARE(whole->property("text").toString(), listed);
+    }
+
+    // What the student reads in place of the list: "Notification not found" only when
+    // the service says it has none (an empty list, a "status" other than 200); a reply
+    // that came but could not be used, or none, is told as such.
+    void emptyOrFailedSaysWhatHappened_data()
     {
         QTest::addColumn<int>("fault");
-        QTest::newRow("empty list") << int(TestService::Fault::EmptyList);
-        QTest::newRow("status not 200") << int(TestService::Fault::StatusNotOk);
-        QTest::newRow("http error") << int(TestService::Fault::HttpStatus);
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("shown");
+        const QString none = QStringLiteral("Notification not found");
+        QTest::newRow("empty list") << int(TestService::Fault::EmptyList) << "empty" << none;
+        QTest::newRow("status not 200") << int(TestService::Fault::StatusNotOk) << "empty" << none;
+        QTest::newRow("garbage") << int(TestService::Fault::NotJson) << "failed" << ApiService::unreadableMessage();
+        QTest::newRow("wrong types") << int(TestService::Fault::WrongKind) << "failed" << ApiService::unreadableMessage();
+        QTest::newRow("HTTP 500") << int(TestService::Fault::HttpStatus) << "failed" << ApiService::statusMessage();
+        QTest::newRow("no service") << -1 << "failed" << ApiService::unreachableMessage();
     }
-    void notFound()
+    void emptyOrFailedSaysWhatHappened()
     {
         QFETCH(int, fault);
+        QFETCH(QString, state);
+        QFETCH(QString, shown);
         ServiceFixture svc;
         QVERIFY(svc.started());
         svc->setReply("get_notification", Json{{"status", 200}, {"message", "ok"}, {"result", Json::array({note(1, "A")})}});
-        svc->setFault("get_notification", TestService::Fault(fault));
+        if (fault >= 0) {
+            svc->setFault("get_notification", TestService::Fault(fault));
+        } else {
+            // A port of our own, closed again.
+            quint16 port;
+            {
+                TestService closed;
+                QVERIFY(closed.start());
+                port = closed.port();
+            }
+            ServiceConfig::setApiBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/api/").arg(port)));
+        }
         std::unique_ptr<QObject> screen(openScreen());
         QVERIFY(screen);
-        QTRY_VERIFY(svc->requestCount("get_notification") >= 1);
-        QTRY_COMPARE(screen->property("contentState").toString(), QStringLiteral("empty"));
+        auto *page = qobject_cast<QQuickItem *>(screen.get());
+        QTRY_COMPARE_WITH_TIMEOUT(screen->property("contentState").toString(), state, answerWaitMs());
+        QStringList visible;
+        for (const char *name : {"notificationsEmpty", "notificationsFailed"}) {
+            QQuickItem *text = findItem(page, QString::fromLatin1(name));
+            QVERIFY(text);
+            if (text->isVisible())
+                visible << text->property("shownText").toString();
+        }
+        QCOMPARE(visible, QStringList{shown});
     }
 
     void removalFollowsItsReply_data()

@@ -160,6 +160,67 @@ Item {
             verify(findNamed(stack.currentItem, "otherBlock").visible)
         }
 
+        // The dashboard's Analysis tile ends its line in a white trending-up icon of 50.
+        function test_analysisTileIcon() {
+            Platform.setWindowsLayout(false)
+            signIn()
+            Navigator.replaceAll("Home")
+            tryCompare(Navigator, "currentName", "Home")
+            var tile = findNamed(stack.currentItem, "tileAnalysis")
+            verify(tile)
+            var icon = findNamed(tile, "tileIcon")
+            verify(icon && icon.visible && icon.valid)
+            compare(icon.name, "trending_up")
+            compare(icon.size, 50)
+            compare(icon.width, 50)
+            compare(icon.height, 50)
+            compare(String(icon.color), "#ffffff")
+        }
+
+        // The developer credit: one centred column of italic bold texts in its order and
+        // sizes, white but for the grey profile address, under a bold title.
+        function test_developerCreditColumn() {
+            Platform.setWindowsLayout(false)
+            var c = Qt.createComponent(Navigator.urlOf("AboutDeveloper"))
+            compare(c.status, Component.Ready, c.errorString())
+            var o = createTemporaryObject(c, host, { width: 400, height: 700, developer: "Ada Obi",
+                                                     phones: ["0800 000 0001", "0800 000 0002"],
+                                                     profile: "example.org/in/ada-obi" })
+            var title = findNamed(o, "developerTitle")
+            compare(title.text, "About The Developer")
+            compare(title.font.weight, Font.Bold)
+            compare(String(title.color), "#ffffff")
+            var column = findNamed(o, "developerCredit")
+            var expected = [{ name: "developerName", size: 30 }, { name: "developerPhones", size: 18 },
+                            { name: "developerRole", size: 12, text: "Website and Mobile App Developer" },
+                            { name: "developerProfile", size: 16 }]
+            var lastBottom = -1
+            for (var i = 0; i < expected.length; ++i) {
+                var t = findNamed(column, expected[i].name)
+                verify(t, expected[i].name)
+                verify(t.visible && t.text !== "", expected[i].name)
+                if (expected[i].text)
+                    compare(t.text, expected[i].text)
+                compare(t.font.pixelSize, expected[i].size, expected[i].name)
+                verify(t.font.italic && t.font.bold, expected[i].name)
+                compare(t.horizontalAlignment, Text.AlignHCenter)
+                var top = t.mapToItem(o, 0, 0).y
+                verify(top >= lastBottom, expected[i].name + " out of order")
+                lastBottom = top + t.height
+                var grey = expected[i].name === "developerProfile"
+                compare(String(t.color) === "#ffffff", !grey, expected[i].name + " " + t.color)
+                if (grey)
+                    verify(t.color.r === t.color.g && t.color.g === t.color.b)
+            }
+            // a gap of 10 between the name and the numbers
+            var name = findNamed(column, "developerName"), phones = findNamed(column, "developerPhones")
+            compare(phones.y - (name.y + name.height), 10)
+            // the column in the page's middle
+            var mid = column.mapToItem(o.contentItem, column.width / 2, column.height / 2)
+            fuzzyCompare(mid.x, o.contentItem.width / 2, 1)
+            fuzzyCompare(mid.y, o.contentItem.height / 2, 1)
+        }
+
         function test_footerOpensDeveloperCreditOnFifthTap() {
             Platform.setWindowsLayout(false)
             signIn()

@@ -5,10 +5,12 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "ApiService.h"
 #include "AppNetwork.h"
 #include "PicturePicker.h"
 #include "Platform.h"
 #include "ProfileRules.h"
+#include "RequestTimeout.h"
 #include "SubjectCatalogue.h"
 #include "box/Box.h"
 #include "db/DatabaseHelper.h"
@@ -34,6 +36,15 @@ ProfileUpdateState::ProfileUpdateState(QObject *parent) : QObject(parent)
 QString ProfileUpdateState::requestFailedMessage()
 {
     return QStringLiteral("Your profile could not be updated. Check your connection and try again.");
+}
+
+QString ProfileUpdateState::failureMessage(const QString &error)
+{
+    // No reply, or none in time: the connection is what the student can look at.
+    if (error.isEmpty() || error == ApiService::unreachableMessage() || error == RequestTimeout::message())
+        return requestFailedMessage();
+    // A reply came: the client's words for what was wrong with it.
+    return error;
 }
 
 QString ProfileUpdateState::subjectsNotSavedMessage()
@@ -291,7 +302,7 @@ bool ProfileUpdateState::submit(const QVariant &context)
         [self, context, entries, level, storedUserId, sequence](bool ok, const QVariant &value) {
             if (!ok) {
                 qWarning().noquote() << "ProfileUpdate: the update failed:" << value.toString();
-                updateFailed(self, context, QString(), requestFailedMessage());
+                updateFailed(self, context, QString(), failureMessage(value.toString()));
                 return;
             }
             const QVariantMap reply = value.toMap();

@@ -106,7 +106,12 @@ public:
     static QString nameMissingMessage() { return QStringLiteral("Please enter your name"); }
     static QString contactMissingMessage() { return QStringLiteral("Please enter your contact number"); }
     static QString classMissingMessage() { return QStringLiteral("Please select your class"); }
+    // An update that got no reply (or none in time).
     static QString requestFailedMessage();
+    // What the student is told of an update that failed with the client's `error`: no
+    // reply, requestFailedMessage(); a reply that came but could not be used (an HTTP
+    // status of failure, a reply unreadable or refused, too large), the client's text.
+    static QString failureMessage(const QString &error);
     static QString subjectsNotSavedMessage();
 
 signals:

@@ -53,13 +53,13 @@ bool TeacherState::login(const QString &username, const QString &password)
     Q_EMIT isLoggingInChanged();
     QPointer<TeacherState> self(this);
     GetQuestionProvider::instance()->teacherLogin(
-        username.trimmed(), password.trimmed(), GetQuestionProvider::BoolDone([self](bool ok) {
+        username.trimmed(), password.trimmed(), GetQuestionProvider::ReasonDone([self](bool ok, const QString &failure) {
             if (!self)
                 return;
             self->m_loggingIn = false;
             Q_EMIT self->isLoggingInChanged();
             if (!ok) {
-                Q_EMIT self->refused(refusedMessage());
+                Q_EMIT self->refused(failure.isEmpty() ? refusedMessage() : failure);
                 return;
             }
             self->m_loggedIn = true;

@@ -54,7 +54,8 @@ signals:
     void isLoggingInChanged();
     void historyChanged();
     void isClearingChanged();
-    // The teacher sign-in was refused (or got no usable reply); message is what the
+    // The teacher sign-in was refused ("invalid Login details") or got no usable reply
+    // (no reply, or one that could not be read, said as such); message is what the
     // screen shows.
     void refused(const QString &message);
     // The rows are deleted.

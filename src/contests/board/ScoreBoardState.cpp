@@ -6,6 +6,7 @@
 #include "RefreshTicker.h"
 #include "box/Box.h"
 #include "net/ApiService.h"
+#include "net/NetLog.h"
 
 namespace {
 QString scoreUserId()
@@ -132,11 +133,12 @@ void ScoreBoardState::request()
                     return;
                 }
                 ContestReplies::Board board = ContestReplies::board(*r.value);
-                if (r.value->user && !r.value->user->isEmpty()) {
-                    QString names;
+                if (r.value->user && !r.value->user->isEmpty() && lcState().isDebugEnabled()) {
+                    // One entry per row; the students' names are not the log's to keep.
+                    QStringList names;
                     for (const auto &u : *r.value->user)
-                        names += u.fullname.value_or(QString()) + QLatin1Char(' ');
-                    qDebug().noquote() << "===>list " + names.trimmed();
+                        names << (u.fullname && !u.fullname->isEmpty() ? QStringLiteral("<masked>") : QString());
+                    qCDebug(lcState).noquote() << "===>list " + names.join(QLatin1Char(' ')).trimmed();
                 }
                 m_players = board.players;
                 m_me = board.me;

@@ -13,6 +13,7 @@
 
 #include "AppNetwork.h"
 #include "HTTPHandler.h"
+#include "NetLog.h"
 #include "ServiceConfig.h"
 #include "RequestTimeout.h"
 #include "box/Box.h"
@@ -59,12 +60,13 @@ std::string s(const QString &t)
     return t.toStdString();
 }
 
-// The reply body as logged, once, cut to a few KB: secrets replaced by "***".
+// The reply body as logged, once, cut to a few KB: secrets replaced, personal fields
+// masked.
 QString logText(const std::optional<Json> &body, const QByteArray &raw)
 {
     if (body)
         return HTTPHandler::redactedText(*body);
-    return QString::fromUtf8(raw.left(2000));
+    return HTTPHandler::redactedRawText(raw);
 }
 
 // What a student reads when a request fails: plain words and what to do next; the
@@ -96,7 +98,7 @@ ApiResult<T> decode(const Json &body)
         r.value = std::move(*rec);
     } else {
         // What was wrong with it is for the log; the student is told it was unreadable.
-        qDebug().noquote() << "reply not decoded:" << error;
+        qCDebug(lcApi).noquote() << "reply not decoded:" << error;
         r.error = unreadableReply();
     }
     return r;
@@ -110,6 +112,21 @@ ApiResult<T> failure(const QString &error)
     return r;
 }
 } // namespace
+
+QString ApiService::unreachableMessage()
+{
+    return unreachable();
+}
+
+QString ApiService::statusMessage()
+{
+    return statusError();
+}
+
+QString ApiService::unreadableMessage()
+{
+    return unreadableReply();
+}
 
 ApiService::ApiService(QObject *context, QObject *parent)
     : QObject(parent), m_nam(new QNetworkAccessManager(this)), m_context(context),
@@ -151,10 +168,10 @@ void ApiService::finish(QNetworkReply *reply, const QString &notOkError, RawCall
             // Too slow or too large: what came of it is not read.
             raw.error = stopped;
         } else if (!statusAttr.isValid()) {
-            qDebug().noquote() << "no reply:" << reply->errorString();
+            qCDebug(lcApi).noquote() << "no reply:" << reply->errorString();
             raw.error = unreachable();
         } else if (status < 200 || status > 299) {
-            qDebug().noquote() << "HTTP status" << status;
+            qCDebug(lcApi).noquote() << "HTTP status" << status;
             raw.error = statusError();
         } else {
             raw.text = RequestTimeout::body(reply);
@@ -162,7 +179,7 @@ void ApiService::finish(QNetworkReply *reply, const QString &notOkError, RawCall
             // lists are cut to their bound while the value is built.
             rec::ParseBounds bounds;
             auto body = rec::parseReply(raw.text, nullptr, &bounds);
-            qDebug().noquote() << reply->url().path() + " reply:" << logText(body, raw.text);
+            qCDebug(lcApi).noquote() << reply->url().path() + " reply:" << logText(body, raw.text);
             if (status != 200)
                 raw.error = notOkError;
             else if (!body)
@@ -173,7 +190,7 @@ void ApiService::finish(QNetworkReply *reply, const QString &notOkError, RawCall
                 raw.body = std::move(*body);
         }
         if (!raw.ok)
-            qDebug().noquote() << "request failed:" << raw.error;
+            qCDebug(lcApi).noquote() << "request failed:" << raw.error;
         if (done && (!m_hasContext || m_context))
             done(raw);
         if (--m_pending <= 0 && !parent())
@@ -194,7 +211,7 @@ void ApiService::getContest(const QString &listType, const QVariant &userId, Cal
 void ApiService::questionByContest(const QVariant &contestId, qint64 categoryId,
                                    const QVariant &levelId, Callback<ContestQuestionModel> done)
 {
-    qDebug().noquote() << "this is levelid " + plainText(unchanged(levelId)) + ", subject "
+    qCDebug(lcApi).noquote() << "this is levelid " + plainText(unchanged(levelId)) + ", subject "
                               + QString::number(categoryId) + " and conetst "
                               + plainText(textValue(contestId));
     const Json body = {{"contest_id", textValue(contestId)},
@@ -219,7 +236,7 @@ void ApiService::saveContestQuestionReport(const QVariant &contestId, const QVar
                        {"question_json", s(questionJson)},
                        {"analysis_json", s(analysisJson)},
                        {"time", 2}};
-    qDebug().noquote() << "this is data 2 " + HTTPHandler::redactedText(body);
+    qCDebug(lcApi).noquote() << "this is data 2 " + HTTPHandler::redactedText(body);
     postJson(QStringLiteral("save_contest_question_report"), body, albumError, [done = std::move(done)](const Raw &raw) {
         if (!raw.ok)
             return done(failure<SuccessModel>(raw.error));
@@ -251,9 +268,9 @@ void ApiService::updateContestQuestionReport(const QVariant &contestId, const QS
 void ApiService::contestGetSavedReport(const QVariant &userId, const QVariant &contestId,
                                        Callback<ContestSavedReport> done)
 {
-    qDebug().noquote() << "====> api get_contest_question_report";
-    qDebug().noquote() << "====> userId " + plainText(unchanged(userId));
-    qDebug().noquote() << "====> contestId " + plainText(unchanged(contestId));
+    qCDebug(lcApi).noquote() << "====> api get_contest_question_report";
+    qCDebug(lcApi).noquote() << "====> userId " + plainText(unchanged(userId));
+    qCDebug(lcApi).noquote() << "====> contestId " + plainText(unchanged(contestId));
     const Json body = {{"userId", unchanged(userId)}, {"contestId", unchanged(contestId)}};
     postJson(QStringLiteral("get_contest_question_report"), body, albumError, [done = std::move(done)](const Raw &raw) {
         if (!raw.ok)
@@ -265,9 +282,9 @@ void ApiService::contestGetSavedReport(const QVariant &userId, const QVariant &c
 void ApiService::contestleaderBoard(const QVariant &userId, const QVariant &contestId,
                                     Callback<ContestLeaderModel> done)
 {
-    qDebug().noquote() << "====> api getContestLeaderBoard";
-    qDebug().noquote() << "====> userId " + plainText(textValue(userId));
-    qDebug().noquote() << "====> contestId " + plainText(unchanged(contestId));
+    qCDebug(lcApi).noquote() << "====> api getContestLeaderBoard";
+    qCDebug(lcApi).noquote() << "====> userId " + plainText(textValue(userId));
+    qCDebug(lcApi).noquote() << "====> contestId " + plainText(unchanged(contestId));
     const Json body = {{"user_id", textValue(userId)}, {"contest_id", unchanged(contestId)}};
     postJson(QStringLiteral("getContestLeaderBoard"), body, albumError, [done = std::move(done)](const Raw &raw) {
         if (!raw.ok)
@@ -329,7 +346,7 @@ void ApiService::profile(const QVariant &userId,
             return done(std::nullopt);
         const auto r = decode<ProfileModel>(raw.body);
         if (!r.ok())
-            qDebug().noquote() << "profile: the reply could not be read:" << r.error;
+            qCDebug(lcApi).noquote() << "profile: the reply could not be read:" << r.error;
         done(r.value);
     });
 }
@@ -410,25 +427,36 @@ void ApiService::updateProfile(const QVariant &userId, const QString &fullName,
         const bool accepted = status != raw.body.end() && status->is_number() && status->get<double>() == 200.0;
         if (box && record && accepted) {
             // The record must be the student's own: the session never takes another
-            // student's details, and its id never comes from this reply.
-            // A record that names no usable id names no other student either.
-            auto id = record->find("id");
-            const auto recordId = id == record->end() ? std::nullopt : AppNetwork::studentId(*id);
-            if (recordId && recordId != student) {
-                qWarning().noquote() << "update_profile: refused a reply whose record is not the signed-in student's"
-                                     << "(id" << (id == record->end() ? QStringLiteral("absent") : plainText(*id).left(32))
-                                     << "); the session is unchanged";
-                return done(failure<SuccessModel>(unreadableReply()));
+            // student's details, and its id never comes from this reply. Each of its
+            // identity keys that names a student must name this one.
+            bool own = false;
+            for (const char *key : {"id", "user_id"}) {
+                auto f = record->find(key);
+                const auto named = f == record->end() ? std::nullopt : AppNetwork::studentId(*f);
+                if (!named)
+                    continue;
+                if (named != student) {
+                    qCWarning(lcApi).noquote()
+                            << "update_profile: refused a reply whose record is not the signed-in student's (its"
+                            << key << "is" << plainText(*f).left(32) << "); the session is unchanged";
+                    return done(failure<SuccessModel>(unreadableReply()));
+                }
+                own = true;
             }
             auto put = [box, record](const char *boxKey, const char *key) {
                 auto f = record->find(key);
                 box->put(QString::fromLatin1(boxKey),
                          AppNetwork::sessionValue(f == record->end() ? Json(nullptr) : *f));
             };
-            put("username", "username");
+            // Who the session is (its user name and e-mail) is taken only from a
+            // record that names this student; one with no usable id still brings the
+            // fields of the form (name, class, phone) that the screens show after it.
+            if (own)
+                put("username", "username");
             put("fullname", "fullname");
             put("level_id", "level_id");
-            put("email", "email");
+            if (own)
+                put("email", "email");
             put("mobile_number", "mobile_number");
         }
         done(decode<SuccessModel>(raw.body));

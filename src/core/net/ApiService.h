@@ -48,6 +48,13 @@ public:
     template <typename T>
     using Callback = std::function<void(const ApiResult<T> &result)>;
 
+    // What a student reads of a failed request: no reply (or none in time: the
+    // time-out's own text), an HTTP status of failure, a reply that could not be read or
+    // was refused.
+    static QString unreachableMessage();
+    static QString statusMessage();
+    static QString unreadableMessage();
+
     // `context`: when given and destroyed before a reply, the callback is dropped.
     // The service deletes itself after answering when it has no parent.
     explicit ApiService(QObject *context = nullptr, QObject *parent = nullptr);
@@ -79,9 +86,11 @@ public:
     // Multipart form; an empty `pictureFile` sends "profile_img" as an empty text field.
     // On success with the reply's "status" 200 writes the first "result" record, when
     // there is one, into the box "score" ("user_id" excepted: the session keeps its
-    // id); a reply without one is still a success. A record whose id names another student
-    // than the signed-in one (the box's "user_id", else `userId`) is refused: logged,
-    // nothing written, and the request fails as an unreadable reply.
+    // id); a reply without one is still a success. A record whose "id" or "user_id"
+    // names another student than the signed-in one (the box's "user_id", else `userId`)
+    // is refused: logged, nothing written, and the request fails as an unreadable reply.
+    // A record that names no student by either key writes "fullname", "level_id" and
+    // "mobile_number" only: the session's "username" and "email" stay.
     void updateProfile(const QVariant &userId, const QString &fullName, const QString &mobileNumber,
                        const QVariant &levelId, const QString &pictureFile,
                        Callback<SuccessModel> done);

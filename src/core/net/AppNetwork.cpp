@@ -7,6 +7,7 @@
 
 #include "DeviceInfo.h"
 #include "HTTPHandler.h"
+#include "NetLog.h"
 #include "ServiceConfig.h"
 #include "box/Box.h"
 #include "model/Record.h"
@@ -54,7 +55,7 @@ void writeSession(const Json &record, const std::vector<std::pair<const char *, 
 {
     Box *box = Box::score();
     if (!box) {
-        qWarning() << "The box \"score\" is not open; the session is not stored";
+        qCWarning(lcHttp) << "The box \"score\" is not open; the session is not stored";
         return;
     }
     for (const auto &[boxKey, recordKey] : pairs)
@@ -113,11 +114,12 @@ void AppNetwork::login(const QString &username, const QString &password, Reply d
         }
         const Json *record = firstRecord(reply, "loginResult");
         const auto id = record ? pathId(field(*record, "id")) : std::nullopt;
-        if (!record || !id) {
-            // A "success" that carries no student (or no usable id) cannot start a
-            // session: it is a failed sign-in and nothing is written.
-            qDebug() << "login: status 200 without a loginResult record with an integer id";
-            done(Json(false));
+        if (!record || !id || *id <= 0) {
+            // A "success" that carries no student (or an id that is not a positive
+            // integer: 0 and below name nobody) cannot start a session: it is a reply
+            // that could not be used, and nothing is written.
+            qCDebug(lcHttp) << "login: status 200 without a loginResult record with a positive integer id";
+            HTTPHandler::answerFailed(done, HTTPHandler::Failure::Unreadable);
             return;
         }
         writeSession(*record, {{"user_id", "id"},
@@ -193,7 +195,13 @@ void AppNetwork::teacherLogin(const QString &username, const QString &password, 
     Json body = {{"username", utf8(username)}, {"password", utf8(password)}};
     post(QStringLiteral("teacherLogin"), body, [done = std::move(done)](const Json &reply) {
         // The teacher reply carries account data: it never goes to the log.
-        qDebug().noquote() << "thsi si teacher response ***";
+        qCDebug(lcHttp).noquote() << "thsi si teacher response ***";
+        auto status = reply.is_object() ? reply.find("status") : reply.end();
+        if (!reply.is_boolean() && (status == reply.end() || !status->is_number())) {
+            // A reply that says nothing of the account could not be read.
+            HTTPHandler::answerFailed([done](const Json &) { done(false); }, HTTPHandler::Failure::Unreadable);
+            return;
+        }
         done(statusIs200(reply));
     });
 }
@@ -215,7 +223,7 @@ void AppNetwork::getLGASchool(const QVariant &stateId, Reply done)
 {
     const auto state = pathId(stateId);
     if (!state) {
-        qDebug() << "fetch-cities: refused a state id that is not an integer:" << stateId;
+        qCDebug(lcHttp) << "fetch-cities: refused a state id that is not an integer:" << stateId;
         answerLater(std::move(done), Json(false));
         return;
     }
@@ -227,7 +235,7 @@ void AppNetwork::getcentreSchool(const QVariant &stateId, const QVariant &lgaId,
     const auto state = pathId(stateId);
     const auto lga = pathId(lgaId);
     if (!state || !lga) {
-        qDebug() << "fetch-centre: refused an id that is not an integer:" << stateId << lgaId;
+        qCDebug(lcHttp) << "fetch-centre: refused an id that is not an integer:" << stateId << lgaId;
         answerLater(std::move(done), Json(false));
         return;
     }

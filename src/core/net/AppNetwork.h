@@ -28,8 +28,8 @@ public:
     explicit AppNetwork(QObject *context = nullptr);
 
     // POST "login"; on "status" 200 with a first "loginResult" record, writes the
-    // session into the box and sends "updateDeviceToken". A 200 without a usable
-    // record answers false.
+    // session into the box and sends "updateDeviceToken". A 200 without a record whose
+    // "id" is a positive integer answers false as unreadable (HTTPHandler::failure()).
     void login(const QString &username, const QString &password, Reply done);
     // POST "updateDeviceToken". A null token is sent as null.
     void saveDeviceToken(const QVariant &userId, const QVariant &deviceToken, Reply done);
@@ -44,7 +44,8 @@ public:
     void forgetPassword(const QString &email, Reply done);
     // POST "password_change".
     void chnagePassword(const QString &password, qint64 userId, Reply done);
-    // POST "teacherLogin": true when the reply's "status" is 200.
+    // POST "teacherLogin": true when the reply's "status" is 200. A reply without a
+    // numeric "status" answers false as unreadable (HTTPHandler::failure()).
     void teacherLogin(const QString &username, const QString &password, BoolReply done);
     // POST "contact" with the box's "user_id": true when the reply's "status" is 200.
     void sendFeedback(const QString &type, const QString &comment, BoolReply done);

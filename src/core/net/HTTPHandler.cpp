@@ -6,8 +6,10 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QUrl>
 
+#include "NetLog.h"
 #include "RequestTimeout.h"
 #include "model/Record.h"
 
@@ -17,9 +19,21 @@ using Json = nlohmann::ordered_json;
 const char *const secretKeys[] = {"password", "device_token", "deviceToken"};
 const char *const cutMark = "\u2026";
 
+// A student's own details: never written to a log as they are.
+const char *const personalKeys[] = {"username", "fullname", "first_name", "last_name", "email", "mobile_number"};
+const char *const maskMark = "<masked>";
+
 bool isSecret(const std::string &key)
 {
     for (const char *k : secretKeys)
+        if (key == k)
+            return true;
+    return false;
+}
+
+bool isPersonal(const std::string &key)
+{
+    for (const char *k : personalKeys)
         if (key == k)
             return true;
     return false;
@@ -38,7 +52,12 @@ Json redactedCopy(const Json &value, qsizetype &budget)
                 break;
             }
             budget -= qsizetype(it.key().size()) + 4;
-            out[it.key()] = isSecret(it.key()) ? Json("***") : redactedCopy(it.value(), budget);
+            if (isSecret(it.key()))
+                out[it.key()] = "***";
+            else if (isPersonal(it.key()) && !it.value().is_null())
+                out[it.key()] = maskMark;
+            else
+                out[it.key()] = redactedCopy(it.value(), budget);
         }
         return out;
     }
@@ -81,6 +100,15 @@ HTTPHandler::Failure HTTPHandler::failure()
     return s_failure;
 }
 
+void HTTPHandler::answerFailed(const Callback &done, Failure why)
+{
+    if (!done)
+        return;
+    const Failure outer = std::exchange(s_failure, why);
+    done(Json(false));
+    s_failure = outer;
+}
+
 QString requestTypeText(RequestType type)
 {
     switch (type) {
@@ -109,6 +137,26 @@ QString HTTPHandler::redactedText(const Json &value, qsizetype maxChars)
     return out;
 }
 
+QString HTTPHandler::redactedRawText(const QByteArray &raw, qsizetype maxChars)
+{
+    QString text = QString::fromUtf8(raw.left(maxChars));
+    // "key" : value, the value a text (escapes included, possibly cut off) or anything
+    // else up to the next separator.
+    static const QRegularExpression field(
+            QStringLiteral(R"re(("(password|device_token|deviceToken|username|fullname|first_name|last_name|email|mobile_number)"\s*:\s*)(?:"(?:[^"\\]|\\.)*"?|[^,}\]\s]*))re"));
+    QString out;
+    qsizetype from = 0;
+    for (auto it = field.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const bool secret = isSecret(m.captured(2).toStdString());
+        out += QStringView(text).mid(from, m.capturedStart() - from);
+        out += m.captured(1) + (secret ? QStringLiteral("\"***\"") : QStringLiteral("\"<masked>\""));
+        from = m.capturedEnd();
+    }
+    out += QStringView(text).mid(from);
+    return out;
+}
+
 void HTTPHandler::request(RequestType type, const QString &url, Callback done,
                           const std::optional<Json> &body, QObject *context)
 {
@@ -123,8 +171,8 @@ void HTTPHandler::httpRequest(RequestType type, const QString &url, Callback don
     QPointer<QObject> guard(context);
     const bool selfDelete = parent() == nullptr;
 
-    qDebug().noquote() << "url :" + url;
-    qDebug().noquote() << "body :" + (body ? redactedText(*body) : QStringLiteral("null"));
+    qCDebug(lcHttp).noquote() << "url :" + url;
+    qCDebug(lcHttp).noquote() << "body :" + (body ? redactedText(*body) : QStringLiteral("null"));
 
     // Answers once, on the event loop, then lets the handler go.
     auto answer = [this, done, guard, hasContext, selfDelete](const Json &value) {
@@ -135,13 +183,11 @@ void HTTPHandler::httpRequest(RequestType type, const QString &url, Callback don
     };
     // A false answer, with why it failed told to its callback.
     auto refuse = [answer](Failure why) {
-        const Failure outer = std::exchange(s_failure, why);
-        answer(Json(false));
-        s_failure = outer;
+        answerFailed(answer, why);
     };
     auto fail = [type, refuse](const QString &error, Failure why = Failure::NoReply) {
-        qDebug().noquote() << "In " + requestTypeText(type) + " method exception";
-        qDebug().noquote() << error;
+        qCDebug(lcHttp).noquote() << "In " + requestTypeText(type) + " method exception";
+        qCDebug(lcHttp).noquote() << error;
         refuse(why);
     };
 
@@ -194,7 +240,7 @@ void HTTPHandler::httpRequest(RequestType type, const QString &url, Callback don
             answer(*decoded);
             return;
         }
-        qDebug().noquote() << QString::number(status);
+        qCDebug(lcHttp).noquote() << QString::number(status);
         refuse(Failure::Status);
     });
 }

@@ -50,16 +50,24 @@ public:
     // HTTP status other than 200.
     enum class Failure { None, NoReply, Unreadable, Status };
     static Failure failure();
+    // Answers `done` with false, telling it `why` (for a caller that finds a reply it
+    // was handed unusable and passes that on as a failure).
+    static void answerFailed(const Callback &done, Failure why);
 
     // Convenience: makes a new handler for this one request.
     static void request(RequestType type, const QString &url, Callback done,
                         const std::optional<Json> &body = std::nullopt, QObject *context = nullptr);
 
     // The JSON text of a value with every secret ("password", "device_token",
-    // "deviceToken", at any depth) replaced by "***", cut to about `maxChars` (long
-    // texts and lists end in an ellipsis). Used for every request and reply log line.
+    // "deviceToken") replaced by "***" and every personal field (names, e-mail, phone:
+    // "username", "fullname", "first_name", "last_name", "email", "mobile_number") by
+    // "<masked>", at any depth, cut to about `maxChars` (long texts and lists end in an
+    // ellipsis). Used for every request and reply log line.
     static constexpr qsizetype kLogChars = 4096;
     static QString redactedText(const Json &value, qsizetype maxChars = kLogChars);
+    // The same for a body that is not JSON (or not whole): its first `maxChars` bytes,
+    // with the value after each of those keys replaced as above.
+    static QString redactedRawText(const QByteArray &raw, qsizetype maxChars = 2000);
 
 private:
     QNetworkAccessManager *m_nam = nullptr;

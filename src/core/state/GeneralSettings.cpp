@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "ApiService.h"
+#include "NetLog.h"
 #include "Records.h"
 
 namespace {
@@ -119,9 +120,9 @@ void GeneralSettings::request(Call call, const Keep &keep, Done done)
         if (gen == m_generation) {
             this->*keep.into = record;
             if (keep.logged && keep.logPrefix)
-                qDebug().noquote() << QLatin1String(keep.logPrefix) + statusOf(this->*keep.logged).toString();
+                qCDebug(lcState).noquote() << QLatin1String(keep.logPrefix) + statusOf(this->*keep.logged).toString();
             else if (keep.logged)
-                qDebug() << statusOf(this->*keep.logged);
+                qCDebug(lcState) << statusOf(this->*keep.logged);
         }
         if (keep.notice == Notice::Twice)
             notify();
@@ -331,7 +332,7 @@ void GeneralSettings::getProfile(const QVariant &userId, Done done)
         }
         if (gen == m_generation) {
             m_profileModel = profile->toVariant();
-            qDebug().noquote() << statusOf(m_profileModel).toString() + QStringLiteral(" data for user");
+            qCDebug(lcState).noquote() << statusOf(m_profileModel).toString() + QStringLiteral(" data for user");
         }
         notify();
         answer(done, true);

@@ -65,14 +65,29 @@ std::optional<qint64> registeredStudentId(const Json &reply)
     return value && *value > 0 ? value : std::nullopt;
 }
 
-// The failure message of a flow: the server's, or ours when no usable reply came (one
-// that came but could not be read is told apart from none).
+// A reply that says what the service did: an object with a numeric "status".
+bool readable(const Json &reply)
+{
+    if (!reply.is_object())
+        return false;
+    auto it = reply.find("status");
+    return it != reply.end() && it->is_number();
+}
+
+// Why no usable reply came, in the words of the account flows (told while the false
+// answer is delivered): one that came but could not be read is told apart from none.
+QString noUsableReplyMessage()
+{
+    return HTTPHandler::failure() == HTTPHandler::Failure::Unreadable ? GetQuestionProvider::unreadableReplyMessage()
+                                                                      : GetQuestionProvider::noReplyMessage();
+}
+
+// The failure message of a flow: the server's when it refused, else what happened.
 QString failureMessage(const Json &reply)
 {
     if (usable(reply))
-        return messageOf(reply);
-    return HTTPHandler::failure() == HTTPHandler::Failure::Unreadable ? GetQuestionProvider::unreadableReplyMessage()
-                                                                      : GetQuestionProvider::noReplyMessage();
+        return readable(reply) ? messageOf(reply) : GetQuestionProvider::unreadableReplyMessage();
+    return noUsableReplyMessage();
 }
 } // namespace
 
@@ -289,9 +304,19 @@ void GetQuestionProvider::teacherLogin(const QString &username, const QString &p
 
 void GetQuestionProvider::teacherLogin(const QString &username, const QString &password, BoolDone done)
 {
+    teacherLogin(username, password, ReasonDone([done](bool ok, const QString &) { answer(done, ok); }));
+}
+
+void GetQuestionProvider::teacherLogin(const QString &username, const QString &password, ReasonDone done)
+{
     AppNetwork(this).teacherLogin(username, password, [this, done](bool ok) {
+        // The service's refusal ("status" other than 200) has no reason here: the
+        // screen says it in its own words.
+        const QString failure = ok || HTTPHandler::failure() == HTTPHandler::Failure::None ? QString()
+                                                                                           : noUsableReplyMessage();
         notify();
-        answer(done, ok);
+        if (done)
+            done(ok, failure);
     });
 }
 

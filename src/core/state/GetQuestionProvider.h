@@ -62,6 +62,9 @@ class GetQuestionProvider : public QObject
 
 public:
     using BoolDone = std::function<void(bool ok)>;
+    // ok, and on failure what happened when the service did not answer with a refusal
+    // of its own (no reply, or a reply that could not be read); empty otherwise.
+    using ReasonDone = std::function<void(bool ok, const QString &failure)>;
     using ValueDone = std::function<void(const QVariant &reply)>;
 
     // The message of a flow whose request got no reply.
@@ -117,6 +120,7 @@ public:
     void forgotStudent(const QString &email, BoolDone done);
     void chnageStudentPassword(const QString &password, qint64 userId, BoolDone done);
     void teacherLogin(const QString &username, const QString &password, BoolDone done);
+    void teacherLogin(const QString &username, const QString &password, ReasonDone done);
     void saveDeviceToken(qint64 userId, const QVariant &token, BoolDone done);
 
     // ---- reference lists and services ----

@@ -6,6 +6,7 @@
 
 #include "DeviceInfo.h"
 #include "ShareSheet.h"
+#include "model/Record.h"
 #include "quillmere_config.h"
 #include "state/StudentSession.h"
 
@@ -192,4 +193,16 @@ QStringList ShellRules::developerPhones()
         if (!p.trimmed().isEmpty())
             out << p.trimmed();
     return out;
+}
+
+QString ShellRules::shownHeading(const QVariant &heading)
+{
+    if (!heading.isValid() || heading.isNull())
+        return QString();
+    return rec::messageText(heading.toString());
+}
+
+int ShellRules::headingLineCount()
+{
+    return int(rec::kMessageLines);
 }

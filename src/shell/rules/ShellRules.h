@@ -76,6 +76,14 @@ public:
     // Signs out and replaces the whole stack with "Login".
     Q_INVOKABLE static void signOutToLogin();
 
+    // A notification's heading as a page title shows it: its text form (nothing for a
+    // missing value) cut to what a title holds (rec::messageText: 500 characters, 8
+    // lines), ending in an ellipsis when cut.
+    Q_INVOKABLE static QString shownHeading(const QVariant &heading);
+    // The lines a page title wraps to at most (its last one ends in an ellipsis): as
+    // many as a title may hold.
+    Q_INVOKABLE static int headingLineCount();
+
     // A year line for the about pages.
     Q_INVOKABLE static QString yearLine(int year);
     Q_INVOKABLE static int currentYear();

@@ -7,12 +7,16 @@ import Quillmere.Widgets
 // (20), weight 500.
 //   MyAppbar { title: "Notifications" }
 //   MyAppbar { title: heading; wrapTitle: true }   // a long title on several lines
+//   MyAppbar { title: heading; wrapTitle: true; maxTitleLines: 8 }
 Item {
     id: bar
     property string title
     // A title that must be read whole wraps and the bar grows; otherwise it is cut
     // with an ellipsis.
     property bool wrapTitle: false
+    // A wrapped title shows at most this many lines (0: all), the last cut with an
+    // ellipsis.
+    property int maxTitleLines: 0
     readonly property bool titleTruncated: titleText.truncated
     height: implicitHeight
     width: parent ? parent.width : 360
@@ -43,8 +47,9 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: bar.title
         textFormat: Text.PlainText
-        elide: bar.wrapTitle ? Text.ElideNone : Text.ElideRight
+        elide: bar.wrapTitle && bar.maxTitleLines <= 0 ? Text.ElideNone : Text.ElideRight
         wrapMode: bar.wrapTitle ? Text.Wrap : Text.NoWrap
+        maximumLineCount: bar.wrapTitle && bar.maxTitleLines > 0 ? bar.maxTitleLines : 2147483647
         color: "white"
         font.family: AppTheme.displayFontFamily
         font.pixelSize: AppTheme.titleSize

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QThread>
 #include <QString>
@@ -14,11 +15,25 @@
 #include <unistd.h>
 
 // Collects the debug log of a test so that it can assert on what was (not) logged.
+// The app's debug categories (off unless turned on) are on while it collects, unless
+// asked to leave them as they are.
 class LogCapture
 {
 public:
-    LogCapture() { s_lines.clear(); m_previous = qInstallMessageHandler(&LogCapture::handler); }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
+    enum Categories { DebugOn, AsConfigured };
+    explicit LogCapture(Categories categories = DebugOn) : m_rules(categories == DebugOn)
+    {
+        s_lines.clear();
+        if (m_rules)
+            QLoggingCategory::setFilterRules(QStringLiteral("quillmere.*.debug=true"));
+        m_previous = qInstallMessageHandler(&LogCapture::handler);
+    }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(m_previous);
+        if (m_rules)
+            QLoggingCategory::setFilterRules(QString());
+    }
 
     QStringList lines() const { return s_lines; }
     QString text() const { return s_lines.join(QLatin1Char('\n')); }
@@ -29,6 +44,7 @@ private:
     static void handler(QtMsgType, const QMessageLogContext &, const QString &msg) { s_lines.append(msg); }
     static inline QStringList s_lines;
     QtMessageHandler m_previous = nullptr;
+    bool m_rules = false;
 };
 
 // The pace of the streamed replies of the size tests: a piece of 64 KB per millisecond

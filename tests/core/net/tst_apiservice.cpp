@@ -28,6 +28,9 @@ const QString unreadable =
     QStringLiteral("Quillmere sent an answer that the app could not understand. Wait a few minutes, then try again.");
 const QString unreachable =
     QStringLiteral("The Quillmere service could not be reached. Wait a few minutes, then try again.");
+
+// What a profile update writes into the session.
+enum Written { Nothing, FormFields, Everything };
 } // namespace
 
 class TestApiService : public QObject
@@ -231,10 +234,12 @@ private slots:
         } else {
             svc->setFault(op, Fault(fault), httpStatus);
         }
-        // The status a student is not shown stays in the log.
+        // The status a student is not shown stays in the debug log.
+        QLoggingCategory::setFilterRules(QStringLiteral("quillmere.net.api.debug=true"));
         if (fault == int(Fault::HttpStatus))
             QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("HTTP status %1").arg(httpStatus)));
         const QString got = invoke(op);
+        QLoggingCategory::setFilterRules(QString());
         if (error == "-")
             QCOMPARE(got, QString());
         else if (error.isEmpty())
@@ -284,7 +289,47 @@ private slots:
         QVERIFY(!log.text().contains(QLatin1String("$2y$10$")));
         QVERIFY(!log.text().contains(QLatin1String("push-secret-token")));
         QVERIFY(log.text().contains(QLatin1String("/api/profile reply:")));
-        QVERIFY(log.text().contains(QLatin1String("Ada Obi")));
+    }
+
+    // The reply's debug line is written only with its category on, and then with the
+    // student's name, user name, e-mail and phone number masked, whether the reply
+    // could be read or not.
+    void replyLogFollowsItsCategoryAndMasksTheStudent_data()
+    {
+        QTest::addColumn<QString>("rules"); // "": as configured (off)
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("categories off") << QString() << true << false;
+        QTest::newRow("another category on") << "quillmere.net.http.debug=true" << true << false;
+        QTest::newRow("on") << "quillmere.net.api.debug=true" << true << true;
+        QTest::newRow("on, a reply cut short") << "quillmere.net.*.debug=true" << false << true;
+    }
+    void replyLogFollowsItsCategoryAndMasksTheStudent()
+    {
+        QFETCH(QString, rules);
+        QFETCH(bool, readable);
+        QFETCH(bool, logged);
+        ServiceFixture svc;
+        const Json account = svc->data().findById(101)->record;
+        const Json row = {{"id", 101}, {"username", account["username"]}, {"fullname", account["fullname"]},
+                          {"email", account["email"]}, {"mobile_number", account["mobile_number"]}};
+        QByteArray reply = QByteArray::fromStdString(
+                Json{{"status", 200}, {"message", "Profile"}, {"result", Json::array({row})}}.dump());
+        if (!readable)
+            reply.chop(3); // the closing brackets: not JSON
+        svc->setReply("profile", 200, reply);
+        LogCapture log(LogCapture::AsConfigured);
+        QLoggingCategory::setFilterRules(rules);
+        profile(101);
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(log.text().contains(QLatin1String("/api/profile reply:")), logged);
+        for (const char *key : {"username", "fullname", "email", "mobile_number"}) {
+            const QString value = QString::fromStdString(account[key].get<std::string>());
+            QVERIFY2(!value.isEmpty(), key);
+            QVERIFY2(!log.text().contains(value), qPrintable(value));
+        }
+        if (logged)
+            QVERIFY(log.text().contains(QLatin1String(R"("email":"<masked>")")));
     }
 
     void updateProfileSendsFormAndWritesBox_data()
@@ -338,26 +383,41 @@ private slots:
 
     // The session of student 101 changes only for an accepted update of 101's own
     // record; the reply never sets "user_id". A refused update keeps the box whatever
-    // record it carries; another student's record is refused.
+    // record it carries. A record that names another student by "id" or by "user_id" is
+    // refused; one that names no student by either keeps who the session is (its user
+    // name and e-mail) and brings only the fields of the form.
     void updateProfileKeepsTheSessionUnlessAccepted_data()
     {
         QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("id"); // JSON text; empty: no "id"
+        QTest::addColumn<QByteArray>("id");     // JSON text; empty: no "id"
+        QTest::addColumn<QByteArray>("userId"); // JSON text; empty: no "user_id"
         QTest::addColumn<QString>("error");     // "-": none
-        QTest::addColumn<bool>("written");
-        QTest::newRow("refused, another student's record") << 500 << QByteArray("102") << "-" << false;
-        QTest::newRow("refused, own record") << 401 << QByteArray("101") << "-" << false;
-        QTest::newRow("accepted, another student's record") << 200 << QByteArray("102") << unreadable << false;
-        QTest::newRow("accepted, another student's id as text") << 200 << QByteArray(R"("102")") << unreadable << false;
-        QTest::newRow("accepted, record without an id") << 200 << QByteArray() << "-" << true;
-        QTest::newRow("accepted, own id as text") << 200 << QByteArray(R"("101")") << "-" << true;
+        QTest::addColumn<int>("written");
+        QTest::newRow("refused, another student's record") << 500 << QByteArray("102") << QByteArray() << "-" << int(Nothing);
+        QTest::newRow("refused, own record") << 401 << QByteArray("101") << QByteArray() << "-" << int(Nothing);
+        QTest::newRow("another student's id") << 200 << QByteArray("102") << QByteArray() << unreadable << int(Nothing);
+        QTest::newRow("another student's id as text")
+            << 200 << QByteArray(R"("102")") << QByteArray() << unreadable << int(Nothing);
+        QTest::newRow("no id, another student's user_id")
+            << 200 << QByteArray() << QByteArray("102") << unreadable << int(Nothing);
+        QTest::newRow("id \"101abc\", another student's user_id")
+            << 200 << QByteArray(R"("101abc")") << QByteArray("102") << unreadable << int(Nothing);
+        QTest::newRow("own id, another student's user_id as text")
+            << 200 << QByteArray("101") << QByteArray(R"("102")") << unreadable << int(Nothing);
+        QTest::newRow("own id and user_id") << 200 << QByteArray("101") << QByteArray("101") << "-" << int(Everything);
+        QTest::newRow("own user_id, no id") << 200 << QByteArray() << QByteArray("101") << "-" << int(Everything);
+        QTest::newRow("own id as text") << 200 << QByteArray(R"("101")") << QByteArray() << "-" << int(Everything);
+        QTest::newRow("no id at all") << 200 << QByteArray() << QByteArray() << "-" << int(FormFields);
+        QTest::newRow("id \"101abc\" alone") << 200 << QByteArray(R"("101abc")") << QByteArray() << "-" << int(FormFields);
+        QTest::newRow("ids 0 and null") << 200 << QByteArray("0") << QByteArray("null") << "-" << int(FormFields);
     }
     void updateProfileKeepsTheSessionUnlessAccepted()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, id);
+        QFETCH(QByteArray, userId);
         QFETCH(QString, error);
-        QFETCH(bool, written);
+        QFETCH(int, written);
         ServiceFixture svc;
         Box *box = Box::score();
         const QVariantMap session{{"user_id", 101}, {"username", "ADA"}, {"fullname", "Ada Obi"},
@@ -368,14 +428,18 @@ private slots:
                        {"email", "eve@quillmere.test"}, {"mobile_number", "0999"}};
         if (!id.isEmpty())
             record["id"] = Json::parse(id.toStdString());
+        if (!userId.isEmpty())
+            record["user_id"] = Json::parse(userId.toStdString());
         svc->setReply("update_profile", Json{{"status", status}, {"message", "Refused"}, {"result", Json::array({record})}});
         LogCapture log;
         const QString got = invoke("update_profile");
         QCOMPARE(got, error == "-" ? QString() : error);
         QCOMPARE(box->get("user_id").toLongLong(), 101);
-        QCOMPARE(box->get("fullname").toString(), written ? "Eve Other" : "Ada Obi");
-        QCOMPARE(box->get("email").toString(), written ? "eve@quillmere.test" : "ada@quillmere.test");
-        QCOMPARE(box->get("level_id").toInt(), written ? 12 : 10);
+        QCOMPARE(box->get("fullname").toString(), written >= FormFields ? "Eve Other" : "Ada Obi");
+        QCOMPARE(box->get("mobile_number").toString(), written >= FormFields ? "0999" : "0800");
+        QCOMPARE(box->get("level_id").toInt(), written >= FormFields ? 12 : 10);
+        QCOMPARE(box->get("username").toString(), written == Everything ? "EVE" : "ADA");
+        QCOMPARE(box->get("email").toString(), written == Everything ? "eve@quillmere.test" : "ada@quillmere.test");
         QCOMPARE(log.text().contains("not the signed-in student's"), error != "-");
     }
 

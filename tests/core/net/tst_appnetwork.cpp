@@ -245,6 +245,13 @@ private slots:
         QTest::newRow("status 200, no loginResult") << QByteArray(R"({"status":200,"message":"ok"})") << true;
         QTest::newRow("status 200, id as text")
             << QByteArray(R"({"status":200,"message":"ok","loginResult":[{"id":"101","username":"D"}]})") << true;
+        // A student id is a positive integer: 0 and below name nobody.
+        QTest::newRow("status 200, id 0")
+            << QByteArray(R"({"status":200,"message":"Login successful","loginResult":[{"id":0,"username":"D"}]})") << true;
+        QTest::newRow("status 200, id -1")
+            << QByteArray(R"({"status":200,"message":"Login successful","loginResult":[{"id":-1,"username":"D"}]})") << true;
+        QTest::newRow("status 200, id \"7x\"")
+            << QByteArray(R"({"status":200,"message":"Login successful","loginResult":[{"id":"7x","username":"D"}]})") << true;
         QTest::newRow("status as text") << QByteArray(R"({"status":"200","message":"ok","loginResult":[{"id":1}]})")
                                         << false;
         QTest::newRow("not json") << QByteArray("<html>") << true;

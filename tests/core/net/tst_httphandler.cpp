@@ -116,6 +116,25 @@ private slots:
         QVERIFY(log.contains(bodyLog));
     }
 
+    // A body that is not JSON (or was cut short) is logged with the same fields masked.
+    void redactsTextThatIsNotJson_data()
+    {
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("whole")
+            << QByteArray("{\"email\": \"ada@x.test\", \"fullname\":\"Ada \\\"Ace\\\" Obi\",\"id\":1,"
+                          "\"mobile_number\":803,\"password\":\"pw\"}")
+            << R"({"email": "<masked>", "fullname":"<masked>","id":1,"mobile_number":"<masked>","password":"***"})";
+        QTest::newRow("cut inside a value") << QByteArray("[{\"username\":\"ADAEZ") << "[{\"username\":\"<masked>\"";
+        QTest::newRow("not JSON at all") << QByteArray("<html>email</html>") << "<html>email</html>";
+    }
+    void redactsTextThatIsNotJson()
+    {
+        QFETCH(QByteArray, raw);
+        QFETCH(QString, logged);
+        QCOMPARE(HTTPHandler::redactedRawText(raw), logged);
+    }
+
     void redactsSecretsInTheLogOnly()
     {
         ServiceFixture svc;
@@ -123,11 +142,18 @@ private slots:
         LogCapture log;
         const Json body = {{"username", "ada"},
                            {"password", "s3cret-pass"},
-                           {"nested", {{"device_token", "tok-123"}, {"deviceToken", "tok-456"}}}};
+                           {"nested", {{"device_token", "tok-123"}, {"deviceToken", "tok-456"},
+                                       {"email", "ada@x.test"}, {"mobile_number", 8031234567}}},
+                           {"first_name", "Adaeze"},
+                           {"last_name", "Obiora"},
+                           {"fullname", nullptr},
+                           {"list", Json::array({Json{{"fullname", "Bola Ade"}}})}};
         send(RequestType::POST, ServiceConfig::apiBaseUrl().toString() + "probe", body);
         QVERIFY(log.contains(QStringLiteral(
-            R"(body :{"username":"ada","password":"***","nested":{"device_token":"***","deviceToken":"***"}})")));
-        for (const char *secret : {"s3cret-pass", "tok-123", "tok-456"})
+            R"(body :{"username":"<masked>","password":"***","nested":{"device_token":"***","deviceToken":"***",)"
+            R"("email":"<masked>","mobile_number":"<masked>"},"first_name":"<masked>","last_name":"<masked>",)"
+            R"("fullname":null,"list":[{"fullname":"<masked>"}]})")));
+        for (const char *secret : {"s3cret-pass", "tok-123", "tok-456", "ada@x.test", "8031234567", "Adaeze", "Obiora", "Bola"})
             QVERIFY2(!log.text().contains(QLatin1String(secret)), secret);
         // The request itself carries the values unchanged.
         QCOMPARE(svc->lastRequest().json(), body);

@@ -9,8 +9,11 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QElapsedTimer>
 
 #include <atomic>
+#include <deque>
+#include <functional>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -127,6 +130,132 @@ private:
     std::atomic<bool> m_done{false};
     std::atomic<bool> m_stop{false};
     const int m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    std::thread m_thread;
+};
+
+// Opens `count` connections to `port` as fast as it can, on a thread of its own, and
+// sends nothing on any of them. The latest `keep` stay open (as far as this side goes)
+// until it goes; older ones are closed as new ones come, so that a long storm stays
+// within the process's files. `midway` is called on its thread once `at` are opened.
+class ConnectionStorm
+{
+public:
+    ConnectionStorm(quint16 port, int count, int keep) : m_port(port), m_count(count), m_keep(keep) {}
+    void start(int at, std::function<void()> midway)
+    {
+        m_thread = std::thread([this, port = m_port, count = m_count, keep = m_keep, at, midway] {
+            QElapsedTimer clock;
+            clock.start();
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(port);
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            std::deque<int> &open = m_open;
+            for (int i = 0; i < count && !m_stop; ++i) {
+                const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+                if (fd < 0)
+                    break;
+                ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address); // under way
+                open.push_back(fd);
+                if (int(open.size()) > keep) {
+                    ::close(open.front());
+                    open.pop_front();
+                }
+                m_opened = i + 1;
+                if (m_opened == at)
+                    midway();
+            }
+            m_ms = clock.elapsed();
+            m_done = true;
+        });
+    }
+    ~ConnectionStorm()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        for (int fd : m_open)
+            ::close(fd);
+    }
+    int opened() const { return m_opened; }
+    bool done() const { return m_done; }
+    // Once done: how long the storm took.
+    qint64 ms() const { return m_ms; }
+
+private:
+    quint16 m_port;
+    int m_count;
+    int m_keep;
+    std::deque<int> m_open; // the thread's until it ends
+    std::atomic<int> m_opened{0};
+    std::atomic<qint64> m_ms{0};
+    std::atomic<bool> m_done{false};
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+// One request on a connection of its own, made on a thread of its own with blocking
+// calls (each bounded by a socket time-out): the answer, and the time from the connect
+// to the answer's last byte. It is made on start(), and `sample` is called as the
+// answer is in.
+class TimedRequest
+{
+public:
+    TimedRequest(quint16 port, const QByteArray &request) : m_port(port), m_request(request) {}
+    void start(std::function<int()> sample)
+    {
+        m_thread = std::thread([this, port = m_port, request = m_request, sample] {
+            QElapsedTimer clock;
+            clock.start();
+            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            timeval limit{30, 0};
+            ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+            ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(port);
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            QByteArray answer;
+            if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+                && ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL) == request.size()) {
+                char buffer[4096];
+                qsizetype whole = -1; // the answer's length, once its headers are in
+                while (whole < 0 || answer.size() < whole) {
+                    const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+                    if (n <= 0)
+                        break;
+                    answer.append(buffer, n);
+                    const qsizetype end = answer.indexOf("\r\n\r\n");
+                    const qsizetype length = answer.toLower().indexOf("content-length:");
+                    if (whole < 0 && end > 0 && length > 0 && length < end)
+                        whole = end + 4 + answer.mid(length + 15, answer.indexOf('\r', length) - length - 15).trimmed().toLongLong();
+                }
+            }
+            m_ms = clock.elapsed();
+            m_sample = sample();
+            ::close(fd);
+            m_answer = answer;
+            m_done = true;
+        });
+    }
+    ~TimedRequest()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    bool done() const { return m_done; }
+    // Once done.
+    QByteArray answer() const { return m_answer; }
+    qint64 ms() const { return m_ms; }
+    int sample() const { return m_sample; }
+
+private:
+    quint16 m_port;
+    QByteArray m_request;
+    QByteArray m_answer;
+    int m_sample = 0;
+    qint64 m_ms = 0;
+    std::atomic<bool> m_done{false};
     std::thread m_thread;
 };
 } // namespace
@@ -566,6 +695,26 @@ private slots:
         QCOMPARE(svc->heldCount(), bound);
         for (const auto &c : owed)
             QVERIFY(!c->closed);
+    }
+
+    // A storm of new connections that send nothing does not keep a good request that
+    // comes in the middle of it waiting: its answer's time is reported.
+    void aGoodRequestIsAnsweredThroughAStormOfConnections()
+    {
+        ServiceFixture svc;
+        constexpr int storm = 30000;
+        ConnectionStorm connections(svc->port(), storm, 4000);
+        TimedRequest good(svc->port(), rawPost("profile", R"({"user_id":101})"));
+        // In the middle of the storm.
+        connections.start(storm / 3, [&good, &connections] { good.start([&connections] { return connections.opened(); }); });
+        QTRY_VERIFY_WITH_TIMEOUT(good.done(), 40000);
+        QVERIFY2(good.answer().startsWith("HTTP/1.1 200 "), good.answer().left(200).constData());
+        QVERIFY(good.answer().endsWith("}"));
+        QTRY_VERIFY_WITH_TIMEOUT(connections.done(), 30000);
+        qInfo("a good request was answered in %lld ms, with %d of %d new connections opened by then (in %lld ms "
+              "in all)", good.ms(), good.sample(), storm, connections.ms());
+        QVERIFY(svc->openConnections() <= GuardedTcpServer::kMaxConnections);
+        stillAnswers(svc);
     }
 
     // However much its players' reports hold, a contest's leaderboard stays well within

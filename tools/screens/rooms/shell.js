@@ -69,7 +69,7 @@ var screens = [
           if (!tour.waitFor(function() { return tour.stackView.depth === 2 }, 3000))
               throw new Error("the about page was not pushed")
       } },
-    { name: "about-developer", url: Q + "AboutDeveloper.qml" },
+    { name: "about-developer", url: Q + "AboutDeveloper.qml", layouts: ["phone"] },
     // Feedback is a page of the Windows hub (dashboard-feedback) and a dialog of the
     // phone hub (home-feedback-dialog).
     { name: "instructions-phone", url: Q + "InstructionScreenMobile.qml", layouts: ["phone"] }
