@@ -2,7 +2,6 @@ import QtQuick
 import Quillmere.Contests
 import QtQuick.Controls
 import Quillmere.Core
-import Quillmere.Platform
 import Quillmere.Widgets
 
 // The phone contest game: the countdown, the question with the score line and the

@@ -2,7 +2,6 @@ import QtQuick
 import Quillmere.Contests
 import QtQuick.Controls
 import Quillmere.Core
-import Quillmere.Platform
 import Quillmere.Widgets
 
 // The phone contest subject choice: the student's subjects and the start of the

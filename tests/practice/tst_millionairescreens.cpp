@@ -16,6 +16,7 @@
 #include "Platform.h"
 #include "PracticeBank.h"
 #include "PracticeFakes.h"
+#include "QmlWarningGate.h"
 #include "TestFixtures.h"
 #include "box/Box.h"
 
@@ -151,6 +152,8 @@ class TestMillionaireScreens : public QObject
     }
 
 private slots:
+    void initTestCase() { QmlWarningGate::gateQtTest(); }
+
     void cleanupTestCase() { Box::closeAll(); }
 
     void phoneTapOnTheRightOptionReachesTheLadder()
@@ -524,5 +527,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMillionaireScreens)
+QUILLMERE_QML_TEST_MAIN(TestMillionaireScreens)
 #include "tst_millionairescreens.moc"

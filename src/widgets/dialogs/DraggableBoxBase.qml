@@ -1,5 +1,4 @@
 import QtQuick
-import Quillmere.Widgets
 
 // A white box (corner radius 10, grey shadow) that a pan anywhere on it drags around
 // the dialog's area, without limits. Its base place is ((W - 300) / 3, (H - 200) / 3);
