@@ -150,6 +150,7 @@ Page {
                     Repeater {
                         model: analysis.rows
                         delegate: Column {
+                            id: analysisRow
                             required property var modelData
                             required property int index
                             objectName: "analysisRow" + index
@@ -158,9 +159,9 @@ Page {
                             TableLine {
                                 width: parent.width
                                 cellPrefix: "analysis"
-                                subject: modelData.subject
-                                score: modelData.score
-                                time: modelData.time
+                                subject: analysisRow.modelData.subject
+                                score: analysisRow.modelData.score
+                                time: analysisRow.modelData.time
                             }
                         }
                     }

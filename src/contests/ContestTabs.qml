@@ -48,16 +48,17 @@ Item {
             Repeater {
                 model: tabs.titles
                 delegate: Item {
+                    id: tabItem
                     required property int index
                     required property string modelData
-                    objectName: "tab" + modelData
+                    objectName: "tab" + tabItem.modelData
                     width: strip.width / 3
                     height: strip.height
                     Text {
                         anchors.centerIn: parent
-                        text: modelData
+                        text: tabItem.modelData
                         textFormat: Text.PlainText
-                        color: swipe.currentIndex === index ? ContestPalette.brand : "white"
+                        color: swipe.currentIndex === tabItem.index ? ContestPalette.brand : "white"
                         font.family: AppTheme.fontFamily
                         font.pixelSize: 15
                         font.weight: Font.DemiBold
@@ -65,7 +66,7 @@ Item {
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: swipe.currentIndex = index
+                        onClicked: swipe.currentIndex = tabItem.index
                     }
                 }
             }
