@@ -23,11 +23,12 @@ Page {
     background: Rectangle { color: "white" }
 
     header: ToolBar {
+        id: analysisBar
         objectName: "analysisAppbar"
         implicitHeight: 56
         // the theme's standard app bar, over the white page
         readonly property color barColour: AppTheme.over(AppTheme.appBarBackgroundColor, "white")
-        background: Rectangle { objectName: "analysisAppbarBackground"; color: parent.barColour }
+        background: Rectangle { objectName: "analysisAppbarBackground"; color: analysisBar.barColour }
         RowLayout {
             anchors.fill: parent
             spacing: 4

@@ -86,7 +86,7 @@ Item {
         // A resized view (the window made larger or smaller) keeps the current page
         // in place at once; left alone it slides back from the offset of the old
         // width, showing part of the page beside it meanwhile.
-        function realign() { contentItem.positionViewAtIndex(currentIndex, ListView.Beginning) }
+        function realign() { (swipe.contentItem as ListView).positionViewAtIndex(swipe.currentIndex, ListView.Beginning) }
         onWidthChanged: Qt.callLater(realign)
 
         ContestTabList {
@@ -100,7 +100,6 @@ Item {
             onReloadRequested: tabs.hub.reload()
             card: Component {
                 UpcomingContestCard {
-                    row: parent ? parent.row : ({})
                     joinEnabled: !!tabs.hub && !tabs.hub.joining
                     onJoinRequested: tabs.joinRequested(row)
                 }
@@ -117,7 +116,6 @@ Item {
             onReloadRequested: tabs.hub.reload()
             card: Component {
                 LiveContestCard {
-                    row: parent ? parent.row : ({})
                     onPlayRequested: tabs.playRequested(row)
                     onScoreRequested: tabs.liveScoreRequested(row)
                 }
@@ -135,7 +133,6 @@ Item {
             onReloadRequested: tabs.hub.reload()
             card: Component {
                 EndedContestCard {
-                    row: parent ? parent.row : ({})
                     onScoreboardRequested: tabs.scoreboardRequested(row)
                     onWinnersRequested: tabs.winnersRequested(row)
                 }

@@ -24,11 +24,11 @@ Page {
     property int revision: 0
     readonly property var letters: ["A:", "B:", "C:", "D:"]
 
-    SequentialAnimation on blink {
+    SequentialAnimation {
         loops: Animation.Infinite
         running: true
-        NumberAnimation { from: 0; to: 1; duration: 1000 }
-        NumberAnimation { from: 1; to: 0; duration: 1000 }
+        NumberAnimation { target: page; property: "blink"; from: 0; to: 1; duration: 1000 }
+        NumberAnimation { target: page; property: "blink"; from: 1; to: 0; duration: 1000 }
     }
 
     function boxUser() { return ScoreBox.get("user_id") }
@@ -247,7 +247,7 @@ Page {
                                 var h = 0
                                 for (var i = 0; i < count; ++i)
                                     if (tiles.itemAt(i))
-                                        h = Math.max(h, tiles.itemAt(i).contentHeight)
+                                        h = Math.max(h, tiles.itemAt(i).implicitHeight)
                                 return h
                             }
                             Layout.topMargin: 30
@@ -283,7 +283,7 @@ Page {
                                             required property int index
                                             readonly property int place: answerRow.index * 2 + index
                                             readonly property bool hidden: (page.revision, page.game.placeHidden(place) && page.game.fiftyFiftyUsed)
-                                            readonly property real contentHeight: hidden ? 0 : page.game.isHtml
+                                            implicitHeight: hidden ? 0 : page.game.isHtml
                                                 ? Math.max(htmlLetter.implicitHeight, htmlOption.implicitHeight)
                                                 : optionText.implicitHeight
                                             objectName: "tile" + place

@@ -363,7 +363,8 @@ Page {
                                                               : "qrc:/assets/images/drawer_header_background.png"
                     fillMode: String(parent.picture) !== "" ? Image.PreserveAspectCrop : Image.Stretch
                     // A profile picture (which may be a large photo) is decoded at the size drawn.
-                    sourceSize: String(parent.picture) !== "" ? Qt.size(width, height) : Qt.size(-1, -1)
+                    sourceSize.width: String(parent.picture) !== "" ? width : -1
+                    sourceSize.height: String(parent.picture) !== "" ? height : -1
                 }
                 Column {
                     anchors.left: parent.left

@@ -4,7 +4,7 @@ import Quillmere.Widgets
 // The prize ladder of the phone Millionaire game in its dialog (GameDialogs.showDialogWiget).
 Item {
     id: ladderDialog
-    property Item route
+    property DialogRoute route
     property var ladderArgs
     width: route ? route.width : 0
     height: route ? route.height : 0

@@ -18,7 +18,7 @@ Item {
     property var blinkController
     property string subjectId
     property string scoreText
-    property Item route
+    property DialogRoute route
     property bool writeScore: true
 
     readonly property real w: width
