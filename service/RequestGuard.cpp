@@ -109,10 +109,22 @@ void RequestGuard::requestTaken()
     m_answering = true;
 }
 
+void RequestGuard::closeAfterAnswer()
+{
+    if (m_closeAfter || m_refused || !m_open)
+        return;
+    m_closeAfter = true;
+    stopReading();
+}
+
 void RequestGuard::replied()
 {
     m_answering = false;
     m_heard.restart();
+    if (m_closeAfter && m_open && !m_refused) {
+        closeOnceWritten();
+        return;
+    }
     // Bytes of a next request may have come meanwhile; their time-outs run already.
     if (m_open && !m_refused && m_counted == 0)
         m_stall->start();
@@ -165,8 +177,9 @@ void RequestGuard::stalled()
 
 void RequestGuard::readable()
 {
-    if (m_refused) {
-        // What a refused connection still sends is read a little at a time and dropped.
+    if (m_refused || m_closeAfter) {
+        // What a refused or closing connection still sends is read a little at a time
+        // and dropped.
         m_socket->skip(m_socket->bytesAvailable());
         return;
     }
@@ -239,6 +252,12 @@ void RequestGuard::refuse(int status, const char *reason, const char *message)
     m_deadline->stop();
     m_headers.clear();
     m_socket->write(closingAnswer(status, reason, message));
+    stopReading();
+    closeOnceWritten();
+}
+
+void RequestGuard::stopReading()
+{
     // The parser reads nothing more of this connection. What it took of the request so
     // far it keeps until the connection goes, so that stays counted until then; what
     // its read transaction holds is let go now. What came and what still comes is read
@@ -249,6 +268,10 @@ void RequestGuard::refuse(int status, const char *reason, const char *message)
     connect(m_socket, &QIODevice::readyRead, this, &RequestGuard::readable);
     m_socket->setReadBufferSize(kLingerReadBytes);
     m_socket->skip(m_socket->bytesAvailable());
+}
+
+void RequestGuard::closeOnceWritten()
+{
     // Once the answer is out, the sending side is shut: a client still sending reads the
     // answer before the connection closes (a close with unread data would reset it and
     // lose the answer). A client that does not close goes after kLingerMs.

@@ -76,8 +76,11 @@ public:
     // The request on this connection was handed over: counting starts afresh, and no
     // time-out runs until replied().
     void requestTaken();
+    // The request handed over asked for the connection to be closed after its answer:
+    // nothing more is read of it (a request sent after it is dropped unread).
+    void closeAfterAnswer();
     // The answer to the request handed over is written: the connection waits for its
-    // next request.
+    // next request, or is closed once the answer is out if its request asked for that.
     void replied();
 
     // Still open (not closed by either side).
@@ -100,6 +103,8 @@ private:
     void reset();
     void closed();
     void headersEnded();
+    void stopReading();
+    void closeOnceWritten();
 
     QTcpSocket *m_socket;
     Pending *m_pending;
@@ -109,6 +114,7 @@ private:
     bool m_open = true;
     bool m_answering = false;
     bool m_refused = false;
+    bool m_closeAfter = false;
     bool m_shut = false;
     bool m_inBody = false;
     QByteArray m_headers;   // the header section so far (at most kMaxHeaderBytes + a read)
