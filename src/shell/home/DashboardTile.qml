@@ -40,27 +40,29 @@ Item {
             // A line may end in an icon of assets/icons (icon: "trending_up"), of the
             // line's text size unless it names its own (iconSize).
             delegate: Row {
+                id: tileLine
+                required property var modelData
                 Layout.fillWidth: true
                 spacing: 6
                 Text {
                     id: lineText
                     width: Math.min(implicitWidth, parent.width - (lineIcon.visible ? lineIcon.width + 6 : 0))
-                    text: modelData.text
+                    text: tileLine.modelData.text
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     color: tile.textColor
-                    font.pixelSize: modelData.size
-                    font.weight: modelData.weight !== undefined ? modelData.weight : Font.Normal
-                    font.family: modelData.poppins ? "Poppins" : "Inter"
+                    font.pixelSize: tileLine.modelData.size
+                    font.weight: tileLine.modelData.weight !== undefined ? tileLine.modelData.weight : Font.Normal
+                    font.family: tileLine.modelData.poppins ? "Poppins" : "Inter"
                 }
                 AppIcon {
                     id: lineIcon
                     objectName: "tileIcon"
-                    readonly property int side: modelData.iconSize !== undefined ? modelData.iconSize : modelData.size
-                    visible: !!modelData.icon
+                    readonly property int side: tileLine.modelData.iconSize !== undefined ? tileLine.modelData.iconSize : tileLine.modelData.size
+                    visible: !!tileLine.modelData.icon
                     anchors.verticalCenter: lineText.verticalCenter
                     width: side; height: side; size: side
-                    name: modelData.icon || ""
+                    name: tileLine.modelData.icon || ""
                     color: tile.textColor
                 }
             }

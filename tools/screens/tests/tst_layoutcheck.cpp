@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "LayoutCheck.h"
-#include "support/QmlWarningGate.h"
+#include "QmlWarningGate.h"
 
 class TestLayoutCheck : public QObject
 {
