@@ -102,8 +102,9 @@ QString qmlLocation(QQuickItem *item)
 }
 
 // The location of an item, and where a file other than its own used it (a widget's
-// inner text answers the widget's file and the screen's line that made the widget).
-QString qmlPlace(QQuickItem *item)
+// inner text answers the widget's file and the screen's line that made the widget,
+// and `outerName` that widget's objectName). The tour's own window is no place.
+QString qmlPlace(QQuickItem *item, QString *outerName)
 {
     const QString own = qmlLocation(item);
     const QString file = own.section(u':', 0, 0);
@@ -111,8 +112,12 @@ QString qmlPlace(QQuickItem *item)
         return own;
     for (QQuickItem *a = item->parentItem(); a; a = a->parentItem()) {
         const QString there = qmlLocation(a);
-        if (!there.isEmpty() && there.section(u':', 0, 0) != file && !there.contains(u'('))
-            return own + QStringLiteral(" in ") + there;
+        if (there.isEmpty() || there.contains(u'(') || there.section(u':', 0, 0) == file)
+            continue;
+        if (there.startsWith(QLatin1String("Tour.qml:")))
+            break;
+        *outerName = a->objectName();
+        return own + QStringLiteral(" in ") + there;
     }
     return own;
 }
@@ -122,7 +127,7 @@ Finding finding(const QString &kind, QQuickItem *text, const QString &detail)
     Finding f;
     f.kind = kind;
     f.name = text->objectName();
-    f.location = qmlPlace(text);
+    f.location = qmlPlace(text, &f.outerName);
     f.item = !f.name.isEmpty() ? f.name
                                : typeName(text) + (f.location.isEmpty() ? QString() : u' ' + f.location);
     f.text = shortened(plainText(text));
@@ -314,7 +319,7 @@ QList<Finding> run(QQuickWindow *window)
                 continue;
             Finding f = finding(QStringLiteral("overlap"), seen[i].item, QString());
             const Finding other = finding(QString(), seen[j].item, QString());
-            f.otherName = other.name;
+            f.otherName = other.name.isEmpty() ? other.outerName : other.name;
             f.otherLocation = other.location;
             f.otherItem = other.item;
             f.detail = QStringLiteral("drawn over %1 \"%2\"").arg(other.item, other.text);
@@ -345,7 +350,8 @@ QString excuseFor(const Finding &finding, const QVariantList &excuses)
         if (reason.isEmpty() || e.value(QStringLiteral("kind")).toString() != finding.kind)
             continue;
         const QString item = e.value(QStringLiteral("item")).toString();
-        if (names(item, finding.name, finding.location) || names(item, finding.otherName, finding.otherLocation))
+        if (names(item, finding.name, finding.location) || names(item, finding.outerName, QString())
+            || names(item, finding.otherName, finding.otherLocation))
             return reason;
     }
     return {};

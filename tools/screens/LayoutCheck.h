@@ -28,7 +28,9 @@ struct Finding
     QString kind;      // "broken word", "cut text", "outside", "overlap"
     QString item;      // objectName, or the type and the QML file and line that made it
     QString name;      // the objectName alone (empty when it has none)
-    QString location;  // "File.qml:line", empty when unknown
+    QString location;  // "File.qml:line", empty when unknown, and " in File.qml:line"
+                       // where another file made the widget that holds it
+    QString outerName; // that widget's objectName
     QString text;      // the text, shortened
     QString detail;    // what is wrong, in a few words
     QString otherName; // overlap: the other text's objectName and location
@@ -38,8 +40,9 @@ struct Finding
 
 QList<Finding> run(QQuickWindow *window);
 
-// An excuse of a tour entry ({ kind, item, reason }): item is an objectName or a
-// "File.qml:line"; for an overlap either text may be named. Answers the reason of the
+// An excuse of a tour entry ({ kind, item, reason }): item is an objectName (of the
+// text, or of the widget that holds it) or a "File.qml:line"; for an overlap either
+// text may be named. Answers the reason of the
 // first excuse that matches, empty when none does.
 QString excuseFor(const Finding &finding, const QVariantList &excuses);
 

@@ -276,7 +276,7 @@ void TourDriver::signIn()
     box->put(QStringLiteral("username"), QStringLiteral("DEMO"));
     box->put(QStringLiteral("email"), QStringLiteral("demo@quillmere.test"));
     box->put(QStringLiteral("mobile_number"), QStringLiteral("08000000001"));
-    box->put(QStringLiteral("fullname"), QStringLiteral("Ada Obi"));
+    box->put(QStringLiteral("fullname"), QStringLiteral("Ada Walker"));
     box->put(QStringLiteral("deviceToken"), QStringLiteral("tour-device-token"));
     // The rows stay in the database when the student signs out: written once a run.
     if (m_subjectsWritten)

@@ -59,7 +59,9 @@ var screens = [
       ready: function(item, tour) { tour.click(tour.find(item, "nav_About")) } },
     { name: "desktop-home", url: Q + "DesktopHome.qml", layouts: ["windows"], settle: 1200 },
     // Notifications: the list (with the long heading first) and one of them.
-    { name: "notifications", url: Q + "NotificationsScreen.qml", settle: 1000 },
+    { name: "notifications", url: Q + "NotificationsScreen.qml", settle: 1000,
+      excuse: [{ kind: "cut text", item: "heading", reason: "a card's heading takes one line, cut with an ellipsis" },
+               { kind: "cut text", item: "contents", reason: "a card's text takes at most two lines, cut with an ellipsis" }] },
     { name: "notification-detail", url: Q + "NotificationDetailsScreen.qml",
       properties: { title: longHeading, message: longMessage } },
     // About, instructions, feedback. On Windows the about and instruction pages are

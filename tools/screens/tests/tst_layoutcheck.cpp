@@ -87,7 +87,7 @@ void TestLayoutCheck::findsWhatIsDrawnWrong_data()
         << QStringList();
     // A list's rows past its view are there to scroll to; a row at its edge is not cut.
     QTest::newRow("list at its edge")
-        << page("ListView { width: 200; height: 95; clip: true; model: 30\n"
+        << page("ListView { width: 200; height: 88; clip: true; model: 30\n"
                 "  delegate: Text { required property int index; height: 20; text: \"Row \" + index } }")
         << QStringList();
     QTest::newRow("dialog over the page")
@@ -127,6 +127,7 @@ void TestLayoutCheck::excuseNamesKindAndItem()
     f.name = QStringLiteral("first");
     f.location = QStringLiteral("Page.qml:12");
     f.otherLocation = QStringLiteral("Page.qml:20 (inside Button)");
+    f.outerName = QStringLiteral("card");
     const auto excuse = [](const char *kind, const char *item, const char *reason) {
         return QVariantMap{{QStringLiteral("kind"), QString::fromLatin1(kind)},
                            {QStringLiteral("item"), QString::fromLatin1(item)},
@@ -137,6 +138,7 @@ void TestLayoutCheck::excuseNamesKindAndItem()
     QCOMPARE(LayoutCheck::excuseFor(f, {excuse("overlap", "Page.qml:12", "by line")}), QStringLiteral("by line"));
     QCOMPARE(LayoutCheck::excuseFor(f, {excuse("overlap", "Page.qml:20", "the other one")}),
              QStringLiteral("the other one"));
+    QCOMPARE(LayoutCheck::excuseFor(f, {excuse("overlap", "card", "its widget")}), QStringLiteral("its widget"));
     // Another kind, another item, or no reason excuses nothing.
     QVERIFY(LayoutCheck::excuseFor(f, {excuse("cut text", "first", "other kind")}).isEmpty());
     QVERIFY(LayoutCheck::excuseFor(f, {excuse("overlap", "second", "other item")}).isEmpty());
