@@ -13,6 +13,23 @@ function(quillmere_qml_bytecode_only target)
   set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
 endfunction()
 
+# The QML modules a module's types build on, for its qmldir's "depends" lines: QtQuick
+# and the module of every room among <libs>. Without them the QML tools cannot see
+# the base types a room's C++ types derive from (a game object's own properties read
+# as unknown), and a misspelt property looks like the correct ones around it.
+function(quillmere_qml_dependencies out)
+  set(_deps QtQuick)
+  foreach(lib IN LISTS ARGN)
+    if(TARGET ${lib})
+      get_target_property(_uri ${lib} QUILLMERE_QML_URI)
+      if(_uri)
+        list(APPEND _deps ${_uri})
+      endif()
+    endif()
+  endforeach()
+  set(${out} ${_deps} PARENT_SCOPE)
+endfunction()
+
 function(quillmere_add_room target)
   cmake_parse_arguments(R "" "URI" "LIBS" ${ARGN})
   file(GLOB_RECURSE _cpp CONFIGURE_DEPENDS
@@ -43,14 +60,17 @@ function(quillmere_add_room target)
   # A room's calls of its own functions bind inside the library, not through a lookup
   # at load time (as Qt's own libraries do; code that links a room is built -fPIC).
   target_link_options(${target} PRIVATE "LINKER:-Bsymbolic-functions")
+  quillmere_qml_dependencies(_deps ${R_LIBS})
   qt_add_qml_module(${target}
     URI ${R_URI}
     VERSION 1.0
     RESOURCE_PREFIX /qt/qml
     OUTPUT_DIRECTORY ${QUILLMERE_QML_DIR}/${_uri_path}
+    DEPENDENCIES ${_deps}
     SOURCES ${_cpp}
     QML_FILES ${_qml}
   )
+  set_target_properties(${target} PROPERTIES QUILLMERE_QML_URI ${R_URI})
   quillmere_qml_bytecode_only(${target})
   # Sources compiled a few at a time, the QML byte code as one (cmake/Compile.cmake).
   quillmere_room_compile(${target})

@@ -3,8 +3,14 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_WIN
+#include <winsock2.h>
+#define SOCKET_OF(descriptor) SOCKET(descriptor)
+#else
+#include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <unistd.h>
+#define SOCKET_OF(descriptor) int(descriptor)
 #endif
 
 namespace {
@@ -29,6 +35,38 @@ QByteArray closingAnswer(int status, const char *reason, const char *message)
     return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason
         + "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size())
         + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+// Closes a connection that was accepted and never opened.
+void closeDescriptor(qintptr descriptor)
+{
+#ifdef Q_OS_WIN
+    ::closesocket(SOCKET_OF(descriptor));
+#else
+    ::close(int(descriptor));
+#endif
+}
+
+// Closes a connection that was accepted and never opened with a reset: nothing is owed
+// on it, and a reset costs the system the least (no closing handshake, nothing kept
+// afterwards).
+void resetDescriptor(qintptr descriptor)
+{
+    const linger reset{1, 0};
+    ::setsockopt(SOCKET_OF(descriptor), SOL_SOCKET, SO_LINGER, reinterpret_cast<const char *>(&reset), sizeof reset);
+    closeDescriptor(descriptor);
+}
+
+// Whether a connection not opened yet has bytes waiting to be read.
+bool hasSpoken(qintptr descriptor)
+{
+#ifdef Q_OS_WIN
+    u_long waiting = 0;
+    return ::ioctlsocket(SOCKET_OF(descriptor), FIONREAD, &waiting) == 0 && waiting > 0;
+#else
+    int waiting = 0;
+    return ::ioctl(int(descriptor), FIONREAD, &waiting) == 0 && waiting > 0;
+#endif
 }
 } // namespace
 
@@ -71,10 +109,22 @@ void RequestGuard::requestTaken()
     m_answering = true;
 }
 
+void RequestGuard::closeAfterAnswer()
+{
+    if (m_closeAfter || m_refused || !m_open)
+        return;
+    m_closeAfter = true;
+    stopReading();
+}
+
 void RequestGuard::replied()
 {
     m_answering = false;
     m_heard.restart();
+    if (m_closeAfter && m_open && !m_refused) {
+        closeOnceWritten();
+        return;
+    }
     // Bytes of a next request may have come meanwhile; their time-outs run already.
     if (m_open && !m_refused && m_counted == 0)
         m_stall->start();
@@ -102,6 +152,9 @@ void RequestGuard::closed()
 void RequestGuard::drop()
 {
     closed();
+    // Nothing more is read of it, by the parser either (which may have asked for one
+    // more read of what a pipelining client sent).
+    disconnect(m_socket, &QIODevice::readyRead, nullptr, nullptr);
     m_socket->abort();
     // The parser lets go of a connection it gave up on only with its owner.
     m_socket->deleteLater();
@@ -124,8 +177,9 @@ void RequestGuard::stalled()
 
 void RequestGuard::readable()
 {
-    if (m_refused) {
-        // What a refused connection still sends is read a little at a time and dropped.
+    if (m_refused || m_closeAfter) {
+        // What a refused or closing connection still sends is read a little at a time
+        // and dropped.
         m_socket->skip(m_socket->bytesAvailable());
         return;
     }
@@ -198,6 +252,12 @@ void RequestGuard::refuse(int status, const char *reason, const char *message)
     m_deadline->stop();
     m_headers.clear();
     m_socket->write(closingAnswer(status, reason, message));
+    stopReading();
+    closeOnceWritten();
+}
+
+void RequestGuard::stopReading()
+{
     // The parser reads nothing more of this connection. What it took of the request so
     // far it keeps until the connection goes, so that stays counted until then; what
     // its read transaction holds is let go now. What came and what still comes is read
@@ -208,6 +268,10 @@ void RequestGuard::refuse(int status, const char *reason, const char *message)
     connect(m_socket, &QIODevice::readyRead, this, &RequestGuard::readable);
     m_socket->setReadBufferSize(kLingerReadBytes);
     m_socket->skip(m_socket->bytesAvailable());
+}
+
+void RequestGuard::closeOnceWritten()
+{
     // Once the answer is out, the sending side is shut: a client still sending reads the
     // answer before the connection closes (a close with unread data would reset it and
     // lose the answer). A client that does not close goes after kLingerMs.
@@ -245,7 +309,7 @@ bool GuardedTcpServer::makeRoom()
         if (!guard->canBeDropped())
             continue;
         if (!quietest || (guard->isRefused() && !quietest->isRefused())
-            || (guard->isRefused() == quietest->isRefused() && guard->quietMs() > quietest->quietMs()))
+            || (guard->isRefused() == quietest->isRefused() && guard->heardAt() < quietest->heardAt()))
             quietest = guard;
     }
     if (!quietest)
@@ -255,10 +319,56 @@ bool GuardedTcpServer::makeRoom()
     return true;
 }
 
+GuardedTcpServer::GuardedTcpServer(QObject *parent) : QTcpServer(parent)
+{
+    setListenBacklogSize(kListenBacklog);
+}
+
+GuardedTcpServer::~GuardedTcpServer()
+{
+    for (const qintptr descriptor : m_spoken)
+        closeDescriptor(descriptor);
+    for (const qintptr descriptor : m_quiet)
+        closeDescriptor(descriptor);
+}
+
 void GuardedTcpServer::incomingConnection(qintptr descriptor)
+{
+    (hasSpoken(descriptor) ? m_spoken : m_quiet).push_back(descriptor);
+    if (int(m_quiet.size()) > kMaxQueuedQuiet) {
+        const qintptr longest = m_quiet.front();
+        m_quiet.pop_front();
+        if (hasSpoken(longest))
+            m_spoken.push_back(longest);
+        else
+            resetDescriptor(longest);
+    }
+    if (!m_turnAwaited) {
+        m_turnAwaited = true;
+        QMetaObject::invokeMethod(this, &GuardedTcpServer::nextTurn, Qt::QueuedConnection);
+    }
+}
+
+void GuardedTcpServer::nextTurn()
+{
+    m_turnAwaited = false;
+    for (int opened = 0; opened < kOpenedPerTurn && !(m_spoken.empty() && m_quiet.empty()); ++opened) {
+        std::deque<qintptr> &queue = m_spoken.empty() ? m_quiet : m_spoken;
+        const qintptr descriptor = queue.front();
+        queue.pop_front();
+        open(descriptor);
+    }
+    if (!(m_spoken.empty() && m_quiet.empty())) {
+        m_turnAwaited = true;
+        QMetaObject::invokeMethod(this, &GuardedTcpServer::nextTurn, Qt::QueuedConnection);
+    }
+}
+
+void GuardedTcpServer::open(qintptr descriptor)
 {
     auto *socket = new QTcpSocket(this);
     if (!socket->setSocketDescriptor(descriptor)) {
+        closeDescriptor(descriptor);
         delete socket;
         return;
     }

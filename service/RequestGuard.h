@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTcpServer>
 
+#include <deque>
 #include <vector>
 
 class QTcpSocket;
@@ -75,8 +76,11 @@ public:
     // The request on this connection was handed over: counting starts afresh, and no
     // time-out runs until replied().
     void requestTaken();
+    // The request handed over asked for the connection to be closed after its answer:
+    // nothing more is read of it (a request sent after it is dropped unread).
+    void closeAfterAnswer();
     // The answer to the request handed over is written: the connection waits for its
-    // next request.
+    // next request, or is closed once the answer is out if its request asked for that.
     void replied();
 
     // Still open (not closed by either side).
@@ -84,8 +88,10 @@ public:
     // Refused or waiting for a request: closing it loses no answer the service owes.
     bool canBeDropped() const { return m_open && (m_refused || !m_answering); }
     bool isRefused() const { return m_refused; }
-    // Milliseconds since the connection last sent a byte (or was opened, or answered).
-    qint64 quietMs() const { return m_heard.elapsed(); }
+    // When the connection last sent a byte (or was opened, or answered), on the
+    // monotonic clock of QElapsedTimer: the smaller, the quieter. Read without asking
+    // the clock.
+    qint64 heardAt() const { return m_heard.msecsSinceReference(); }
     // Closes the connection at once.
     void drop();
 
@@ -97,6 +103,8 @@ private:
     void reset();
     void closed();
     void headersEnded();
+    void stopReading();
+    void closeOnceWritten();
 
     QTcpSocket *m_socket;
     Pending *m_pending;
@@ -106,6 +114,7 @@ private:
     bool m_open = true;
     bool m_answering = false;
     bool m_refused = false;
+    bool m_closeAfter = false;
     bool m_shut = false;
     bool m_inBody = false;
     QByteArray m_headers;   // the header section so far (at most kMaxHeaderBytes + a read)
@@ -117,14 +126,25 @@ private:
 // with at most kMaxConnections open at once: a connection past it takes the place of
 // the one that has been quiet longest among those the service owes no answer (a
 // refused one first), and is itself refused with 503 when there is none.
+//
+// A storm of new connections must not keep a request waiting. Connections are
+// accepted as they come and queued, unopened; a turn of the event loop opens at most
+// kOpenedPerTurn of them, those that have sent something first, so that a connection
+// opened is read before kMaxConnections newer ones could push it out. Of the queued
+// ones that have sent nothing, at most kMaxQueuedQuiet wait: past it, the one queued
+// longest is reset unless it has spoken meanwhile.
 class GuardedTcpServer : public QTcpServer
 {
     Q_OBJECT
 
 public:
     static constexpr int kMaxConnections = 1000;
+    static constexpr int kOpenedPerTurn = 128;
+    static constexpr int kMaxQueuedQuiet = 1024;
+    static constexpr int kListenBacklog = 4096;
 
-    using QTcpServer::QTcpServer;
+    explicit GuardedTcpServer(QObject *parent = nullptr);
+    ~GuardedTcpServer() override;
     // Bytes held by the unfinished requests of all connections.
     qint64 pendingBytes() const { return m_pending.bytes; }
     qint64 mostPendingBytes() const { return m_pending.most; }
@@ -141,9 +161,17 @@ protected:
 
 private:
     bool makeRoom();
+    // Opens a queued connection and hands it over, followed: not when there is no room
+    // for it (then it is answered 503 and closed).
+    void open(qintptr descriptor);
+    void nextTurn();
 
     RequestGuard::Pending m_pending;
     RequestGuard::Timing m_timing;
     int m_maxConnections = kMaxConnections;
     std::vector<QPointer<RequestGuard>> m_guards;
+    // Accepted, not opened yet: those that had sent something, and the others.
+    std::deque<qintptr> m_spoken;
+    std::deque<qintptr> m_quiet;
+    bool m_turnAwaited = false;
 };

@@ -265,7 +265,7 @@ def adverts():
 
 def service_pictures():
     """The local service's demo data: its two adverts, each with its own message, and
-    the demo students' profile pictures (initials on a colour)."""
+    the demo students' profile pictures (shapes on a colour, no text)."""
     W = "#FFFFFF"
     # The carousel fills a box between about 1:1 and 3:2 (it scales to cover) and lays
     # its caption over the lowest eighth: the message stands in the middle, inside
@@ -301,12 +301,19 @@ def service_pictures():
                 + f"<rect x='330' y='440' width='240' height='54' rx='27' fill='{GOLD}'/>"
                 + f"<text x='450' y='475' {FONT} font-size='23' font-weight='700' text-anchor='middle' fill='{DARK}'>{button}</text>")
         render(name, 900, 600, body, root=SERVICE, quality=80)
-    for name, initials, colour in [("demo_101.png", "AO", BRAND), ("demo_102.png", "BA", "#1F4E9E")]:
-        render(name, 240, 240, f"<rect width='240' height='240' fill='{colour}'/>"
-               f"<circle cx='200' cy='36' r='90' fill='#FFFFFF' opacity='0.08'/>"
-               f"<text x='120' y='148' {FONT} font-size='92' font-weight='700' text-anchor='middle' fill='#FFFFFF'>{initials}</text>",
+    # The profile pictures lie behind the student's name and e-mail in the phone drawer's
+    # header (cropped to a wide strip, the texts at its lower left): they carry no text,
+    # only soft shapes in the upper half over a ground that darkens towards the bottom.
+    for name, colour, shade, accent in [("demo_101.png", BRAND, DARK, GOLD), ("demo_102.png", "#1F4E9E", "#12306A", "#7FB2FF")]:
+        render(name, 240, 240,
+               f"<defs><linearGradient id='shade' x1='0' y1='0' x2='0' y2='1'>"
+               f"<stop offset='0' stop-color='{colour}'/><stop offset='1' stop-color='{shade}'/></linearGradient></defs>"
+               f"<rect width='240' height='240' fill='url(#shade)'/>"
+               f"<circle cx='196' cy='40' r='92' fill='#FFFFFF' opacity='0.08'/>"
+               f"<circle cx='44' cy='20' r='54' fill='#FFFFFF' opacity='0.05'/>"
+               f"<circle cx='168' cy='72' r='26' fill='{accent}' opacity='0.35'/>"
+               f"<path d='M0 150 C60 120 120 170 240 126 V240 H0 Z' fill='#000000' opacity='0.12'/>",
                root=SERVICE)
-
 
 if __name__ == "__main__":
     backgrounds()

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Quillmere.Core
 import Quillmere.Widgets
 
 // One picker of the account forms: a drop-down list in an outlined frame (corners of

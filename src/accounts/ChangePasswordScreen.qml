@@ -30,7 +30,7 @@ Page {
     ChangePasswordState {
         id: changeState
         window: page.Window.window
-        onTop: page.StackView.view ? page.StackView.status === StackView.Active : true
+        topOfStack: page.StackView.view ? page.StackView.status === StackView.Active : true
     }
 
     AccountWindowState {

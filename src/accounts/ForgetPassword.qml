@@ -29,7 +29,7 @@ Page {
     ForgetPasswordState {
         id: resetState
         window: page.Window.window
-        onTop: page.StackView.view ? page.StackView.status === StackView.Active : true
+        topOfStack: page.StackView.view ? page.StackView.status === StackView.Active : true
     }
 
     AccountWindowState {

@@ -27,7 +27,7 @@ Page {
     RegisterState {
         id: registerState
         // Only the screen shown moves on when its reply arrives.
-        onTop: page.StackView.view ? page.StackView.status === StackView.Active : true
+        topOfStack: page.StackView.view ? page.StackView.status === StackView.Active : true
     }
 
     // A place list that failed while the service could not be reached is fetched
@@ -100,8 +100,9 @@ Page {
                 objectName: "registerPanel"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: page.panelWidth
-                height: (page.online === true ? formColumn.implicitHeight
-                         : page.online === false ? offline.implicitHeight : loadingText.implicitHeight) + 48
+                // The height of the form in every state, so that the page keeps its
+                // shape while the connection comes and goes.
+                height: formColumn.implicitHeight + 48
                 source: "qrc:/assets/images/login_bg_white.png"
                 fillMode: Image.Stretch
 
@@ -127,7 +128,7 @@ Page {
                 }
 
                 // The offline notice, white on the panel, its back arrow in the panel's
-                // top left corner.
+                // top left corner and the notice in its middle.
                 NoInternet3 {
                     id: offline
                     objectName: "registerOffline"

@@ -180,9 +180,11 @@ Page {
 
             Item { width: 1; height: 30 }
 
+            // As wide as the table shows above it, under its columns.
             Item {
                 objectName: "totalLine"
-                width: parent.width
+                width: Math.min(parent.width, page.tableWidth)
+                anchors.horizontalCenter: parent.horizontalCenter
                 height: 32
                 Text {
                     anchors.left: parent.left

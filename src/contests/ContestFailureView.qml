@@ -3,15 +3,15 @@ import QtQuick.Layouts
 import Quillmere.Widgets
 
 // A list that could not be loaded: the error picture, what went wrong in plain words
-// and "Try again". On a dark or brand-coloured ground (`onDark`) the button is drawn
+// and "Try again". On a dark or brand-coloured ground (`darkGround`) the button is drawn
 // white, so that it stands out from the ground it lies on.
 //   ContestFailureView { text: "The scoreboard could not be loaded. " + state.error
 //                        onRetry: state.refresh() }
 ColumnLayout {
     id: failure
     property string text
-    property color textColor: onDark ? "white" : "#212121"
-    property bool onDark: true
+    property color textColor: darkGround ? "white" : "#212121"
+    property bool darkGround: true
     property int textSize: 16
     // objectNames of the text and the button, for the tests
     property string textName: "failureText"
@@ -42,7 +42,7 @@ ColumnLayout {
     ContestButton {
         objectName: failure.buttonName
         Layout.alignment: Qt.AlignHCenter
-        light: failure.onDark
+        light: failure.darkGround
         text: "Try again"
         onClicked: failure.retry()
     }

@@ -2,7 +2,6 @@ import QtQuick
 import Quillmere.Contests
 import QtQuick.Controls
 import Quillmere.Core
-import Quillmere.Platform
 import Quillmere.Widgets
 
 // The phone contest game: the countdown, the question with the score line and the
@@ -13,7 +12,6 @@ Page {
     objectName: "ContestQuestionScreen"
 
     property string contestId
-    property int toast: 0
     property var questionList1: []
     property var questionList2: []
     property var questionList3: []
@@ -65,14 +63,11 @@ Page {
         function onNoQuestionRequested(text) { dialogs.showNoQuestion(text) }
         function onExitConfirmRequested(text) { dialogs.showExitQuestion(text) }
         function onPlaceholderFailed(message) { dialogs.placeholderFailed(message) }
-        function onContestSaved(message) { page.toast = Utility.toastMessage(page, "", message) }
+        function onContestSaved(message) { Utility.toastMessage(page, "", message) }
         function onFinalFailed(message) { dialogs.finalFailed(message) }
         function onExitFailed(message) { dialogs.exitFailed(message) }
-        function onLeaveRequested(hub) {
-            if (page.toast > 0)
-                Utility.closeToast(page.toast)
-            GameDialogs.leaveTo(hub)
-        }
+        // The message stays open over the hub until its "Ok".
+        function onLeaveRequested(hub) { GameDialogs.leaveTo(hub) }
     }
 
     focus: true
@@ -222,7 +217,7 @@ Page {
                                 objectName: "optionLabel"
                                 font.family: "Inter"
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: (option.place.label || "") + " "
+                                text: (option.place.label || "") + "  "
                                 textFormat: Text.PlainText
                                 color: "white"
                                 font.pixelSize: 16

@@ -12,7 +12,7 @@ Item {
     property ContestStartState backend
     // The phone screen lies on the dark brand picture, the Windows one on a white card:
     // the filled primary action (Retry) is white on the dark picture, brand on white.
-    property bool onDark: !Platform.isWindows
+    property bool darkGround: !Platform.isWindows
     signal backRequested()
     implicitWidth: 320
     implicitHeight: area.backend && area.backend.errorText.length > 0 ? errorColumn.implicitHeight : 56
@@ -30,7 +30,7 @@ Item {
             color: start.down ? "#0B4441" : "#0F5A56"
             radius: 28
             border.color: "white"
-            border.width: area.onDark ? 2 : 0
+            border.width: area.darkGround ? 2 : 0
         }
         contentItem: Text {
             text: " Start Playing Contest Now "
@@ -89,11 +89,11 @@ Item {
                 font.family: AppTheme.fontFamily
                 width: 130; height: 44
                 background: Rectangle {
-                    color: back.down ? (area.onDark ? "#33FFFFFF" : "#E0E0E0") : "transparent"
-                    radius: 22; border.color: area.onDark ? "white" : "#0F5A56"; border.width: 2
+                    color: back.down ? (area.darkGround ? "#33FFFFFF" : "#E0E0E0") : "transparent"
+                    radius: 22; border.color: area.darkGround ? "white" : "#0F5A56"; border.width: 2
                 }
                 contentItem: Text {
-                    text: "Back"; textFormat: Text.PlainText; color: area.onDark ? "white" : "#0F5A56"; font.pixelSize: 16
+                    text: "Back"; textFormat: Text.PlainText; color: area.darkGround ? "white" : "#0F5A56"; font.pixelSize: 16
                     horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
                 }
                 onClicked: area.backRequested()
@@ -104,11 +104,11 @@ Item {
                 font.family: AppTheme.fontFamily
                 width: 130; height: 44
                 background: Rectangle {
-                    color: area.onDark ? (retry.down ? "#E0E0E0" : "white") : (retry.down ? "#0B4441" : "#0F5A56")
+                    color: area.darkGround ? (retry.down ? "#E0E0E0" : "white") : (retry.down ? "#0B4441" : "#0F5A56")
                     radius: 22
                 }
                 contentItem: Text {
-                    text: "Retry"; textFormat: Text.PlainText; color: area.onDark ? "#0F5A56" : "white"; font.pixelSize: 16
+                    text: "Retry"; textFormat: Text.PlainText; color: area.darkGround ? "#0F5A56" : "white"; font.pixelSize: 16
                     font.weight: Font.DemiBold
                     horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
                 }

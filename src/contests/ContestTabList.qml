@@ -17,7 +17,7 @@ Item {
     property real cardHeight: 160
     property color textColor: "white"
     // Drawn on the hub's brand-coloured picture (phone) rather than a white panel.
-    property bool onDark: true
+    property bool darkGround: true
     property Component card
     signal reloadRequested()
 
@@ -63,7 +63,7 @@ Item {
         text: "The contests could not be loaded. " + (tab.list ? tab.list.error : "")
         textColor: tab.textColor
         textSize: AppTheme.subtitleSize
-        onDark: tab.onDark
+        darkGround: tab.darkGround
         onRetry: tab.reloadRequested()
     }
 
@@ -78,8 +78,8 @@ Item {
         height: staleRow.implicitHeight + 16
         radius: 12
         // A dark band on the brand-coloured picture, a light one on the white panel.
-        color: tab.onDark ? Qt.rgba(0, 0, 0, 0.45) : "#FFF4E5"
-        border.color: tab.onDark ? Qt.rgba(1, 1, 1, 0.35) : "#F0C58A"
+        color: tab.darkGround ? Qt.rgba(0, 0, 0, 0.45) : "#FFF4E5"
+        border.color: tab.darkGround ? Qt.rgba(1, 1, 1, 0.35) : "#F0C58A"
         RowLayout {
             id: staleRow
             anchors.fill: parent
@@ -91,13 +91,13 @@ Item {
                 text: "These contests could not be updated. " + (tab.list ? tab.list.error : "")
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                color: tab.onDark ? "white" : "#212121"
+                color: tab.darkGround ? "white" : "#212121"
                 font.family: AppTheme.fontFamily
                 font.pixelSize: AppTheme.bodySize
             }
             ContestButton {
                 objectName: "staleReload"
-                light: tab.onDark
+                light: tab.darkGround
                 text: "Try again"
                 onClicked: tab.reloadRequested()
             }

@@ -95,7 +95,7 @@ Item {
             placeholderHeight: tabs.screenHeight * 0.3
             cardHeight: tabs.screenHeight * 0.25
             textColor: tabs.textColor
-            onDark: !tabs.windowsLayout
+            darkGround: !tabs.windowsLayout
             onReloadRequested: tabs.hub.reload()
             card: Component {
                 UpcomingContestCard {
@@ -112,7 +112,7 @@ Item {
             placeholderHeight: 160
             cardHeight: Math.min(tabs.screenHeight * 0.18, 160)
             textColor: tabs.textColor
-            onDark: !tabs.windowsLayout
+            darkGround: !tabs.windowsLayout
             onReloadRequested: tabs.hub.reload()
             card: Component {
                 LiveContestCard {
@@ -130,7 +130,7 @@ Item {
             placeholderHeight: 160
             cardHeight: tabs.screenHeight * 0.15
             textColor: tabs.textColor
-            onDark: !tabs.windowsLayout
+            darkGround: !tabs.windowsLayout
             onReloadRequested: tabs.hub.reload()
             card: Component {
                 EndedContestCard {

@@ -111,7 +111,7 @@ Drawer {
                     anchors.centerIn: parent
                     width: parent.width - 40
                     visible: !winnersState.loading && winnersState.error !== ""
-                    onDark: false
+                    darkGround: false
                     textSize: 15
                     text: "The winners could not be loaded. " + winnersState.error
                     textName: "winnersFailureText"
@@ -142,40 +142,14 @@ Drawer {
                                 Layout.fillWidth: true
                                 Layout.preferredWidth: 1
                                 spacing: 4
-                                // Places 1 to 3 wear gold, silver and bronze medals;
-                                // the others the contest's badge.
-                                Item {
-                                    readonly property int place: parseInt(modelData.rank)
-                                    readonly property var medal: ({ 1: ["#F2C230", "#B8860B"],
-                                                                     2: ["#CFD4DA", "#8A939C"],
-                                                                     3: ["#D9955B", "#8D5524"] })[place]
-                                    objectName: "winnerMedal"
+                                // The same contest badge beside every winner: the place
+                                // is told by the rank column alone.
+                                Image {
+                                    objectName: "winnerPicture"
                                     Layout.preferredWidth: 30
                                     Layout.preferredHeight: 30
-                                    Image {
-                                        anchors.fill: parent
-                                        visible: !parent.medal
-                                        source: "qrc:/assets/images/ic_icons.png"
-                                        fillMode: Image.PreserveAspectFit
-                                    }
-                                    Rectangle {
-                                        objectName: "medal_" + parent.place
-                                        anchors.centerIn: parent
-                                        visible: !!parent.medal
-                                        width: 26; height: 26; radius: 13
-                                        color: parent.medal ? parent.medal[0] : "transparent"
-                                        border.width: 2
-                                        border.color: parent.medal ? parent.medal[1] : "transparent"
-                                        Text {
-                                            anchors.centerIn: parent
-                                            text: parent.parent.place
-                                            textFormat: Text.PlainText
-                                            color: "#212121"
-                                            font.family: AppTheme.fontFamily
-                                            font.pixelSize: AppTheme.captionSize
-                                            font.weight: Font.Bold
-                                        }
-                                    }
+                                    source: "qrc:/assets/images/ic_icons.png"
+                                    fillMode: Image.PreserveAspectFit
                                 }
                                 Text {
                                     objectName: "winnerName"

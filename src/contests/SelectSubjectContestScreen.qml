@@ -2,7 +2,6 @@ import QtQuick
 import Quillmere.Contests
 import QtQuick.Controls
 import Quillmere.Core
-import Quillmere.Platform
 import Quillmere.Widgets
 
 // The phone contest subject choice: the student's subjects and the start of the
@@ -12,7 +11,6 @@ Page {
     objectName: "SelectSubjectContestScreen"
 
     property string contestId
-    property int toast: 0
     property ContestStartState backend: ContestStartState {
         layout: ContestStartState.Phone
     }
@@ -27,14 +25,10 @@ Page {
 
     Connections {
         target: page.backend
-        function onAlreadyPlayed(message) { page.toast = Utility.toastMessage(page, "", message) }
+        function onAlreadyPlayed(message) { Utility.toastMessage(page, "", message) }
         function onTooFewSubjects(message) { Utility.toastMessage(page, "", message) }
-        function onLeaveRequested(hub) {
-            // The message goes with the screen it was shown on.
-            if (page.toast > 0)
-                Utility.closeToast(page.toast)
-            GameDialogs.leaveTo(hub)
-        }
+        // The message stays open over the hub until its "Ok".
+        function onLeaveRequested(hub) { GameDialogs.leaveTo(hub) }
         function onGameReady(screen, properties) { Navigator.replaceTop(screen, properties) }
     }
 

@@ -13,7 +13,6 @@ Page {
     objectName: "SelectSubjectDesktopContestScreen"
 
     property string contestId
-    property int toast: 0
     property int hoveredIndex: -1
     property ContestStartState backend: ContestStartState {
         layout: ContestStartState.Windows
@@ -31,15 +30,11 @@ Page {
 
     Connections {
         target: page.backend
-        function onAlreadyPlayed(message) { page.toast = Utility.toastMessage(page, "", message) }
+        function onAlreadyPlayed(message) { Utility.toastMessage(page, "", message) }
         function onTooFewSubjects(message) { Utility.toastMessage(page, "", message) }
         function onSelectSubjectsRequested() { Navigator.push("SelectSubjects") }
-        function onLeaveRequested(hub) {
-            // The message goes with the screen it was shown on.
-            if (page.toast > 0)
-                Utility.closeToast(page.toast)
-            GameDialogs.leaveTo(hub)
-        }
+        // The message stays open over the hub until its "Ok".
+        function onLeaveRequested(hub) { GameDialogs.leaveTo(hub) }
         function onGameReady(screen, properties) { Navigator.replaceTop(screen, properties) }
     }
 
@@ -162,11 +157,14 @@ Page {
                                 anchors.fill: parent
                                 radius: 15
                                 color: tile.hovered ? Qt.rgba(0x0F / 255, 0x5A / 255, 0x56 / 255, 0.5) : "#0F5A56"
+                                // The icon at one height in every tile, the name from
+                                // just under it, however many lines it takes.
                                 Column {
                                     anchors.centerIn: parent
                                     width: parent.width - 8
                                     spacing: 4
                                     AppIcon {
+                                        objectName: "subjectIcon"
                                         anchors.horizontalCenter: parent.horizontalCenter
                                         width: 22; height: 22; size: 22
                                         name: "emoji_events"
@@ -183,7 +181,7 @@ Page {
                                         font.pixelSize: AppTheme.bodySize
                                         font.bold: true
                                         horizontalAlignment: Text.AlignHCenter
-                                        verticalAlignment: Text.AlignVCenter
+                                        verticalAlignment: Text.AlignTop
                                         wrapMode: Text.WordWrap
                                         fontSizeMode: Text.Fit
                                         minimumPixelSize: AppTheme.captionSize

@@ -3,7 +3,6 @@ import Quillmere.Contests
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmere.Core
-import Quillmere.Platform
 import Quillmere.Widgets
 
 // The Windows contest game: title bar, and a card with the header, the countdown, the
@@ -14,7 +13,6 @@ Page {
     objectName: "WindowsContestScreen"
 
     property string contestId
-    property int toast: 0
     property var questionList1: []
     property var questionList2: []
     property var questionList3: []
@@ -57,14 +55,11 @@ Page {
         function onIntroRequested() { dialogs.showIntro() }
         function onNoQuestionRequested(text) { dialogs.showNoQuestion(text) }
         function onExitConfirmRequested(text) { dialogs.showExitQuestion(text) }
-        function onContestSaved(message) { page.toast = Utility.toastMessage(page, "", message) }
+        function onContestSaved(message) { Utility.toastMessage(page, "", message) }
         function onFinalFailed(message) { dialogs.finalFailed(message) }
         function onExitFailed(message) { dialogs.exitFailed(message) }
-        function onLeaveRequested(hub) {
-            if (page.toast > 0)
-                Utility.closeToast(page.toast)
-            GameDialogs.leaveTo(hub)
-        }
+        // The message stays open over the hub until its "Ok".
+        function onLeaveRequested(hub) { GameDialogs.leaveTo(hub) }
     }
 
     background: Image {

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Quillmere.Core
-import Quillmere.Platform
 import Quillmere.Widgets
 import Quillmere.Practice
 

@@ -60,15 +60,20 @@ SlidingUpPanel {
                 contentHeight: explanationColumn.height
                 clip: true
                 ScrollBar.vertical: ScrollBar {}
+                // The text keeps the inset of the game's option texts on both sides,
+                // centred under the bar as the button is.
                 Column {
                     id: explanationColumn
+                    readonly property int inset: 30
                     width: explanationView.width
                     spacing: 10
-                    padding: 10
+                    topPadding: 10
+                    bottomPadding: 10
                     BarIndicator { anchors.horizontalCenter: parent.horizontalCenter }
                     HtmlText {
                         objectName: "explanationText"
-                        width: explanationColumn.width - 20
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: explanationColumn.width - 2 * explanationColumn.inset
                         html: panel.shownExplanation
                         imageWidth: 90
                     }

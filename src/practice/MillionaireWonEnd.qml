@@ -1,9 +1,9 @@
 import QtQuick
 import Quillmere.Widgets
 
-// The end of a won Millionaire game, after the fifteenth question: a "Game Over" card
-// that says so and offers what the other endings offer, Replay and Quit (through the
-// exit question). It goes when a new game starts.
+// The end of a won Millionaire game, after the fifteenth question: a card titled as the
+// win it is, with the game's own text, offering what the other endings offer, Replay and
+// Quit (through the exit question). It goes when a new game starts.
 //   MillionaireWonEnd { context: page; game: page.game; windowsLayout: true
 //                       onShowing: page.closeLifelines() }
 QtObject {
@@ -28,7 +28,7 @@ QtObject {
         end.showing()
         var card = null
         var properties = {
-            title: "Game Over",
+            title: "You Won!",
             description: end.game.wonText(),
             replayText: "Replay",
             quitText: "Quit",

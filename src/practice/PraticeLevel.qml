@@ -46,21 +46,33 @@ Page {
         // The highlighted tile is pale (the brand colour let through): its sign and name
         // turn dark so that they stay readable on it.
         readonly property color ink: page.model.highlightedIndex === index ? "#062E2B" : "white"
-        Column {
-            anchors.centerIn: parent
-            width: parent.width - 4
-            spacing: 4
+        // The sign stands at one height in every tile, whatever the length of the name
+        // under it: the block is centred as for a name of two lines, and raised where a
+        // name of three would not fit.
+        FontMetrics { id: nameMetrics; font.pixelSize: tile.nameSize }
+        readonly property real signTop: {
+            var sign = signSlot.height + 4
+            var two = (height - sign - 2 * nameMetrics.height) / 2
+            var three = height - sign - 3 * nameMetrics.height - 2
+            return Math.max(2, Math.round(Math.min(two, three)))
+        }
+        Item {
+            id: signSlot
+            objectName: "subjectSign"
+            y: tile.signTop
+            width: parent.width
+            height: 36
             BusyIndicator {
                 visible: page.model.loadingIndex === tile.index
                 running: visible
                 width: 30; height: 30
-                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.centerIn: parent
             }
             Text {
                 objectName: "nairaSign"
                 visible: page.model.loadingIndex !== tile.index && page.model.millionaire
                 text: "\u20A6"; color: tile.ink; font.pixelSize: 30
-                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.centerIn: parent
             }
             TintedImage {
                 objectName: "trophy"
@@ -68,19 +80,22 @@ Page {
                 asset: "assets/images/ic_trophy.png"
                 color: tile.ink
                 width: 24; height: 24
-                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.centerIn: parent
             }
-            Text {
-                objectName: "subjectName"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: tile.modelData.name !== undefined && tile.modelData.name !== null ? tile.modelData.name : ""
-                textFormat: Text.PlainText
-                color: tile.ink; font.pixelSize: tile.nameSize
-                wrapMode: Text.WordWrap
-                maximumLineCount: 3
-                elide: Text.ElideRight
-            }
+        }
+        Text {
+            objectName: "subjectName"
+            anchors.top: signSlot.bottom
+            anchors.topMargin: 4
+            x: 2
+            width: parent.width - 4
+            horizontalAlignment: Text.AlignHCenter
+            text: tile.modelData.name !== undefined && tile.modelData.name !== null ? tile.modelData.name : ""
+            textFormat: Text.PlainText
+            color: tile.ink; font.pixelSize: tile.nameSize
+            wrapMode: Text.WordWrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
         }
         HoverHandler { onHoveredChanged: page.model.hover(tile.index) }
         TapHandler { onTapped: page.model.tap(tile.index) }

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmere.Core
-import Quillmere.Platform
 import Quillmere.Widgets
 import Quillmere.Practice
 

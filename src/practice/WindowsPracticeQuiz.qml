@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmere.Core
-import Quillmere.Platform
 import Quillmere.Widgets
 import Quillmere.Practice
 
@@ -35,6 +34,25 @@ Page {
     function boxUser() { return ScoreBox.get("user_id") }
     function restartGame() { game.restart() }
     function asset(path) { return "qrc:/" + path }
+
+    // The size of an answer text `width` wide: 20, smaller for a long answer so that it
+    // takes few lines (the row grows for what remains), and small enough that its
+    // longest word stays whole on a line.
+    FontMetrics { id: optionFont; font.pixelSize: 20 }
+    function optionSize(text, width) {
+        if (width <= 0)
+            return 20
+        var all = optionFont.advanceWidth(text)
+        var size = all <= 2.6 * width ? 20 : all <= 4.5 * width ? 16 : 14
+        var words = text.split(/\s+/)
+        var widest = 0
+        for (var i = 0; i < words.length; ++i)
+            widest = Math.max(widest, optionFont.advanceWidth(words[i]))
+        // Advances grow with the size; a pixel to spare for the rounding of glyphs.
+        while (size > 10 && widest * size / 20 > width - 1)
+            --size
+        return size
+    }
     // A lifeline's alert belongs to its question: it goes when the question ends
     // (answer, time-out, take the money, Replay, exit), before the result shows.
     function closeLifelines() {
@@ -296,25 +314,23 @@ Page {
                                                 anchors.leftMargin: tile.index === 0 ? 120 : 35
                                                 spacing: 2
                                                 enabled: page.game.tapsEnabled
-                                                // A long option steps down from 20 so that it takes
-                                                // few lines; the row grows for what remains.
-                                                TextMetrics { id: optionMetrics; font.pixelSize: 20; text: optionText.text }
                                                 Text {
                                                     id: optionText
                                                     objectName: "optionText"
                                                     visible: !page.game.isHtml
-                                                    // The badge's room is kept whether or not it shows (the
-                                                    // vote never moves the text to a new line), and the
-                                                    // picture's pointed end on the right-hand tile.
-                                                    width: Math.min(page.width / 4, parent.width - badge.width - 2
-                                                                    - badge.endInset)
+                                                    // W/4 wide, inside its tile and clear of the right-hand
+                                                    // tile's pointed end; the badge takes its room only
+                                                    // while it shows.
+                                                    width: Math.max(0, Math.min(page.width / 4, parent.width - badge.endInset
+                                                                    - (badge.visible ? badge.width + parent.spacing : 0)))
                                                     anchors.verticalCenter: parent.verticalCenter
                                                     text: (page.revision, page.letters[tile.place] + " " + page.game.optionText(tile.place))
                                                     textFormat: Text.PlainText
                                                     color: "white"
-                                                    font.pixelSize: optionMetrics.advanceWidth <= 2.6 * width ? 20
-                                                                  : optionMetrics.advanceWidth <= 4.5 * width ? 16 : 14
-                                                    wrapMode: Text.Wrap
+                                                    font.pixelSize: page.optionSize(text, width)
+                                                    // whole words only: the size above keeps the longest
+                                                    // word within the line
+                                                    wrapMode: Text.WordWrap
                                                 }
                                                 AudienceBadge {
                                                     id: badge

@@ -277,7 +277,7 @@ Page {
                     Layout.preferredWidth: 1
                     Layout.preferredHeight: home.height * 0.22
                     background: "qrc:/assets/images/green_bg.png"
-                    lines: [{ text: "Analysis", icon: "north_east", size: 24, weight: 600, poppins: true }]
+                    lines: [{ text: "Analysis", icon: "trending_up", iconSize: 50, size: 24, weight: 600, poppins: true }]
                     showArrow: false
                     onOpened: Navigator.push("PracticeLeaderboard")
                 }

@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmere.Core
 import Quillmere.Widgets
-import Quillmere.Shell
 
 // The student's notifications, newest first; open one or remove it (marked read).
 Page {

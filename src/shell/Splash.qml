@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Quillmere.Core
 import Quillmere.Platform
 import Quillmere.Shell
 import Quillmere.Widgets

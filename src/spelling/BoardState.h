@@ -11,7 +11,7 @@
 class BeeTimer;
 class SpeechEngine;
 
-// The board of one spelling-bee game (the page's WordleDisplayWidget): the tiles,
+// The board of one spelling-bee game (the page's WordBoardWidget): the tiles,
 // typed letters, the tile-by-tile reveal of a checked row ("Attempt"), the end of the
 // game ("AnimationStops", then "ValidationEnds") and the spoken word. The view binds
 // to the tiles through letterAt/stateAt (revision changes with every tile change)

@@ -102,7 +102,7 @@ FocusScope {
 
     Rectangle {
         id: bar
-        objectName: "wordleBar"
+        objectName: "gameBar"
         anchors.top: parent.top
         width: parent.width
         height: 80
@@ -215,7 +215,7 @@ FocusScope {
             wordLength: page.wordLength
             dark: page.dark
 
-            WordleDisplayWidget {
+            WordBoardWidget {
                 id: displayView
                 anchors.fill: parent
                 wordLength: page.wordLength

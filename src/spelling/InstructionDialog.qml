@@ -107,15 +107,17 @@ Popup {
                 GradientStop { position: 1; color: dialog.dark ? "#424242" : "white" }
             }
         }
-        AppButton {
+        // A flat text button: grey 850 on the light dialog; that grey cannot be read on
+        // the dark one, where the label is white.
+        TextButton {
             id: gotIt
             objectName: "gotIt"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            primary: true
-            dark: dialog.dark
-            focusPolicy: Qt.NoFocus
             text: "Got it!"
+            size: AppTheme.subtitleSize
+            weight: Font.DemiBold
+            color: AppTheme.readableOn("#303030", dialog.background.color, "white", 4.5)
             onClicked: dialog.close()
         }
     }

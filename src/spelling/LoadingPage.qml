@@ -59,20 +59,38 @@ Page {
         }
     }
 
+    // A list that cannot be read: the game's own bar with its back arrow and title,
+    // the reason, and the spelling bee's button to read it again.
     Item {
         objectName: "loadFailedView"
         anchors.fill: parent
         visible: loadingState.status === LoadingState.Failed || loadingState.status === LoadingState.NoWords
-        IconButton {
-            focusPolicy: Qt.NoFocus
-            objectName: "loadingBack"
-            anchors.left: parent.left
-            anchors.top: parent.top
-            anchors.margins: 8
-            iconName: "arrow_back"
-            iconColor: "#212121"
-            text: "Back"
-            onClicked: Navigator.pop()
+        Rectangle {
+            id: failedBar
+            width: parent.width
+            height: 80
+            color: "white"
+            IconButton {
+                focusPolicy: Qt.NoFocus
+                objectName: "loadingBack"
+                anchors.left: parent.left
+                anchors.leftMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+                iconName: "arrow_back"
+                iconColor: "#212121"
+                text: "Back"
+                onClicked: Navigator.pop()
+            }
+            Text {
+                objectName: "loadingTitle"
+                anchors.centerIn: parent
+                text: "Spelling Bee"
+                textFormat: Text.PlainText
+                font.family: AppTheme.displayFontFamily
+                font.pixelSize: AppTheme.titleSize
+                font.bold: true
+                color: "black"
+            }
         }
         Column {
             anchors.centerIn: parent
@@ -94,7 +112,7 @@ Page {
                 color: "#212121"
                 font.pixelSize: 18
             }
-            Button {
+            BeeButton {
                 objectName: "retryButton"
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: loadingState.status === LoadingState.Failed

@@ -170,29 +170,14 @@ Item {
                     }
                 }
             }
-            Button {
+            // the page's one action
+            BeeButton {
                 id: startButton
                 objectName: "startNormal"
                 width: parent.width
                 height: 64
                 text: "Start Normal"
-                focusPolicy: Qt.NoFocus
-                hoverEnabled: true
                 onClicked: panel.startRequested(beeSettings.dicBookStem, beeSettings.wordLength, beeSettings.maxAttempts)
-                // the page's one action: filled teal 800 with white text (7:1)
-                background: Rectangle {
-                    radius: 10
-                    color: startButton.down ? "#004d40" : (startButton.hovered ? "#00574b" : "#00695c")
-                }
-                contentItem: Text {
-                    text: startButton.text
-                    textFormat: Text.PlainText
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: 22
-                    font.bold: true
-                    color: "white"
-                }
             }
         }
     }

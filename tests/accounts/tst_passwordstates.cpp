@@ -131,7 +131,7 @@ private slots:
         QSignalSpy sent(&s, &ForgetPasswordState::sent);
         QSignalSpy nav(Navigator::instance(), &Navigator::replaceAllRequested);
         QVERIFY(s.send(QStringLiteral("demo@quillmere.test")));
-        s.setOnTop(false);
+        s.setTopOfStack(false);
         QVERIFY(sent.wait(5000));
         QTest::qWait(100);
         QVERIFY(nav.isEmpty());

@@ -406,6 +406,10 @@ Item {
             compare(findChild(child("historyRow_0"), "cell_1").text, "5")
             compare(findChild(child("historyRow_0"), "cell_2").text, "Mill.")
             compare(findChild(child("historyRow_0"), "cell_3").text, "2024-05-04 3:07 PM")
+            // The total runs under the table's columns, no wider than the table.
+            var headings = child("tableHeadings"), line = child("totalLine")
+            fuzzyCompare(line.mapToItem(page, 0, 0).x, headings.mapToItem(page, 0, 0).x, 0.5)
+            fuzzyCompare(line.width, headings.width, 0.5)
             // The confirmation says what goes; CANCEL keeps everything.
             mouseClick(child("clearScoreButton"))
             tryCompare(page.confirmDialog, "opened", true)

@@ -772,7 +772,7 @@ private slots:
         if (gone)
             s.reset();
         else
-            s->setOnTop(false);
+            s->setTopOfStack(false);
         QTRY_VERIFY_WITH_TIMEOUT(Box::score()->get(QStringLiteral("user_id")).isValid(), 5000);
         // The rows still go in.
         QTRY_COMPARE_WITH_TIMEOUT(SubjectCatalogue::rowsToEntries(subjectRows(Box::score()->get(QStringLiteral("user_id")))),

@@ -146,11 +146,22 @@ Item {
                 { online: false, shows: "registerOffline" },
                 { online: true, shows: "registerForm" },
             ]
+            // The panel keeps the form's height in every state, what it shows in its middle.
+            page.online = true
+            var onlineHeight = child("registerPanel").height
+            verify(onlineHeight >= child("registerForm").implicitHeight)
             for (var i = 0; i < states.length; ++i) {
                 page.online = states[i].online
                 var names = ["registerLoading", "registerOffline", "registerForm"]
                 for (var j = 0; j < names.length; ++j)
                     compare(child(names[j]).visible, names[j] === states[i].shows, states[i].shows + ": " + names[j])
+                compare(child("registerPanel").height, onlineHeight, states[i].shows)
+                if (states[i].online !== true) {
+                    var shown = states[i].online === false ? child("noInternetNotice") : child("registerLoading")
+                    var middle = shown.mapToItem(child("registerPanel"), shown.width / 2, shown.height / 2)
+                    fuzzyCompare(middle.x, child("registerPanel").width / 2, 1)
+                    fuzzyCompare(middle.y, onlineHeight / 2, 1)
+                }
             }
             // Offline, the notice lies on the panel itself, its back arrow in the
             // panel's top left corner.

@@ -43,4 +43,36 @@ TestCase {
         compare(header.width, card.width)
         verify(Math.abs(card.width - data.w / 1.4) <= 1)
     }
+
+    // Every subject tile holds its sign at one height, whatever the number of lines of
+    // the name under it.
+    Component { id: fameSubjects; PraticeLevel { gameType: 2 } }
+    function test_subjectSignsAtOneHeight_data() {
+        return [{ tag: "phone millionaire", windows: false, screen: subjects, w: 360, h: 740 },
+                { tag: "phone fame", windows: false, screen: fameSubjects, w: 360, h: 740 },
+                { tag: "windows millionaire", windows: true, screen: subjects, w: 1280, h: 800 }]
+    }
+    function test_subjectSignsAtOneHeight(data) {
+        Platform.setWindowsLayout(data.windows)
+        ScoreBox.put("level_id", 10)
+        var page = createTemporaryObject(data.screen, host, { width: data.w, height: data.h })
+        var first = null
+        tryVerify(function() { first = findChild(page, "subject0"); return first !== null && first.width > 0 })
+        var tops = {}, lines = {}
+        for (var i = 0; ; ++i) {
+            var tile = findChild(page, "subject" + i)
+            if (!tile)
+                break
+            var sign = findChild(tile, "subjectSign")
+            var name = findChild(tile, "subjectName")
+            tryVerify(function() { return name.lineCount > 0 })
+            tops[sign.mapToItem(tile, 0, 0).y] = true
+            lines[name.lineCount] = true
+            // the name starts under the sign and ends inside the tile
+            verify(name.y >= sign.y + sign.height)
+            verify(name.y + name.height <= tile.height, "name of tile " + i + " runs out of it")
+        }
+        verify(Object.keys(lines).length > 1, "names of one length only: " + JSON.stringify(lines))
+        compare(Object.keys(tops).length, 1, JSON.stringify(tops))
+    }
 }

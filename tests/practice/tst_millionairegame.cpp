@@ -393,6 +393,24 @@ private slots:
         QVERIFY(!r->game.questionDecided());
     }
 
+    // A won question takes no second answer: neither the right one again nor another.
+    void wonQuestionTakesNoSecondAnswer_data() { fifteenRightAnswers_data(); }
+    void wonQuestionTakesNoSecondAnswer()
+    {
+        QFETCH(int, layout);
+        auto r = make(MillionaireGame::Layout(layout));
+        const int right = rightPlace(r->game);
+        r->game.answer(right);
+        QCOMPARE(r->game.score(), 1);
+        QSignalSpy wrong(&r->game, &MillionaireGame::wrongRequested);
+        r->game.answer(right);
+        r->game.answer(wrongPlace(r->game));
+        QCOMPARE(r->game.score(), 1);
+        QCOMPARE(r->game.prize(), 500);
+        QCOMPARE(wrong.size(), 0);
+        QVERIFY(r->game.placeIsRight(r->game.chosenPlace()));
+    }
+
     void takeMoneyDuringTheWaitDropsThePendingResult_data() { fifteenRightAnswers_data(); }
     void takeMoneyDuringTheWaitDropsThePendingResult()
     {

@@ -51,6 +51,7 @@ private slots:
         QTest::newRow("text 8") << QVariant("8") << junior;
         QTest::newRow("int 8") << QVariant(8) << junior;
         QTest::newRow("int 7") << QVariant(7) << junior;
+        QTest::newRow("int 9") << QVariant(9) << junior;
         QTest::newRow("senior 10") << QVariant("10") << QStringList{"ALL", "SENIOR", "CHEMISTRY"};
         QTest::newRow("senior 12") << QVariant(12) << QStringList{"ALL", "SENIOR", "CHEMISTRY"};
         QTest::newRow("class 16") << QVariant("16") << QStringList{"ALL", "CLASS16", "JUNIOR16", "CHEMISTRY"};
@@ -266,6 +267,8 @@ private slots:
         QSignalSpy none(&model, &PracticeLevelModel::noQuestions);
         QSignalSpy opened(&model, &PracticeLevelModel::gameOpened);
         model.tap(0); // ALL: no questions
+        QCOMPARE(model.loadingIndex(), 0);
+        model.tap(3); // CHEMISTRY: ignored while the first subject is read
         QTRY_COMPARE(model.loadingIndex(), -1);
         QTest::qWait(20);
         QCOMPARE(none.size(), windows ? 1 : 0);

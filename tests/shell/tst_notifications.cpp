@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "QmlWarningGate.h"
 #include "ServiceFixture.h"
 #include "Startup.h"
 #include "box/Box.h"
@@ -47,6 +48,8 @@ class TstNotifications : public QObject
     }
 
 private slots:
+    void initTestCase() { QmlWarningGate::gateQtTest(); }
+
     void cleanupTestCase() { Box::closeAll(); }
 
     void init()
@@ -271,5 +274,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstNotifications)
+QUILLMERE_QML_TEST_MAIN(TstNotifications)
 #include "tst_notifications.moc"

@@ -31,6 +31,16 @@ Item {
     }
 
     Component { id: topBarComponent; TopAppBar {} }
+    // The hub's frame (panel and top bar) filling a window of its own width.
+    Component {
+        id: hubFrameWindow
+        Window {
+            property alias frame: frame
+            height: 800
+            visible: true
+            AppLayout { id: frame; anchors.fill: parent; page: Component { Item {} } }
+        }
+    }
     SignalSpy { id: keptSpy; signalName: "kept" }
 
     TestCase {
@@ -158,6 +168,67 @@ Item {
             verify(counter)
             compare(counter.text, "0 right now")
             verify(findNamed(stack.currentItem, "otherBlock").visible)
+        }
+
+        // The dashboard's Analysis tile ends its line in a white trending-up icon of 50.
+        function test_analysisTileIcon() {
+            Platform.setWindowsLayout(false)
+            signIn()
+            Navigator.replaceAll("Home")
+            tryCompare(Navigator, "currentName", "Home")
+            var tile = findNamed(stack.currentItem, "tileAnalysis")
+            verify(tile)
+            var icon = findNamed(tile, "tileIcon")
+            verify(icon && icon.visible && icon.valid)
+            compare(icon.name, "trending_up")
+            compare(icon.size, 50)
+            compare(icon.width, 50)
+            compare(icon.height, 50)
+            compare(String(icon.color), "#ffffff")
+        }
+
+        // The developer credit: one centred column of italic bold texts in its order and
+        // sizes, white but for the grey profile address, under a bold title.
+        function test_developerCreditColumn() {
+            Platform.setWindowsLayout(false)
+            var c = Qt.createComponent(Navigator.urlOf("AboutDeveloper"))
+            compare(c.status, Component.Ready, c.errorString())
+            var o = createTemporaryObject(c, host, { width: 400, height: 700, developer: "Ada Obi",
+                                                     phones: ["0800 000 0001", "0800 000 0002"],
+                                                     profile: "example.org/in/ada-obi" })
+            var title = findNamed(o, "developerTitle")
+            compare(title.text, "About The Developer")
+            compare(title.font.weight, Font.Bold)
+            compare(String(title.color), "#ffffff")
+            var column = findNamed(o, "developerCredit")
+            var expected = [{ name: "developerName", size: 30 }, { name: "developerPhones", size: 18 },
+                            { name: "developerRole", size: 12, text: "Website and Mobile App Developer" },
+                            { name: "developerProfile", size: 16 }]
+            var lastBottom = -1
+            for (var i = 0; i < expected.length; ++i) {
+                var t = findNamed(column, expected[i].name)
+                verify(t, expected[i].name)
+                verify(t.visible && t.text !== "", expected[i].name)
+                if (expected[i].text)
+                    compare(t.text, expected[i].text)
+                compare(t.font.pixelSize, expected[i].size, expected[i].name)
+                verify(t.font.italic && t.font.bold, expected[i].name)
+                compare(t.horizontalAlignment, Text.AlignHCenter)
+                var top = t.mapToItem(o, 0, 0).y
+                verify(top >= lastBottom, expected[i].name + " out of order")
+                lastBottom = top + t.height
+                var grey = expected[i].name === "developerProfile"
+                compare(String(t.color) === "#ffffff", !grey, expected[i].name + " " + t.color)
+                if (grey)
+                    verify(t.color.r === t.color.g && t.color.g === t.color.b)
+            }
+            // a gap of 10 between the name and the numbers
+            var name = findNamed(column, "developerName"), phones = findNamed(column, "developerPhones")
+            compare(phones.y - (name.y + name.height), 10)
+            // the column in the page's middle
+            var mid = column.mapToItem(o.contentItem, column.width / 2, column.height / 2)
+            fuzzyCompare(mid.x, o.contentItem.width / 2, 1)
+            fuzzyCompare(mid.y, o.contentItem.height / 2, 1)
         }
 
         function test_footerOpensDeveloperCreditOnFifthTap() {
@@ -485,6 +556,40 @@ Item {
             compare(welcome.text, "Welcome Back  Ada Obi, Class: JAMB")
             compare(findNamed(bar, "avatar").visible, data.avatar)
             bar.destroy()
+        }
+
+        // The hub greets a student with the whole line wherever it fits: on a window
+        // 1100 wide (the narrowest that shows it) and on a desktop-wide one, for names
+        // and classes whose lines the layout's whole-pixel widths could cut.
+        function test_greetingShowsWhole_data() {
+            var names = ["Ada Walker", "Ada Obi", "Emeka Okafor", "Ngozi Adeyemi-Bello", "Tunde Bakare"]
+            var levels = [7, 9, 10, 12, 14, 15]
+            var rows = []
+            for (var w of [1100, 1920])
+                for (var n of names)
+                    for (var l of levels)
+                        rows.push({ tag: w + ", " + n + ", " + ShellRules.classLabel(l), width: w, name: n, level: l })
+            return rows
+        }
+        function test_greetingShowsWhole(data) {
+            signIn()
+            ScoreBox.put("level_id", data.level)
+            var window = hubFrameWindow.createObject(null, { width: data.width })
+            verify(window)
+            window.frame.nameLabel = " " + data.name
+            // The frame takes its wide layout once the window has its width.
+            tryCompare(window.frame, "width", data.width)
+            verify(window.frame.showsWide)
+            var welcome = null
+            tryVerify(function() {
+                welcome = findNamed(window.frame, "welcomeLine")
+                return welcome !== null && welcome.width > 0
+            })
+            verify(welcome.visible)
+            compare(welcome.text, "Welcome Back  " + data.name + ", Class: " + ShellRules.classLabel(data.level))
+            verify(!welcome.truncated, welcome.width + " of " + welcome.implicitWidth)
+            verify(welcome.width >= welcome.implicitWidth, welcome.width + " of " + welcome.implicitWidth)
+            window.destroy()
         }
 
         // A long name (a session name may hold 1,000 characters) is elided where a hub

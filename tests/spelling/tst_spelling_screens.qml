@@ -36,6 +36,7 @@ Item {
         }
     }
     Component { id: letterTile; LetterTile {} }
+    Component { id: loadingComponent; LoadingPage {} }
     // A dialog of the rest of the app (the profile's "Error", the teacher sign-in).
     Component { id: appDialog; AppDialog { title: "Error"; text: "x"; primaryText: "OK" } }
     Component {
@@ -187,6 +188,37 @@ Item {
             compare(loading.game, null)
             tap(findNamed(loading, "loadingBack"))
             compare(stack.depth, 1)
+        }
+
+        // A list that cannot be read or has no words of the length: the page keeps the
+        // game's title and back arrow; a read that failed offers the spelling bee's own
+        // filled button to read again.
+        function test_unreadableListPage_data() {
+            return [{ tag: "unreadable", folder: ":/no-word-lists", length: 5, retry: true },
+                    { tag: "no words of the length", folder: "", length: 3, retry: false }]
+        }
+        function test_unreadableListPage(data) {
+            var loading = createTemporaryObject(loadingComponent, host,
+                                                { dicBook: "JSS", wordLength: data.length, maxAttempts: 6, autoStart: false,
+                                                  width: 412, height: 892 })
+            if (data.folder !== "")
+                loading.loader.listFolder = data.folder
+            loading.loader.load()
+            tryVerify(function() { return findNamed(loading, "loadFailedView").visible }, 5000)
+            var title = findNamed(loading, "loadingTitle")
+            verify(title.visible)
+            compare(title.text, "Spelling Bee")
+            verify(findNamed(loading, "loadingBack").visible)
+            var retry = findNamed(loading, "retryButton")
+            compare(retry.visible, data.retry)
+            // the same button as "Start Normal": teal 800 with white text
+            compare(String(retry.background.color), "#00695c")
+            compare(String(retry.contentItem.color), "#ffffff")
+            if (data.retry) {
+                loading.loader.listFolder = ""
+                tap(retry)
+                tryVerify(function() { return loading.game !== null }, 5000)
+            }
         }
 
         function test_wholeGameThroughTheKeyboard() {
@@ -361,7 +393,14 @@ Item {
             var sysu = findNamed(dialog.contentItem, "sampleSysu")
             compare(String(findNamed(sysu, "sample_1").color), "#a86400")
             compare(String(findNamed(sysu, "sample_2").color), "#616161")
-            tap(findNamed(dialog.contentItem, "gotIt"))
+            // "Got it!" is a text button: no fill of its own, its label grey 850 where
+            // that reads, a readable one on the dark dialog
+            var gotIt = findNamed(dialog.contentItem, "gotIt")
+            compare(gotIt.text, "Got it!")
+            verify(gotIt.background === undefined, "a filled button")
+            compare(String(gotIt.color), data.dark ? "#ffffff" : "#303030")
+            verify(AppTheme.contrast(gotIt.color, dialog.background.color) >= 4.5)
+            tap(gotIt)
             tryVerify(function() { return !dialog.visible }, 2000)
         }
 

@@ -65,6 +65,11 @@ TestCase {
         verify(route)
         tryCompare(route, "progress", 1.0)
         compare(findChild(route, "cardTitle").shownText, data.props.title)
+        // the title centred over the centred description
+        var title = findChild(route, "cardTitle"), description = findChild(route, "cardDescription")
+        compare(title.children[0].horizontalAlignment, Text.AlignHCenter)
+        fuzzyCompare(title.mapToItem(null, title.width / 2, 0).x,
+                     description.mapToItem(null, description.width / 2, 0).x, 0.5)
         // Nothing behind the card shows through its texts: the card is opaque, and
         // every text on it reads at 4.5:1.
         var surface = findChild(route, "cardSurface") || findChild(route, "draggableBox")
@@ -113,13 +118,16 @@ TestCase {
         return [ { tag: "DraggableDialogBox", c: bigBox, w: 600, h: 333.333 },
                  { tag: "DraggableDialogBoxSmaller", c: smallBox, w: 333.333, h: 272.727 } ]
     }
+    // The sizes follow the window, laid on the nearest whole pixels.
     function test_draggableBoxSizes(data) {
         var area = createTemporaryObject(data.c, tc)
         var box = area.box
-        fuzzyCompare(box.width, data.w, 0.01)
-        fuzzyCompare(box.height, data.h, 0.01)
-        fuzzyCompare(box.x, 400, 0.01)
-        fuzzyCompare(box.y, 233.333, 0.01)
+        fuzzyCompare(box.width, data.w, 0.5)
+        fuzzyCompare(box.height, data.h, 0.5)
+        fuzzyCompare(box.x, 400, 0.5)
+        fuzzyCompare(box.y, 233.333, 0.5)
+        var edges = [box.x, box.y, box.width, box.height]
+        compare(edges.map(Math.round), edges)
     }
 
     function test_draggingMovesTheBoxWithoutLimits() {

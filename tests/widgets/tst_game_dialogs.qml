@@ -308,6 +308,10 @@ TestCase {
         verify(picture.cover)
         compare(picture.width, panel.width)
         compare(picture.height, panel.height)
+        // on whole pixels, so no white line shows along an edge
+        var at = panel.mapToItem(null, 0, 0)
+        var edges = [at.x, at.y, panel.width, panel.height]
+        compare(edges.map(Math.round), edges)
     }
 
     function test_offLadderPrizeShowsZero() {

@@ -21,12 +21,12 @@ void ChangePasswordState::setWindow(QQuickWindow *window)
     Q_EMIT windowChanged();
 }
 
-void ChangePasswordState::setOnTop(bool onTop)
+void ChangePasswordState::setTopOfStack(bool topOfStack)
 {
-    if (onTop == m_onTop)
+    if (topOfStack == m_topOfStack)
         return;
-    m_onTop = onTop;
-    Q_EMIT onTopChanged();
+    m_topOfStack = topOfStack;
+    Q_EMIT topOfStackChanged();
 }
 
 void ChangePasswordState::setNavigate(bool navigate)
@@ -77,7 +77,7 @@ bool ChangePasswordState::change(const QString &password, const QString &confirm
             Utility::instance()->snackBar(context, provider->changePasswordMessage());
             Q_EMIT self->changed();
             AccountFlow::afterNextFrame(self, self->m_window, [self] {
-                if (self && self->m_navigate && self->m_onTop)
+                if (self && self->m_navigate && self->m_topOfStack)
                     Navigator::instance()->pop();
             });
         }));

@@ -15,12 +15,12 @@ void ForgetPasswordState::setWindow(QQuickWindow *window)
     Q_EMIT windowChanged();
 }
 
-void ForgetPasswordState::setOnTop(bool onTop)
+void ForgetPasswordState::setTopOfStack(bool topOfStack)
 {
-    if (onTop == m_onTop)
+    if (topOfStack == m_topOfStack)
         return;
-    m_onTop = onTop;
-    Q_EMIT onTopChanged();
+    m_topOfStack = topOfStack;
+    Q_EMIT topOfStackChanged();
 }
 
 void ForgetPasswordState::setNavigate(bool navigate)
@@ -61,7 +61,7 @@ bool ForgetPasswordState::send(const QString &email, const QVariant &context)
         Utility::instance()->snackBar(context, provider->forgetPasswordMessage(), sentMessageMs);
         Q_EMIT self->sent();
         AccountFlow::afterNextFrame(self, self->m_window, [self] {
-            if (self && self->m_navigate && self->m_onTop)
+            if (self && self->m_navigate && self->m_topOfStack)
                 Navigator::instance()->replaceAll(QStringLiteral("Login"));
         });
     }));

@@ -17,7 +17,7 @@ class ForgetPasswordState : public QObject
     QML_ELEMENT
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QQuickWindow *window READ window WRITE setWindow NOTIFY windowChanged)
-    Q_PROPERTY(bool onTop READ onTop WRITE setOnTop NOTIFY onTopChanged)
+    Q_PROPERTY(bool topOfStack READ topOfStack WRITE setTopOfStack NOTIFY topOfStackChanged)
     Q_PROPERTY(bool navigate READ navigate WRITE setNavigate NOTIFY navigateChanged)
 
 public:
@@ -28,8 +28,8 @@ public:
     bool busy() const { return m_busy; }
     QQuickWindow *window() const { return m_window; }
     void setWindow(QQuickWindow *window);
-    bool onTop() const { return m_onTop; }
-    void setOnTop(bool onTop);
+    bool topOfStack() const { return m_topOfStack; }
+    void setTopOfStack(bool topOfStack);
     bool navigate() const { return m_navigate; }
     void setNavigate(bool navigate);
 
@@ -39,7 +39,7 @@ public:
 signals:
     void busyChanged();
     void windowChanged();
-    void onTopChanged();
+    void topOfStackChanged();
     void navigateChanged();
     void sent();
     void refused();
@@ -49,7 +49,7 @@ private:
 
     bool m_busy = false;
     QPointer<QQuickWindow> m_window;
-    bool m_onTop = true;
+    bool m_topOfStack = true;
     bool m_navigate = true;
     quint64 m_token = 0;
 };

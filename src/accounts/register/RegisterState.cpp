@@ -41,12 +41,12 @@ void RegisterState::setText(QString &field, const QString &value)
     Q_EMIT formChanged();
 }
 
-void RegisterState::setOnTop(bool onTop)
+void RegisterState::setTopOfStack(bool topOfStack)
 {
-    if (onTop == m_onTop)
+    if (topOfStack == m_topOfStack)
         return;
-    m_onTop = onTop;
-    Q_EMIT onTopChanged();
+    m_topOfStack = topOfStack;
+    Q_EMIT topOfStackChanged();
 }
 
 void RegisterState::setNavigate(bool navigate)
@@ -222,7 +222,7 @@ void RegisterState::saveSubjects(QPointer<RegisterState> self, const QVariant &u
         self->m_registeredUserId = QVariant();
         const QString hub = AccountRules::hubScreen(Platform::instance()->isWindows());
         Q_EMIT self->registered(hub);
-        if (self && self->m_navigate && self->m_onTop)
+        if (self && self->m_navigate && self->m_topOfStack)
             Navigator::instance()->replaceAll(hub);
         if (self)
             self->setRegistering(false);

@@ -44,7 +44,7 @@ class RegisterState : public QObject
     Q_PROPERTY(bool isRegistering READ isRegistering NOTIFY isRegisteringChanged)
     // Whether the screen is the one shown (the top of the stack): only then does an
     // outcome change the route.
-    Q_PROPERTY(bool onTop READ onTop WRITE setOnTop NOTIFY onTopChanged)
+    Q_PROPERTY(bool topOfStack READ topOfStack WRITE setTopOfStack NOTIFY topOfStackChanged)
     // Whether an accepted registration asks the navigator for the hub (tests turn it off).
     Q_PROPERTY(bool navigate READ navigate WRITE setNavigate NOTIFY navigateChanged)
 
@@ -80,8 +80,8 @@ public:
     QString subjectsError() const { return m_subjectsError; }
     QStringList chosenSubjects() const { return m_chosen; }
     bool isRegistering() const { return m_registering; }
-    bool onTop() const { return m_onTop; }
-    void setOnTop(bool onTop);
+    bool topOfStack() const { return m_topOfStack; }
+    void setTopOfStack(bool topOfStack);
     bool navigate() const { return m_navigate; }
     void setNavigate(bool navigate);
 
@@ -115,7 +115,7 @@ signals:
     void subjectsChanged();
     void chosenChanged();
     void isRegisteringChanged();
-    void onTopChanged();
+    void topOfStackChanged();
     void navigateChanged();
     // The account exists and its subject rows are in; screen is the hub that follows.
     void registered(const QString &screen);
@@ -138,7 +138,7 @@ private:
     QString m_subjectsError;
     QStringList m_chosen;
     bool m_registering = false;
-    bool m_onTop = true;
+    bool m_topOfStack = true;
     bool m_navigate = true;
     quint64 m_token = 0;
     // The student of an accepted registration whose rows could not be written yet.

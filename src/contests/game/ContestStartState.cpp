@@ -17,6 +17,27 @@ QVariant idOf(const QVariantMap &row)
 
 } // namespace
 
+QString ContestStartState::subjectInWords(const QString &name)
+{
+    static const QStringList small = {QStringLiteral("and"), QStringLiteral("in"), QStringLiteral("of"),
+                                      QStringLiteral("the"), QStringLiteral("for")};
+    const QStringList words = name.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList out;
+    for (const QString &word : words) {
+        const QString lower = word.toLower();
+        // short words that are not small words are letters ("ICT", "CRS")
+        if (word.size() <= 3 && !small.contains(lower)) {
+            out.append(word);
+            continue;
+        }
+        if (!out.isEmpty() && small.contains(lower))
+            out.append(lower);
+        else
+            out.append(lower.left(1).toUpper() + lower.mid(1));
+    }
+    return out.join(QLatin1Char(' '));
+}
+
 ContestStartState::ContestStartState(QObject *parent) : QObject(parent) {}
 
 ContestStartState::~ContestStartState()
@@ -227,7 +248,8 @@ void ContestStartState::loadNext()
         if (!r.ok()) {
             m_failed = Failed::Questions;
             const QString why = r.error;
-            fail(QStringLiteral("The questions of ") + row.value(QStringLiteral("subject")).toString().trimmed()
+            const QString subject = subjectInWords(row.value(QStringLiteral("subject")).toString());
+            fail((subject.isEmpty() ? QStringLiteral("The questions") : subject + QStringLiteral(" questions"))
                  + QStringLiteral(" could not be loaded. ") + why);
             return;
         }

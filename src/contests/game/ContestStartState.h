@@ -61,6 +61,10 @@ public:
 
     // The subject names as the screen shows them ("subject" of each row).
     Q_INVOKABLE QString subjectText(int index) const;
+    // A subject's name as a sentence says it: " ENGLISH LANGUAGE" is "English Language",
+    // "LITERATURE IN ENGLISH" is "Literature in English"; a word of up to three letters
+    // that is not a small word ("ICT") stays as it is written.
+    static QString subjectInWords(const QString &name);
 
     // Opening: the subject query, the saved-report request and the theme music.
     Q_INVOKABLE void open();

@@ -12,6 +12,21 @@ Page {
     // Page and top bar take the theme's colours; the back arrow the theme's app-bar
     // icon colour where it shows on the bar, white otherwise.
     background: Rectangle { color: AppTheme.scaffoldBackgroundColor }
+    component CreditText: Text {
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignHCenter
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: "white"
+        font.family: AppTheme.fontFamily
+        font.italic: true
+        font.bold: true
+    }
+
+    // The build's credit texts (empty ones are left out).
+    property string developer: ShellRules.developerName()
+    property var phones: ShellRules.developerPhones()
+    property string profile: ShellRules.developerProfile()
     readonly property color barColour: AppTheme.over(AppTheme.appBarBackgroundColor, AppTheme.scaffoldBackgroundColor)
 
     header: ToolBar {
@@ -25,61 +40,46 @@ Page {
                 onClicked: Navigator.pop()
             }
             Label {
+                objectName: "developerTitle"
                 text: "About The Developer"; color: "white"; Layout.fillWidth: true
-                font.family: AppTheme.displayFontFamily; font.pixelSize: AppTheme.titleSize; font.weight: Font.Medium
+                font.family: AppTheme.displayFontFamily; font.pixelSize: AppTheme.titleSize; font.weight: Font.Bold
             }
         }
     }
 
-    // The credit on a card as wide as its lines, near the top of the page.
-    Rectangle {
-        objectName: "developerCard"
-        anchors.top: parent.top
-        anchors.topMargin: AppTheme.pageMargin * 2
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(parent.width - 2 * AppTheme.pageMargin, Math.max(320, credit.implicitWidth + 64))
-        height: credit.implicitHeight + 48
-        radius: 20
-        color: "white"
+    // The credit: one centred column of italic bold texts on the page's own ground,
+    // white but for the profile address in grey.
+    ColumnLayout {
+        id: credit
+        objectName: "developerCredit"
+        anchors.centerIn: parent
+        width: parent.width - 2 * AppTheme.pageMargin
+        spacing: 0
 
-        ColumnLayout {
-            id: credit
-            anchors.centerIn: parent
-            width: parent.width - 48
-            spacing: 6
-            Text {
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignHCenter
-                text: ShellRules.developerName()
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: "#0F5A56"; font.pixelSize: AppTheme.headlineSize; font.italic: true; font.bold: true
-            }
-            Text {
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignHCenter
-                text: "Website and Mobile App Developer"
-                wrapMode: Text.Wrap
-                color: "#424242"; font.pixelSize: AppTheme.bodySize; font.italic: true; font.bold: true
-            }
-            Text {
-                Layout.fillWidth: true
-                visible: text !== ""
-                text: ShellRules.developerPhones().join("\n")
-                textFormat: Text.PlainText
-                horizontalAlignment: Text.AlignHCenter
-                color: "#212121"; font.pixelSize: AppTheme.subtitleSize; font.italic: true; font.bold: true
-            }
-            Text {
-                objectName: "developerProfile"
-                Layout.fillWidth: true
-                visible: text !== ""
-                horizontalAlignment: Text.AlignHCenter
-                text: ShellRules.developerProfile()
-                textFormat: Text.PlainText
-                wrapMode: Text.WrapAnywhere
-                color: "#5F6368"; font.pixelSize: AppTheme.bodySize; font.italic: true; font.bold: true
-            }
+        CreditText {
+            objectName: "developerName"
+            text: page.developer
+            font.pixelSize: 30
+        }
+        CreditText {
+            objectName: "developerPhones"
+            Layout.topMargin: 10
+            visible: text !== ""
+            text: page.phones.join("\n")
+            font.pixelSize: 18
+        }
+        CreditText {
+            objectName: "developerRole"
+            text: "Website and Mobile App Developer"
+            font.pixelSize: 12
+        }
+        CreditText {
+            objectName: "developerProfile"
+            visible: text !== ""
+            text: page.profile
+            wrapMode: Text.WrapAnywhere
+            color: AppTheme.readableOn("#9E9E9E", AppTheme.scaffoldBackgroundColor, "#E0E0E0", 3)
+            font.pixelSize: 16
         }
     }
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Quillmere.Core
 import Quillmere.Shell
 import Quillmere.Widgets
 

@@ -37,7 +37,8 @@ Item {
         spacing: 4
         Repeater {
             model: tile.lines
-            // A line may end in an icon of assets/icons (icon: "north_east").
+            // A line may end in an icon of assets/icons (icon: "trending_up"), of the
+            // line's text size unless it names its own (iconSize).
             delegate: Row {
                 Layout.fillWidth: true
                 spacing: 6
@@ -54,9 +55,11 @@ Item {
                 }
                 AppIcon {
                     id: lineIcon
+                    objectName: "tileIcon"
+                    readonly property int side: modelData.iconSize !== undefined ? modelData.iconSize : modelData.size
                     visible: !!modelData.icon
                     anchors.verticalCenter: lineText.verticalCenter
-                    width: modelData.size; height: modelData.size; size: modelData.size
+                    width: side; height: side; size: side
                     name: modelData.icon || ""
                     color: tile.textColor
                 }

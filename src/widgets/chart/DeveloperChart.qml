@@ -1,5 +1,4 @@
 import QtQuick
-import Quillmere.Widgets
 
 // The audience-vote chart: a box 300 high with 25 around, a card with 9 inside, the
 // title "Audience Vote" and one bar per element of series (DeveloperSeries or plain

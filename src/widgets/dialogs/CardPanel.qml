@@ -1,7 +1,7 @@
 import QtQuick
 import Quillmere.Widgets
 
-// The body of the dialog cards: title (22, weight 600), a gap of 15, the description
+// The body of the dialog cards: title (22, weight 600, centred), a gap of 15, the description
 // (14, centred; line breaks kept), a gap of 22, then the buttons. One button sits at
 // the right end; two or three stand in one row with equal space around each.
 Column {
@@ -19,6 +19,7 @@ Column {
         text: panel.title
         size: 22
         fontWeight: Font.DemiBold
+        textAlign: Text.AlignHCenter
         color: "black"
     }
     Item { width: 1; height: 15 }

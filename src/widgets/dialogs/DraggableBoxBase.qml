@@ -1,9 +1,10 @@
 import QtQuick
-import Quillmere.Widgets
 
 // A white box (corner radius 10, grey shadow) that a pan anywhere on it drags around
 // the dialog's area, without limits. Its base place is ((W - 300) / 3, (H - 200) / 3);
 // its size follows the window width. The offsets start at 0 with every new dialog.
+// Place and size are rounded to whole pixels: a box on a fractional edge lets the white
+// behind a panel that fills it show through as a thin line.
 Item {
     id: area
     property Item route
@@ -29,10 +30,10 @@ Item {
     Rectangle {
         id: box
         objectName: "draggableBox"
-        x: area.offsetX + (area.windowWidth - 300) / 3
-        y: area.offsetY + (area.windowHeight - 200) / 3
-        width: area.windowWidth / area.widthFactor
-        height: Math.max(area.windowWidth / area.heightFactor, area.contentHeight)
+        x: Math.round(area.offsetX + (area.windowWidth - 300) / 3)
+        y: Math.round(area.offsetY + (area.windowHeight - 200) / 3)
+        width: Math.round(area.windowWidth / area.widthFactor)
+        height: Math.max(Math.round(area.windowWidth / area.heightFactor), Math.ceil(area.contentHeight))
         radius: 10
         color: "white"
         // Taps on the box do not reach the backdrop.

@@ -1,5 +1,4 @@
 import QtQuick
-import Quillmere.Core
 import Quillmere.Widgets
 
 // The prize ladder of the phone Millionaire game in its dialog (GameDialogs.showDialogWiget).

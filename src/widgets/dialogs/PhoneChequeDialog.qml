@@ -1,5 +1,4 @@
 import QtQuick
-import Quillmere.Core
 import Quillmere.Widgets
 
 // The phone cheque of a game whose money is taken (GameDialogs.showDialogWigetCheque).

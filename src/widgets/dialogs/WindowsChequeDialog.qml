@@ -1,5 +1,4 @@
 import QtQuick
-import Quillmere.Core
 import Quillmere.Widgets
 
 // The Windows cheque of a game that ends on a prize (GameDialogs.showDialogWigetChequeForWindow).

@@ -1,5 +1,4 @@
 import QtQuick
-import Quillmere.Core
 import Quillmere.Widgets
 
 // The Windows explanation of a wrong answer with the right one (GameDialogs.showDialogWigetWindowsExpanation).
@@ -12,7 +11,7 @@ DraggableDialogBox {
     property var quitAction
     Rectangle {
         x: 10
-        width: Math.min(parent.width - 10, box.windowWidth)
+        width: Math.round(Math.min(parent.width - 10, box.windowWidth))
         height: parent.height
         objectName: "explanationPanel"
         radius: 10

@@ -3,23 +3,27 @@ import Quillmere.Core
 import Quillmere.Widgets
 
 // The offline notice of the pages: a white back arrow (size 50) at the view's top left
-// that pops the current route, and, centred under it, the "no internet" picture in an
+// that pops the current route, and, centred in the view, the "no internet" picture in an
 // 80 by 80 box and "Check your Internet connection" in white. Laid on a dark panel, as
-// wide as the panel, so that its arrow sits in the panel's corner.
+// large as the panel, so that its arrow sits in the panel's corner and the notice in
+// its middle. As tall as its content, it is the arrow over the notice.
 Item {
+    id: view
     implicitWidth: 300
-    implicitHeight: column.implicitHeight
+    implicitHeight: 2 * (back.height + column.spacing) + column.implicitHeight
+    Item {
+        id: back
+        objectName: "noInternetBack"
+        width: 50; height: 50
+        AppIcon { anchors.centerIn: parent; width: 44; height: 44; size: 44; name: "chevron_left"; color: "white" }
+        MouseArea { anchors.fill: parent; onClicked: Navigator.pop() }
+    }
     Column {
         id: column
+        objectName: "noInternetNotice"
         width: parent.width
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.centerIn: parent
         spacing: 8
-        Item {
-            objectName: "noInternetBack"
-            width: 50; height: 50
-            AppIcon { anchors.centerIn: parent; width: 44; height: 44; size: 44; name: "chevron_left"; color: "white" }
-            MouseArea { anchors.fill: parent; onClicked: Navigator.pop() }
-        }
         MyImage {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 80; height: 80

@@ -38,6 +38,15 @@ Item {
         function onReplaceTopRequested(url, properties, name) { stack.replace(url.toString(), properties, StackView.Immediate) }
         function onPopRequested() { if (stack.depth > 1) stack.pop(StackView.Immediate) }
     }
+    // The root's host of the toasts, for the tests that tap one.
+    Loader {
+        id: uiHost
+        anchors.fill: parent
+        z: 1000
+        active: false
+        sourceComponent: UiHost { }
+    }
+    SignalSpy { id: pushSpy; target: Navigator; signalName: "pushRequested" }
 
     TestCase {
         name: "ContestGameScreens"
@@ -74,6 +83,7 @@ Item {
             stack.clear(StackView.Immediate)
         }
         function cleanup() {
+            uiHost.active = false
             GameDialogs.closeAll()
             stack.clear(StackView.Immediate)
             // The screens go, and what they asked of this test's service (the hubs ask
@@ -82,6 +92,30 @@ Item {
             tryVerify(function() {
                 return host.lastPage === null && TestServer.openRequests() === 0 && !ConnectivityProvider.checking
             }, 10000, "the screens and their requests have not ended")
+        }
+
+        // The Windows subject tiles hold their icon at one height, the name from just
+        // under it, whether the name takes one line or two.
+        function test_desktopSubjectIconsAtOneHeight() {
+            Platform.setWindowsLayout(true)
+            host.width = 1280
+            host.height = 800
+            subjects(5)
+            stack.push(Navigator.urlOf("SelectSubjectDesktopContestScreen").toString(), { contestId: "12" }, StackView.Immediate)
+            tryVerify(function() { return child("subjectTile_4") !== null })
+            var tops = {}, lines = {}
+            for (var i = 0; i < 5; ++i) {
+                var tile = child("subjectTile_" + i)
+                var icon = findChild(tile, "subjectIcon")
+                var name = findChild(tile, "subjectName")
+                tryVerify(function() { return name.lineCount > 0 })
+                tops[icon.mapToItem(tile, 0, 0).y] = true
+                lines[name.lineCount] = true
+                compare(name.verticalAlignment, Text.AlignTop)
+                verify(name.mapToItem(tile, 0, 0).y >= icon.mapToItem(tile, 0, icon.height).y)
+            }
+            verify(Object.keys(lines).length > 1, JSON.stringify(lines))
+            compare(Object.keys(tops).length, 1, JSON.stringify(tops))
         }
 
         function test_choiceOpensTheGame_data() {
@@ -314,9 +348,12 @@ Item {
         }
 
         // A student with a report for this contest: the message, then the hub 2 seconds
-        // later, the message going with the screen.
+        // later, the message still open over it until its "Ok", whose tap opens nothing.
         function test_alreadyPlayedLeavesForTheHub() {
             Platform.setWindowsLayout(false)
+            host.width = 412
+            host.height = 892
+            uiHost.active = true
             subjects(2)
             stack.push(Navigator.urlOf("SelectSubjectContestScreen").toString(), { contestId: "13" }, StackView.Immediate)
             var start = child("startContestButton")
@@ -326,7 +363,16 @@ Item {
             compare(Utility.openToasts[0].message, "Ooop! Sorry, \n You have already played the")
             tryVerify(function() { return stack.currentItem && stack.currentItem.objectName === "Home" }, 10000)
             compare(stack.depth, 1)
-            compare(Utility.openToasts.length, 0)
+            compare(Utility.openToasts.length, 1)
+            var toast = uiHost.item.toastDialogs[0]
+            tryCompare(toast, "opened", true)
+            pushSpy.clear()
+            mouseClick(findChild(toast.footer, "toastOk"))
+            tryCompare(Utility.openToasts, "length", 0)
+            tryCompare(uiHost.item.toastDialogs, "length", 0)
+            compare(pushSpy.count, 0)
+            compare(stack.depth, 1)
+            compare(stack.currentItem.objectName, "Home")
         }
 
         // Fewer than five subjects: the message, and the screen stays.

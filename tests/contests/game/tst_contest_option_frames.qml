@@ -125,6 +125,8 @@ TestCase {
             var label = findChild(cell, "optionLabel")
             verify(frame && text && label)
             tryCompare(text, "html", page.places[p].text)
+            // the letter and its colon, then two blanks on phones and one on Windows
+            compare(label.text, "ABCD"[p] + ":" + (data.windows ? " " : "  "))
             // Read at the size it is set in: not shrunk to fit a fixed frame.
             compare(text.scale, 1, "option " + p + " is drawn at " + text.scale)
             verifyInside("option " + p, text, frame, pictureWidth, leftOfPicture)

@@ -194,6 +194,40 @@ private slots:
         QCOMPARE(svc->requestCount("question_by_contest"), 0);
     }
 
+    // A list of questions that could not be loaded is named as a student says it,
+    // the reason after it.
+    void subjectInWords_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("one word") << " MATHEMATICS" << "Mathematics";
+        QTest::newRow("two words") << " ENGLISH LANGUAGE " << "English Language";
+        QTest::newRow("small word inside") << "LITERATURE IN ENGLISH" << "Literature in English";
+        QTest::newRow("small word first") << "THE ARTS" << "The Arts";
+        QTest::newRow("letters") << "ICT" << "ICT";
+        QTest::newRow("letters and words") << "CRS AND ISLAMIC STUDIES" << "CRS and Islamic Studies";
+        QTest::newRow("empty") << "  " << "";
+    }
+    void subjectInWords()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, words);
+        QCOMPARE(ContestStartState::subjectInWords(name), words);
+    }
+
+    void questionsFailureNamesTheSubjectPlainly()
+    {
+        ServiceFixture svc;
+        subjects(5);
+        svc->setFault("question_by_contest", TestService::Fault::HttpStatus, 500);
+        auto r = open(ContestStartState::Phone, "12");
+        r->state.startPressed();
+        QTRY_VERIFY(!r->state.loading());
+        QVERIFY2(r->state.errorText().startsWith(QStringLiteral("Mathematics questions could not be loaded. ")),
+                 qPrintable(r->state.errorText()));
+        QVERIFY(r->state.errorText().size() > QStringLiteral("Mathematics questions could not be loaded. ").size());
+    }
+
     // Failures say so and are retried from where they stopped: the gate, a question
     // list, the Windows placeholder.
     void failuresRetry_data()

@@ -114,6 +114,15 @@ Item {
                         && Math.round(pages.contentItem.contentX) === Math.round(page.x)
             }, 5000)
         }
+        function collectTexts(item, out) {
+            if (item.visible === false)
+                return
+            if (item.text !== undefined && typeof item.text === "string" && item.text !== "")
+                out.push(item.text)
+            for (var i = 0; i < item.children.length; ++i)
+                collectTexts(item.children[i], out)
+        }
+
         function visibleCards(tab, name) {
             var list = child(tab, "cards")
             var found = []
@@ -183,12 +192,29 @@ Item {
             tryVerify(function() { return sheet.winners.loaded })
             compare(sheet.winners.rows.length, 3)
             compare(sheet.winners.rows[0].fullname, "Bola Ade")
-            // titled, and the three places told apart by their medals
+            // titled, and every winner beside the same badge: the place shows once, in
+            // the rank column
             compare(child(sheet.contentItem, "winnersTitle").text, "Winners")
             var rowsView = child(sheet.contentItem, "winnerRows")
-            tryVerify(function() { return child(rowsView, "medal_3") !== null })
-            var colours = [1, 2, 3].map(function(p) { return String(child(rowsView, "medal_" + p).color) })
-            verify(colours[0] !== colours[1] && colours[1] !== colours[2] && colours[0] !== colours[2], colours)
+            tryVerify(function() { return rowsView.count === 3 && rowsView.contentItem.children.length >= 3 })
+            var seen = 0
+            for (var r = 0; r < rowsView.contentItem.children.length; ++r) {
+                var row = rowsView.contentItem.children[r]
+                var rank = child(row, "winnerRank")
+                if (!rank)
+                    continue
+                var picture = child(row, "winnerPicture")
+                verify(picture, "row " + rank.text)
+                compare(String(picture.source), "qrc:/assets/images/ic_icons.png")
+                compare(picture.width, 30)
+                compare(picture.height, 30)
+                verify(picture.visible)
+                var texts = []
+                collectTexts(row, texts)
+                compare(texts.filter(function(t) { return t === rank.text }).length, 1, "rank " + rank.text)
+                ++seen
+            }
+            compare(seen, 3)
             sheet.close()
             tryVerify(function() { return !sheet.visible })
         }

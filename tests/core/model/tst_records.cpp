@@ -218,6 +218,9 @@ private slots:
             QCOMPARE(shown.endsWith(QChar(0x2026)), kept < length);
         }
         QCOMPARE(m->player->at(0).analysisJson->size(), qsizetype(analysis.size()));
+        // A session's texts are cut by the same rule.
+        const QString plain(length, u'n');
+        QCOMPARE(rec::shownText(plain) == plain, kept == length);
         // A character outside the basic plane is never cut in half.
         const QString faces = QString::fromUcs4(U"\U0001F600").repeated(rec::kShownTextChars);
         QVERIFY(!rec::shownText(faces).at(rec::kShownTextChars - 2).isHighSurrogate());

@@ -9,8 +9,11 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QElapsedTimer>
 
 #include <atomic>
+#include <deque>
+#include <functional>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -47,15 +50,50 @@ QByteArray bigEndian32(quint32 v)
     return QByteArray(bytes, 4);
 }
 
-// A black PNG of width x height in RGB, made without drawing it (rows of zeros
-// deflated as they are made): a picture far larger when decoded than when sent.
-QByteArray blackPng(quint32 width, quint32 height)
+// A PNG of width x height in 8-bit RGB, interlaced or not, whose IDAT chunks (as many
+// as `pieces`) hold `idat` as given, with its chunks and CRCs right.
+QByteArray pngWith(quint32 width, quint32 height, const QByteArray &idat, bool interlaced = false, int pieces = 1)
 {
     auto chunk = [](const char *type, const QByteArray &data) {
         const QByteArray typed = type + data;
         return bigEndian32(quint32(data.size())) + typed
             + bigEndian32(quint32(crc32(0, reinterpret_cast<const Bytef *>(typed.constData()), uInt(typed.size()))));
     };
+    const QByteArray header = bigEndian32(width) + bigEndian32(height) + QByteArray("\x08\x02\x00\x00", 4)
+        + char(interlaced ? 1 : 0);
+    QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header);
+    const qsizetype piece = (idat.size() + pieces - 1) / pieces;
+    for (qsizetype at = 0; at < idat.size(); at += piece)
+        png += chunk("IDAT", idat.mid(at, piece));
+    return png + chunk("IEND", {});
+}
+
+// `raw` deflated as a PNG's IDAT holds it.
+QByteArray deflated(const QByteArray &raw)
+{
+    uLongf size = compressBound(uLong(raw.size()));
+    QByteArray out(qsizetype(size), Qt::Uninitialized);
+    compress(reinterpret_cast<Bytef *>(out.data()), &size, reinterpret_cast<const Bytef *>(raw.constData()),
+             uLong(raw.size()));
+    out.resize(qsizetype(size));
+    return out;
+}
+
+// The same `count` bytes of noise for the same seed.
+QByteArray noise(qsizetype count, quint32 seed)
+{
+    QByteArray out(count, Qt::Uninitialized);
+    for (char &c : out) {
+        seed = seed * 1664525u + 1013904223u;
+        c = char(seed >> 24);
+    }
+    return out;
+}
+
+// A black PNG of width x height in RGB, made without drawing it (rows of zeros
+// deflated as they are made): a picture far larger when decoded than when sent.
+QByteArray blackPng(quint32 width, quint32 height)
+{
     QByteArray idat;
     z_stream z{};
     deflateInit(&z, 1);
@@ -73,8 +111,7 @@ QByteArray blackPng(quint32 width, quint32 height)
         } while (z.avail_out == 0);
     }
     deflateEnd(&z);
-    const QByteArray header = bigEndian32(width) + bigEndian32(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", idat) + chunk("IEND", {});
+    return pngWith(width, height, idat);
 }
 
 QByteArray saved(const QImage &image, const char *format)
@@ -127,6 +164,132 @@ private:
     std::atomic<bool> m_done{false};
     std::atomic<bool> m_stop{false};
     const int m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    std::thread m_thread;
+};
+
+// Opens `count` connections to `port` as fast as it can, on a thread of its own, and
+// sends nothing on any of them. The latest `keep` stay open (as far as this side goes)
+// until it goes; older ones are closed as new ones come, so that a long storm stays
+// within the process's files. `midway` is called on its thread once `at` are opened.
+class ConnectionStorm
+{
+public:
+    ConnectionStorm(quint16 port, int count, int keep) : m_port(port), m_count(count), m_keep(keep) {}
+    void start(int at, std::function<void()> midway)
+    {
+        m_thread = std::thread([this, port = m_port, count = m_count, keep = m_keep, at, midway] {
+            QElapsedTimer clock;
+            clock.start();
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(port);
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            std::deque<int> &open = m_open;
+            for (int i = 0; i < count && !m_stop; ++i) {
+                const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+                if (fd < 0)
+                    break;
+                ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address); // under way
+                open.push_back(fd);
+                if (int(open.size()) > keep) {
+                    ::close(open.front());
+                    open.pop_front();
+                }
+                m_opened = i + 1;
+                if (m_opened == at)
+                    midway();
+            }
+            m_ms = clock.elapsed();
+            m_done = true;
+        });
+    }
+    ~ConnectionStorm()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        for (int fd : m_open)
+            ::close(fd);
+    }
+    int opened() const { return m_opened; }
+    bool done() const { return m_done; }
+    // Once done: how long the storm took.
+    qint64 ms() const { return m_ms; }
+
+private:
+    quint16 m_port;
+    int m_count;
+    int m_keep;
+    std::deque<int> m_open; // the thread's until it ends
+    std::atomic<int> m_opened{0};
+    std::atomic<qint64> m_ms{0};
+    std::atomic<bool> m_done{false};
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+// One request on a connection of its own, made on a thread of its own with blocking
+// calls (each bounded by a socket time-out): the answer, and the time from the connect
+// to the answer's last byte. It is made on start(), and `sample` is called as the
+// answer is in.
+class TimedRequest
+{
+public:
+    TimedRequest(quint16 port, const QByteArray &request) : m_port(port), m_request(request) {}
+    void start(std::function<int()> sample)
+    {
+        m_thread = std::thread([this, port = m_port, request = m_request, sample] {
+            QElapsedTimer clock;
+            clock.start();
+            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            timeval limit{30, 0};
+            ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+            ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(port);
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            QByteArray answer;
+            if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+                && ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL) == request.size()) {
+                char buffer[4096];
+                qsizetype whole = -1; // the answer's length, once its headers are in
+                while (whole < 0 || answer.size() < whole) {
+                    const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+                    if (n <= 0)
+                        break;
+                    answer.append(buffer, n);
+                    const qsizetype end = answer.indexOf("\r\n\r\n");
+                    const qsizetype length = answer.toLower().indexOf("content-length:");
+                    if (whole < 0 && end > 0 && length > 0 && length < end)
+                        whole = end + 4 + answer.mid(length + 15, answer.indexOf('\r', length) - length - 15).trimmed().toLongLong();
+                }
+            }
+            m_ms = clock.elapsed();
+            m_sample = sample();
+            ::close(fd);
+            m_answer = answer;
+            m_done = true;
+        });
+    }
+    ~TimedRequest()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    bool done() const { return m_done; }
+    // Once done.
+    QByteArray answer() const { return m_answer; }
+    qint64 ms() const { return m_ms; }
+    int sample() const { return m_sample; }
+
+private:
+    quint16 m_port;
+    QByteArray m_request;
+    QByteArray m_answer;
+    int m_sample = 0;
+    qint64 m_ms = 0;
+    std::atomic<bool> m_done{false};
     std::thread m_thread;
 };
 } // namespace
@@ -349,6 +512,32 @@ private slots:
                                                    "2c00000000010001000002024401" "00" "3b");
         QTest::newRow("GIF") << QByteArray("x.gif") << gif << QByteArray("image/gif");
         QTest::newRow("GIF, then junk") << QByteArray("x.gif") << gif + "junk" << QByteArray();
+        // Chunks and CRCs right, pixel data that does not decode. A row of 16 x 16 RGB is
+        // its filter type and 48 bytes.
+        const QByteArray rows(16 * 49, '\0');
+        QTest::newRow("PNG of noise") << QByteArray("x.png") << pngWith(16, 16, noise(800, 1)) << QByteArray();
+        QTest::newRow("PNG of deflated noise")
+            << QByteArray("x.png") << pngWith(16, 16, deflated(noise(rows.size(), 2))) << QByteArray();
+        QTest::newRow("PNG a row short") << QByteArray("x.png") << pngWith(16, 16, deflated(rows.chopped(49)))
+                                         << QByteArray();
+        QTest::newRow("PNG a byte over") << QByteArray("x.png") << pngWith(16, 16, deflated(rows + '\0'))
+                                         << QByteArray();
+        QByteArray unknownFilter = rows;
+        unknownFilter[15 * 49] = 5; // the last row's filter type
+        QTest::newRow("PNG with a filter type of 5") << QByteArray("x.png") << pngWith(16, 16, deflated(unknownFilter))
+                                                     << QByteArray();
+        QTest::newRow("PNG, its pixel data in three chunks")
+            << QByteArray("x.png") << pngWith(16, 16, deflated(rows), false, 3) << QByteArray("image/png");
+        // 5 x 3 interlaced: the seven passes hold 1, 1, 0, 1, 3, 2 x 2 and 5 pixels, each
+        // row led by its filter type.
+        const QByteArray passes(4 + 4 + 4 + 10 + 2 * 7 + 16, '\0');
+        QTest::newRow("interlaced PNG") << QByteArray("x.png") << pngWith(5, 3, deflated(passes), true)
+                                        << QByteArray("image/png");
+        QTest::newRow("interlaced PNG, its last pass short")
+            << QByteArray("x.png") << pngWith(5, 3, deflated(passes.chopped(16)), true) << QByteArray();
+        // Refused by its header: nothing of it is inflated.
+        QTest::newRow("PNG of 60000 x 60000") << QByteArray("x.png") << pngWith(60000, 60000, deflated(rows))
+                                              << QByteArray();
     }
     void uploadsAreCheckedByContent()
     {
@@ -405,7 +594,7 @@ private slots:
         QVERIFY2(client.sent < RequestGuard::kMaxBodyBytes + 8 * 1024 * 1024, qPrintable(QString::number(client.sent)));
         // Counted until the service has seen the connection go.
         QTRY_COMPARE_WITH_TIMEOUT(svc->pendingRequestBytes(), 0, 10000);
-        QVERIFY2(residentBytes() - before < 48 * 1024 * 1024, qPrintable(QString::number(residentBytes() - before)));
+        VERIFY_RESIDENT_UNDER(residentBytes() - before, 48 * 1024 * 1024);
         stillAnswers(svc);
         // A request within the bounds on a connection of its own still gets its answer.
         const QByteArray body = "{\"user_id\":101,\"type\":\"x\",\"comment\":\"fine\"}";
@@ -474,7 +663,7 @@ private slots:
         // Refused at its bound, then as much again and more.
         QTRY_VERIFY_WITH_TIMEOUT(sender.sent() > 6 * RequestGuard::kMaxBodyBytes || sender.done(), 20000);
         QVERIFY2(!sender.done(), "closed before it had sent much past its refusal");
-        QVERIFY2(residentBytes() - before < 40 * 1024 * 1024, qPrintable(QString::number(residentBytes() - before)));
+        VERIFY_RESIDENT_UNDER(residentBytes() - before, 40 * 1024 * 1024);
         // Counted: what the request held up to its refusal, not what came after it.
         QVERIFY(svc->pendingRequestBytes() > RequestGuard::kMaxBodyBytes);
         QVERIFY2(svc->pendingRequestBytes() < 2 * RequestGuard::kMaxBodyBytes,
@@ -491,8 +680,10 @@ private slots:
         ServiceFixture svc;
         const qint64 before = residentBytes();
         DeafSender sender(svc->port(), QByteArray(), "GET /images/Advert/advert1.jpg HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
-        QTRY_VERIFY_WITH_TIMEOUT(sender.done() || residentBytes() - before > 256 * 1024 * 1024, 20000);
-        QVERIFY2(residentBytes() - before < 64 * 1024 * 1024, qPrintable(QString::number(residentBytes() - before)));
+        // (Stops waiting once the answers clearly pile up, where resident memory tells.)
+        QTRY_VERIFY_WITH_TIMEOUT(sender.done() || (kResidentBoundsHold && residentBytes() - before > 256 * 1024 * 1024),
+                                 20000);
+        VERIFY_RESIDENT_UNDER(residentBytes() - before, 64 * 1024 * 1024);
         QVERIFY(sender.done());
         stillAnswers(svc);
     }
@@ -534,6 +725,52 @@ private slots:
         QCOMPARE(svc->pendingRequestBytes(), 0);
     }
 
+    // A request that asks for its connection to be closed gets its whole answer, and
+    // the connection is closed once it is out (not at the idle time-out); a request
+    // sent after it on that connection is not answered. Other connections stay open
+    // for their next request.
+    void connectionCloseIsHonoured_data()
+    {
+        QTest::addColumn<QByteArray>("connection"); // the request's Connection header
+        QTest::addColumn<bool>("pipelined");         // another request right behind it
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("close") << QByteArray("Connection: close") << false << true;
+        QTest::newRow("close among options, any case") << QByteArray("connection: keep-alive, Close") << false << true;
+        QTest::newRow("close, a request behind it") << QByteArray("Connection: close") << true << true;
+        QTest::newRow("keep-alive") << QByteArray("Connection: keep-alive") << false << false;
+        QTest::newRow("no Connection header") << QByteArray() << false << false;
+        QTest::newRow("a word holding close") << QByteArray("Connection: closed-captions") << false << false;
+    }
+    void connectionCloseIsHonoured()
+    {
+        QFETCH(QByteArray, connection);
+        QFETCH(bool, pipelined);
+        QFETCH(bool, closes);
+        ServiceFixture svc;
+        svc->setStallMs(60000); // the idle close cannot be what closes it
+        const QByteArray body = R"({"user_id":101})";
+        QByteArray request = "POST /api/profile HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
+        if (!connection.isEmpty())
+            request += connection + "\r\n";
+        request += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+        RawClient client(svc->port(), pipelined ? request + rawPost("profile", body) : request, QByteArray());
+        auto answers = [&client] { return int(client.received.count("HTTP/1.1 200 OK\r\n")); };
+        if (closes) {
+            QTRY_VERIFY_WITH_TIMEOUT(client.closed, 10000);
+            QCOMPARE(answers(), 1);
+            QVERIFY2(client.received.toLower().contains("\r\nconnection: close\r\n"), client.received.left(300).constData());
+            QVERIFY(client.received.endsWith("}"));
+            QCOMPARE(svc->repliedCount("profile"), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(svc->openConnections(), 0, 10000);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(answers(), 1, 10000);
+        QVERIFY(!client.received.toLower().contains("connection: close"));
+        client.socket.write(rawPost("profile", body));
+        QTRY_COMPARE_WITH_TIMEOUT(answers(), 2, 10000);
+        QVERIFY(!client.closed);
+    }
+
     // Past the bound of open connections, a new one takes the place of the quietest
     // one that is owed nothing, so a good request is still answered; when every one is
     // owed an answer, the new one is refused with 503.
@@ -566,6 +803,26 @@ private slots:
         QCOMPARE(svc->heldCount(), bound);
         for (const auto &c : owed)
             QVERIFY(!c->closed);
+    }
+
+    // A storm of new connections that send nothing does not keep a good request that
+    // comes in the middle of it waiting: its answer's time is reported.
+    void aGoodRequestIsAnsweredThroughAStormOfConnections()
+    {
+        ServiceFixture svc;
+        constexpr int storm = 30000;
+        ConnectionStorm connections(svc->port(), storm, 4000);
+        TimedRequest good(svc->port(), rawPost("profile", R"({"user_id":101})"));
+        // In the middle of the storm.
+        connections.start(storm / 3, [&good, &connections] { good.start([&connections] { return connections.opened(); }); });
+        QTRY_VERIFY_WITH_TIMEOUT(good.done(), 40000);
+        QVERIFY2(good.answer().startsWith("HTTP/1.1 200 "), good.answer().left(200).constData());
+        QVERIFY(good.answer().endsWith("}"));
+        QTRY_VERIFY_WITH_TIMEOUT(connections.done(), 30000);
+        qInfo("a good request was answered in %lld ms, with %d of %d new connections opened by then (in %lld ms "
+              "in all)", good.ms(), good.sample(), storm, connections.ms());
+        QVERIFY(svc->openConnections() <= GuardedTcpServer::kMaxConnections);
+        stillAnswers(svc);
     }
 
     // However much its players' reports hold, a contest's leaderboard stays well within
@@ -699,6 +956,26 @@ private slots:
         QVERIFY(svc->data().contestJoined[12] == joined);
         QVERIFY(svc->data().scoreboards[12] == board);
         QVERIFY(svc->data().notificationsRemoved == readers);
+    }
+
+    // A picture is decoded in a bounded amount of memory, however large it is once
+    // drawn: 8192 x 8192 in RGB is 192 MB of pixel data from an upload of about 1 MB.
+    void picturesDecodeInBoundedMemory()
+    {
+        const QByteArray big = blackPng(8192, 8192);
+        ServiceFixture svc;
+        stillAnswers(svc);
+        const qint64 before = residentBytes();
+        const bool peakReset = resetPeakResident();
+        const Answer a = upload(svc, "big.png", big);
+        QCOMPARE(a.body.value("status", 0), 200);
+        const qint64 peak = peakReset ? peakResidentBytes() : residentBytes();
+        qInfo("an upload of %.1f MB; resident memory %.1f MB before, highest %.1f MB", big.size() / 1048576.0,
+              before / 1048576.0, peak / 1048576.0);
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("Under AddressSanitizer freed memory stays resident: the memory bound is not checked");
+#endif
+        QVERIFY2(peak - before < 48 * 1024 * 1024, qPrintable(QString::number(peak - before)));
     }
 
     // A picture over the upload bound is refused with 413; pictures kept in all are

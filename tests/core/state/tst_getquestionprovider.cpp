@@ -158,6 +158,27 @@ private slots:
         QCOMPARE(provider->registerErrorMessage(), GetQuestionProvider::noReplyMessage());
     }
 
+    // An accepted registration that names no student (no positive id) is a failure.
+    void registrationNamingNoStudentFails_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("id 0") << QByteArray(R"({"status":200,"message":"ok","userResult":[{"id":0}]})");
+        QTest::newRow("id -3") << QByteArray(R"({"status":200,"message":"ok","userResult":[{"id":-3}]})");
+        QTest::newRow("no id") << QByteArray(R"({"status":200,"message":"ok","userResult":[{}]})");
+    }
+    void registrationNamingNoStudentFails()
+    {
+        QFETCH(QByteArray, reply);
+        svc->get()->setReply(QStringLiteral("registration"), 200, reply);
+        const auto ok = await([&](auto done) {
+            provider->registerStudent("n@b.c", "pw", "New", "One", "New One", "080", "newbie", "Lagos", "Ikeja",
+                                      "Kings College", "10", done);
+        });
+        QCOMPARE(ok, std::optional<bool>(false));
+        QCOMPARE(provider->registerInStatus(), AuthStatus::NotRegistered);
+        QCOMPARE(provider->registerErrorMessage(), GetQuestionProvider::noAccountMessage());
+    }
+
     void forgotStudent()
     {
         QSignalSpy spy(provider.get(), &GetQuestionProvider::changed);

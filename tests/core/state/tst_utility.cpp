@@ -35,6 +35,28 @@ private slots:
         QCOMPARE(Utility::instance()->dateConvert(input), expected);
     }
 
+    // The moment a date text names: its zone or offset is kept, a fraction gives the
+    // milliseconds (three digits at most, padded on the right).
+    void parseDateTime_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("utc");
+        QTest::newRow("Z") << "2024-01-09T10:11:12Z" << "2024-01-09T10:11:12.000Z";
+        QTest::newRow("east") << "2024-01-09T10:11:12+01:00" << "2024-01-09T09:11:12.000Z";
+        QTest::newRow("west") << "2023-12-31T23:30:00-05:00" << "2024-01-01T04:30:00.000Z";
+        QTest::newRow("west, minutes") << "2023-12-31T23:30:00-0330" << "2024-01-01T03:00:00.000Z";
+        QTest::newRow("one digit of fraction") << "2024-01-09T10:11:12.5Z" << "2024-01-09T10:11:12.500Z";
+        QTest::newRow("six digits of fraction") << "2024-01-09T10:11:12.123456Z" << "2024-01-09T10:11:12.123Z";
+        QTest::newRow("offset hour too large") << "2024-01-09T10:11:12+24:00" << "";
+    }
+    void parseDateTime()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, utc);
+        const QDateTime t = Utility::parseDateTime(input);
+        QCOMPARE(t.isValid() ? t.toUTC().toString(Qt::ISODateWithMs) : QString(), utc);
+    }
+
     // English month names whatever the system locale.
     void dateConvertIgnoresTheLocale()
     {
@@ -103,10 +125,15 @@ private slots:
         utility.snackBar(QVariant(), QStringLiteral("Message sent"));
         utility.snackBar(QVariant(), QStringLiteral("Skip has been used"), 4000);
         utility.snackBar(QVariant(), QStringLiteral("sent"), 5000);
+        // No time at all is the default time: a bar of 0 ms would never be read.
+        utility.snackBar(QVariant(), QStringLiteral("none"), 0);
+        utility.snackBar(QVariant(), QStringLiteral("less"), -1);
         QCOMPARE(spy.at(0).at(1).toInt(), Utility::defaultSnackBarMs);
         QCOMPARE(spy.at(2).at(1).toInt(), 5000);
-        QCOMPARE(utility.lastSnackBar(), QStringLiteral("sent"));
-        QCOMPARE(utility.snackBarCount(), 3);
+        QCOMPARE(spy.at(3).at(1).toInt(), Utility::defaultSnackBarMs);
+        QCOMPARE(spy.at(4).at(1).toInt(), Utility::defaultSnackBarMs);
+        QCOMPARE(utility.lastSnackBar(), QStringLiteral("less"));
+        QCOMPARE(utility.snackBarCount(), 5);
     }
 };
 

@@ -9,7 +9,7 @@ import Quillmere.Spelling
 // leave as `notification(type, letter)` for the checker.
 Item {
     id: display
-    objectName: "WordleDisplayWidget"
+    objectName: "WordBoardWidget"
     property int wordLength: 5
     property int maxAttempts: 6
     property bool dark: false
