@@ -9,12 +9,14 @@
 #include <memory>
 
 #include "LayoutCheck.h"
+#include "QmlWarningGate.h"
 
 class TestLayoutCheck : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QmlWarningGate::gateQtTest(); }
     void findsWhatIsDrawnWrong_data();
     void findsWhatIsDrawnWrong();
     void excuseNamesKindAndItem();
@@ -142,5 +144,5 @@ void TestLayoutCheck::excuseNamesKindAndItem()
     QVERIFY(LayoutCheck::excuseFor(f, {excuse("overlap", "first", " ")}).isEmpty());
 }
 
-QTEST_MAIN(TestLayoutCheck)
+QUILLMERE_QML_TEST_MAIN(TestLayoutCheck)
 #include "tst_layoutcheck.moc"
