@@ -59,7 +59,11 @@ var screens = [
       ready: function(item, tour) { tour.click(tour.find(item, "nav_About")) } },
     { name: "desktop-home", url: Q + "DesktopHome.qml", layouts: ["windows"], settle: 1200 },
     // Notifications: the list (with the long heading first) and one of them.
-    { name: "notifications", url: Q + "NotificationsScreen.qml", settle: 1000 },
+    { name: "notifications", url: Q + "NotificationsScreen.qml", settle: 1000,
+      excuse: [{ kind: "cut text", item: "NotificationsScreen.qml:144",
+                 reason: "a card shows its heading on one line with an ellipsis; the detail page shows it whole" },
+               { kind: "cut text", item: "NotificationsScreen.qml:150",
+                 reason: "a card shows two lines of the text with an ellipsis; the detail page shows it whole" }] },
     { name: "notification-detail", url: Q + "NotificationDetailsScreen.qml",
       properties: { title: longHeading, message: longMessage } },
     // About, instructions, feedback. On Windows the about and instruction pages are
