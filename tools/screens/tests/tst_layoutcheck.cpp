@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "LayoutCheck.h"
-#include "QmlWarningGate.h"
+#include "support/QmlWarningGate.h"
 
 class TestLayoutCheck : public QObject
 {
