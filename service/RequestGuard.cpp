@@ -74,7 +74,7 @@ RequestGuard::RequestGuard(QTcpSocket *socket, Pending *pending, Timing timing)
     : QObject(socket), m_socket(socket), m_pending(pending), m_stall(new QTimer(this)), m_deadline(new QTimer(this))
 {
     socket->setProperty(guardProperty, QVariant::fromValue<QObject *>(this));
-    m_heard.start();
+    heard();
     m_stall->setSingleShot(true);
     m_stall->setInterval(timing.stallMs);
     connect(m_stall, &QTimer::timeout, this, &RequestGuard::stalled);
@@ -109,6 +109,11 @@ void RequestGuard::requestTaken()
     m_answering = true;
 }
 
+void RequestGuard::heard()
+{
+    m_heardAt = std::chrono::steady_clock::now().time_since_epoch().count();
+}
+
 void RequestGuard::closeAfterAnswer()
 {
     if (m_closeAfter || m_refused || !m_open)
@@ -120,7 +125,7 @@ void RequestGuard::closeAfterAnswer()
 void RequestGuard::replied()
 {
     m_answering = false;
-    m_heard.restart();
+    heard();
     if (m_closeAfter && m_open && !m_refused) {
         closeOnceWritten();
         return;
@@ -196,7 +201,7 @@ void RequestGuard::readable()
     const QByteArray data = m_socket->peek(m_socket->bytesAvailable());
     if (data.isEmpty())
         return;
-    m_heard.restart();
+    heard();
     if (m_pending->bytes + data.size() > kMaxPendingBytes) {
         refuse(503, "Service Unavailable", "The service is busy; try again later");
         return;

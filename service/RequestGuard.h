@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTcpServer>
 
+#include <chrono>
 #include <deque>
 #include <vector>
 
@@ -88,10 +88,9 @@ public:
     // Refused or waiting for a request: closing it loses no answer the service owes.
     bool canBeDropped() const { return m_open && (m_refused || !m_answering); }
     bool isRefused() const { return m_refused; }
-    // When the connection last sent a byte (or was opened, or answered), on the
-    // monotonic clock of QElapsedTimer: the smaller, the quieter. Read without asking
-    // the clock.
-    qint64 heardAt() const { return m_heard.msecsSinceReference(); }
+    // When the connection last sent a byte (or was opened, or answered), on a monotonic
+    // clock: the smaller, the quieter. Read without asking the clock.
+    qint64 heardAt() const { return m_heardAt; }
     // Closes the connection at once.
     void drop();
 
@@ -103,6 +102,7 @@ private:
     void reset();
     void closed();
     void headersEnded();
+    void heard();
     void stopReading();
     void closeOnceWritten();
 
@@ -110,7 +110,7 @@ private:
     Pending *m_pending;
     QTimer *m_stall;
     QTimer *m_deadline;
-    QElapsedTimer m_heard;
+    qint64 m_heardAt = 0;
     bool m_open = true;
     bool m_answering = false;
     bool m_refused = false;

@@ -58,7 +58,7 @@ ApplicationWindow {
         // The root's start-up step runs once the splash shows, so that a notification
         // list it opens (an opening message) lands above the route the splash picks.
         Component.onCompleted: {
-            push(Navigator.urlOf("Splash").toString(), {}, StackView.Immediate)
+            push(String(Navigator.urlOf("Splash")), {}, StackView.Immediate)
             MyAppState.start()
         }
         onDepthChanged: Navigator.report(depth, currentItem ? currentItem.objectName : "")

@@ -64,7 +64,7 @@ Rectangle {
                 radius: 2.5
                 color: ContestPalette.brand
                 width: parent.width * 0.8 * progress
-                NumberAnimation on progress { from: 0; to: 1; duration: 2500; easing.type: Easing.OutCubic }
+                NumberAnimation { target: fill; property: "progress"; from: 0; to: 1; duration: 2500; easing.type: Easing.OutCubic; running: true }
             }
         }
         Text {

@@ -99,7 +99,8 @@ public:
     // Another size for the window (centred later by the caller); ends a fit. A shown
     // window that grows does so once it has drawn its present content.
     void resize(const QSize &size);
-    // Back to the normal state from minimised, maximised or full screen.
+    // Back to the normal state from minimised, maximised or full screen. A window that
+    // is not shown is not shown by it: it takes the normal state for its next show.
     Q_INVOKABLE void restore();
     Q_INVOKABLE void maximize();
     Q_INVOKABLE void toggleMaximized();

@@ -132,7 +132,7 @@ Page {
                     cellHeight: cellWidth
                     clip: true
                     model: page.model.subjects
-                    delegate: SubjectTile { width: GridView.view.cellWidth - 4; height: width }
+                    delegate: SubjectTile { width: (GridView.view as GridView).cellWidth - 4; height: width }
                 }
             }
         }

@@ -24,11 +24,11 @@ Page {
     property int revision: 0
     readonly property var letters: ["A:", "B:", "C:", "D:"]
 
-    SequentialAnimation on blink {
+    SequentialAnimation {
         loops: Animation.Infinite
         running: true
-        NumberAnimation { from: 0; to: 1; duration: 1000 }
-        NumberAnimation { from: 1; to: 0; duration: 1000 }
+        NumberAnimation { target: page; property: "blink"; from: 0; to: 1; duration: 1000 }
+        NumberAnimation { target: page; property: "blink"; from: 1; to: 0; duration: 1000 }
     }
 
     function boxUser() { return ScoreBox.get("user_id") }
@@ -266,7 +266,7 @@ Page {
                                 var h = 0
                                 for (var i = 0; i < count; ++i)
                                     if (tiles.itemAt(i))
-                                        h = Math.max(h, tiles.itemAt(i).contentHeight)
+                                        h = Math.max(h, tiles.itemAt(i).implicitHeight)
                                 return h
                             }
                             Layout.topMargin: 30
@@ -302,7 +302,7 @@ Page {
                                             required property int index
                                             readonly property int place: answerRow.index * 2 + index
                                             readonly property bool hidden: (page.revision, page.game.placeHidden(place) && page.game.fiftyFiftyUsed)
-                                            readonly property real contentHeight: hidden ? 0 : page.game.isHtml
+                                            implicitHeight: hidden ? 0 : page.game.isHtml
                                                 ? Math.max(htmlLetter.implicitHeight, htmlOption.implicitHeight)
                                                 : optionText.implicitHeight
                                             objectName: "tile" + place
@@ -383,13 +383,15 @@ Page {
                         Repeater {
                             model: ["EXPLANATION", "Next"]
                             delegate: Button {
-                                objectName: "button_" + modelData
+                                id: actionButton
+                                required property var modelData
+                                objectName: "button_" + actionButton.modelData
                                 width: page.width / 8
                                 height: 55
                                 padding: 10
                                 background: Rectangle { color: "#0A174A"; radius: 25; border.width: 1; border.color: "#0F5A56" }
-                                contentItem: MyText { text: modelData; color: "white"; font.pixelSize: 14; font.weight: 500; horizontalAlignment: Text.AlignHCenter }
-                                onClicked: modelData === "Next" ? page.game.nextQuestion() : page.game.showExplanation()
+                                contentItem: MyText { text: actionButton.modelData; color: "white"; font.pixelSize: 14; font.weight: 500; horizontalAlignment: Text.AlignHCenter }
+                                onClicked: actionButton.modelData === "Next" ? page.game.nextQuestion() : page.game.showExplanation()
                             }
                         }
                     }
@@ -412,18 +414,21 @@ Page {
                         verticalLayoutDirection: ListView.BottomToTop
                         model: page.game.scoreBoard
                         delegate: Rectangle {
-                            objectName: "rung" + modelData.rung
+                            id: rung
+                            required property int index
+                            required property var modelData
+                            objectName: "rung" + rung.modelData.rung
                             width: ListView.view.width
                             height: 22
-                            color: page.game.ladderRow === index ? "red" : "transparent"
+                            color: page.game.ladderRow === rung.index ? "red" : "transparent"
                             Row {
                                 anchors.verticalCenter: parent.verticalCenter
                                 x: 8
-                                Text { text: modelData.rung; color: modelData.colour; width: 30 }
+                                Text { text: rung.modelData.rung; color: rung.modelData.colour; width: 30 }
                                 Item { width: 30; height: 1 }
-                                Rectangle { width: 10; height: 10; radius: 5; color: modelData.colour; anchors.verticalCenter: parent.verticalCenter }
+                                Rectangle { width: 10; height: 10; radius: 5; color: rung.modelData.colour; anchors.verticalCenter: parent.verticalCenter }
                                 Item { width: 10; height: 1 }
-                                Text { text: modelData.label; color: modelData.colour; textFormat: Text.PlainText }
+                                Text { text: rung.modelData.label; color: rung.modelData.colour; textFormat: Text.PlainText }
                             }
                         }
                     }
@@ -451,23 +456,25 @@ Page {
                 // The pictures carry their labels ("\u20A6 TAKE", "50:50"): they are
                 // drawn at the phone game's sizes, where those labels read.
                 delegate: Item {
-                    objectName: "lifeline_" + modelData.name
-                    readonly property bool take: modelData.name === "take"
+                    id: lifeline
+                    required property var modelData
+                    objectName: "lifeline_" + lifeline.modelData.name
+                    readonly property bool take: lifeline.modelData.name === "take"
                     readonly property real boxWidth: take ? 112 : 70
                     readonly property real boxHeight: take ? 42 : 50
                     width: boxWidth + 8; height: boxHeight + 10
                     readonly property bool used: (page.revision,
-                        modelData.name === "fiftyFifty" ? page.game.fiftyFiftyUsed
-                        : modelData.name === "audience" ? page.game.audienceUsed
-                        : modelData.name === "friend" ? page.game.friendUsed
-                        : modelData.name === "refresh" ? page.game.refreshCount >= 2 : false)
-                    Image { x: 8; y: 10; width: parent.boxWidth; height: parent.boxHeight; source: page.asset(modelData.picture); fillMode: Image.PreserveAspectFit }
+                        lifeline.modelData.name === "fiftyFifty" ? page.game.fiftyFiftyUsed
+                        : lifeline.modelData.name === "audience" ? page.game.audienceUsed
+                        : lifeline.modelData.name === "friend" ? page.game.friendUsed
+                        : lifeline.modelData.name === "refresh" ? page.game.refreshCount >= 2 : false)
+                    Image { x: 8; y: 10; width: parent.boxWidth; height: parent.boxHeight; source: page.asset(lifeline.modelData.picture); fillMode: Image.PreserveAspectFit }
                     AppIcon { visible: parent.used; x: 8 + (parent.boxWidth - 36) / 2; y: 12; width: 36; height: 36; size: 36; name: "close"; color: "red" }
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
                         onClicked: {
-                            switch (modelData.name) {
+                            switch (lifeline.modelData.name) {
                             case "take": page.game.takeMoney(); break
                             case "fiftyFifty": page.game.fiftyFifty(); break
                             case "audience": page.game.audienceVote(); break

@@ -180,6 +180,11 @@ private slots:
         QVERIFY(whole);
         QVERIFY(whole->isVisible());
         QCOMPARE(whole->property("text").toString(), listed);
+        qInfo("heading of %lld bytes: listed %lld characters; title %lld characters on %d lines; "
+              "the text ends %.0f px down a %.0f px page",
+              qint64(heading.size()), qint64(listed.size()), qint64(shown.size()),
+              title->property("lineCount").toInt(), message->mapToScene(QPointF(0, message->height())).y(),
+              page->height());
     }
 
     // What the student reads in place of the list: "Notification not found" only when

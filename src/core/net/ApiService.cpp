@@ -28,7 +28,7 @@ const QString dataError = QStringLiteral("Failed to load data");
 // A value the service expects as text: numbers in decimal, texts as they are.
 Json textValue(const QVariant &v)
 {
-    const Json j = AppNetwork::toJson(v);
+    Json j = AppNetwork::toJson(v);
     if (j.is_null() || j.is_string())
         return j;
     if (j.is_number_integer())

@@ -193,13 +193,13 @@ void AppNetwork::chnagePassword(const QString &password, qint64 userId, Reply do
 void AppNetwork::teacherLogin(const QString &username, const QString &password, BoolReply done)
 {
     Json body = {{"username", utf8(username)}, {"password", utf8(password)}};
-    post(QStringLiteral("teacherLogin"), body, [done = std::move(done)](const Json &reply) {
+    post(QStringLiteral("teacherLogin"), body, [done = std::move(done)](const Json &reply) mutable {
         // The teacher reply carries account data: it never goes to the log.
         qCDebug(lcHttp).noquote() << "thsi si teacher response ***";
         auto status = reply.is_object() ? reply.find("status") : reply.end();
         if (!reply.is_boolean() && (status == reply.end() || !status->is_number())) {
             // A reply that says nothing of the account could not be read.
-            HTTPHandler::answerFailed([done](const Json &) { done(false); }, HTTPHandler::Failure::Unreadable);
+            HTTPHandler::answerFailed([done = std::move(done)](const Json &) { done(false); }, HTTPHandler::Failure::Unreadable);
             return;
         }
         done(statusIs200(reply));

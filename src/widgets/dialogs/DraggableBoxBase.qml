@@ -7,7 +7,7 @@ import QtQuick
 // behind a panel that fills it show through as a thin line.
 Item {
     id: area
-    property Item route
+    property DialogRoute route
     property real widthFactor: 2.5
     property real heightFactor: 4.5
     property real offsetX: 0

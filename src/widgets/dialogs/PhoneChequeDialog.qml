@@ -5,7 +5,7 @@ import Quillmere.Widgets
 Item {
     id: cheque
     property string playerName
-    property Item route
+    property DialogRoute route
     property int prize
     property string dateText
     property var explainAction

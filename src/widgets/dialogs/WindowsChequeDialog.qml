@@ -5,7 +5,7 @@ import Quillmere.Widgets
 Rectangle {
     id: cheque
     property string playerName
-    property Item route
+    property DialogRoute route
     property int prize
     property string dateText
     readonly property real w: route ? route.width : 800

@@ -389,6 +389,16 @@ class TestLocalService : public QObject
         {
             return received.startsWith("HTTP/1.1 ") ? received.mid(9, 3).toInt() : 0;
         }
+        // One answer came, whole: as many bytes after its headers as its Content-Length says.
+        bool oneWholeAnswer() const
+        {
+            const qsizetype end = received.indexOf("\r\n\r\n");
+            const qsizetype at = received.toLower().indexOf("\r\ncontent-length: ");
+            if (end < 0 || at < 0 || at > end)
+                return false;
+            const qint64 length = received.mid(at + 18, received.indexOf('\r', at + 2) - at - 18).toLongLong();
+            return received.size() - end - 4 == length;
+        }
     };
 
 private slots:
@@ -448,6 +458,14 @@ private slots:
             << QByteArray(R"({"user_id":101,"type":"x","comment":")")
                    + QByteArray(TestService::kMaxBodyBytes, 'c') + QByteArray(R"("})")
             << 413;
+        // At the limit the body is read, and its comment is refused for its length.
+        const QByteArray head = "{\"user_id\":101,\"type\":\"x\",\"comment\":\"";
+        QTest::newRow("at the body limit")
+            << "contact" << head + QByteArray(TestService::kMaxBodyBytes - head.size() - 2, 'c') + "\"}"
+            << 400;
+        QTest::newRow("a byte over the body limit")
+            << "contact" << head + QByteArray(TestService::kMaxBodyBytes - head.size() - 1, 'c') + "\"}"
+            << 413;
     }
     void badBodiesGetAnErrorReply()
     {
@@ -503,6 +521,9 @@ private slots:
         QByteArray brokenChunk = png;
         brokenChunk[23] = char(brokenChunk[23] ^ 1); // the IHDR's height (16 to 17), under its CRC
         QTest::newRow("PNG with a broken chunk") << QByteArray("x.png") << brokenChunk << QByteArray();
+        QByteArray wrongCrc = png;
+        wrongCrc[wrongCrc.size() - 1] = char(wrongCrc[wrongCrc.size() - 1] ^ 1); // the CRC of the IEND chunk
+        QTest::newRow("PNG with a wrong CRC") << QByteArray("x.png") << wrongCrc << QByteArray();
         QTest::newRow("JPEG, then junk") << QByteArray("x.jpg") << jpeg + QByteArray(1000, 'j') << QByteArray();
         const QByteArray bmp = saved(QImage(16, 16, QImage::Format_RGB32), "BMP");
         QTest::newRow("BMP") << QByteArray("x.bmp") << bmp << QByteArray("image/bmp");
@@ -590,6 +611,7 @@ private slots:
         RawClient client(svc->port(), head, filler);
         QTRY_VERIFY_WITH_TIMEOUT(client.closed, 20000);
         QCOMPARE(client.status(), status);
+        QVERIFY2(client.oneWholeAnswer(), client.received.constData());
         // Stopped at its bound: what was sent past it is what was on its way then.
         QVERIFY2(client.sent < RequestGuard::kMaxBodyBytes + 8 * 1024 * 1024, qPrintable(QString::number(client.sent)));
         // Counted until the service has seen the connection go.
@@ -702,6 +724,7 @@ private slots:
                                                 << QByteArray("Profile");
         QTest::newRow("a byte at a time") << contactHead() + "100\r\n\r\n{" << true << 408
                                           << QByteArray("took too long");
+        QTest::newRow("one byte, then nothing") << QByteArray("P") << false << 408 << QByteArray("stalled");
     }
     void quietConnectionsAreClosed()
     {
@@ -823,6 +846,60 @@ private slots:
               "in all)", good.ms(), good.sample(), storm, connections.ms());
         QVERIFY(svc->openConnections() <= GuardedTcpServer::kMaxConnections);
         stillAnswers(svc);
+    }
+
+    // Past the bound, the connection dropped is the one heard from longest ago: one that
+    // was opened first but asked and was answered since stays.
+    void theQuietestConnectionMakesRoom()
+    {
+        ServiceFixture svc;
+        constexpr int bound = 4;
+        svc->setMaxConnections(bound);
+        std::vector<std::unique_ptr<RawClient>> clients;
+        for (int i = 0; i < bound; ++i) {
+            clients.push_back(std::make_unique<RawClient>(svc->port(), QByteArray(), QByteArray()));
+            QTRY_COMPARE_WITH_TIMEOUT(svc->openConnections(), i + 1, 10000);
+        }
+        clients[0]->socket.write(rawPost("profile", R"({"user_id":101})"));
+        QTRY_COMPARE_WITH_TIMEOUT(clients[0]->status(), 200, 10000);
+        RawClient late(svc->port(), QByteArray(), QByteArray());
+        QTRY_VERIFY_WITH_TIMEOUT(clients[1]->closed, 10000);
+        QCOMPARE(svc->openConnections(), bound);
+        for (int i : {0, 2, 3})
+            QVERIFY2(!clients[i]->closed, qPrintable(QString::number(i)));
+        QVERIFY(!late.closed);
+    }
+
+    // Of the connections waiting to be opened, those that have sent their request are
+    // opened first: a request behind a queue of quiet connections is read in the first
+    // turns, not once the quiet ones ahead of it are opened.
+    void connectionsThatHaveSpokenAreOpenedFirst()
+    {
+        ServiceFixture svc;
+        constexpr int quiet = 4 * GuardedTcpServer::kOpenedPerTurn;
+        int openWhenRead = -1;
+        connect(svc.get(), &TestService::requestReceived, this,
+                [&] { openWhenRead = openWhenRead < 0 ? svc->openConnections() : openWhenRead; });
+        // Made without the event loop: all of them wait for the service at once.
+        std::vector<int> fds;
+        auto connectRaw = [&svc, &fds] {
+            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(svc->port());
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            fds.push_back(fd);
+            return ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        };
+        for (int i = 0; i < quiet; ++i)
+            QVERIFY(connectRaw());
+        QVERIFY(connectRaw());
+        const QByteArray request = rawPost("profile", R"({"user_id":101})");
+        QCOMPARE(::send(fds.back(), request.constData(), size_t(request.size()), MSG_NOSIGNAL), request.size());
+        QTRY_VERIFY_WITH_TIMEOUT(openWhenRead >= 0, 10000);
+        for (int fd : fds)
+            ::close(fd);
+        QVERIFY2(openWhenRead <= 2 * GuardedTcpServer::kOpenedPerTurn, qPrintable(QString::number(openWhenRead)));
     }
 
     // However much its players' reports hold, a contest's leaderboard stays well within

@@ -60,8 +60,10 @@ var screens = [
     { name: "desktop-home", url: Q + "DesktopHome.qml", layouts: ["windows"], settle: 1200 },
     // Notifications: the list (with the long heading first) and one of them.
     { name: "notifications", url: Q + "NotificationsScreen.qml", settle: 1000,
-      excuse: [{ kind: "cut text", item: "heading", reason: "a card's heading takes one line, cut with an ellipsis" },
-               { kind: "cut text", item: "contents", reason: "a card's text takes at most two lines, cut with an ellipsis" }] },
+      excuse: [{ kind: "cut text", item: "heading",
+                 reason: "a card shows its heading on one line with an ellipsis; the detail page shows it whole" },
+               { kind: "cut text", item: "contents",
+                 reason: "a card shows two lines of the text with an ellipsis; the detail page shows it whole" }] },
     { name: "notification-detail", url: Q + "NotificationDetailsScreen.qml",
       properties: { title: longHeading, message: longMessage } },
     // About, instructions, feedback. On Windows the about and instruction pages are
