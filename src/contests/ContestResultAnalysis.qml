@@ -97,8 +97,10 @@ Page {
             wrapMode: Text.Wrap
             color: "#212121"
             font.family: AppTheme.fontFamily
-            font.pixelSize: line.heading ? 18 : 16
+            // the heading's word whole on a narrow page
+            font.pixelSize: line.heading ? Math.max(12, Math.min(18, Math.floor(18 * (width - 1) / Math.max(1, headingMetrics.advanceWidth(text))))) : 16
             font.bold: line.heading
+            FontMetrics { id: headingMetrics; font.family: AppTheme.fontFamily; font.pixelSize: 18; font.bold: true }
         }
     }
 

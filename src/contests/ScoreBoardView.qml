@@ -156,7 +156,8 @@ Page {
                             visible: text !== ""
                             text: rowItem.modelData.schoolName
                             textFormat: Text.PlainText
-                            elide: Text.ElideRight
+                            // a long school name takes a second line
+                            wrapMode: Text.WordWrap
                             color: "white"
                             font.family: AppTheme.fontFamily
                             font.pixelSize: 13

@@ -117,7 +117,8 @@ Page {
                                     verticalAlignment: Text.AlignVCenter
                                     wrapMode: Text.WordWrap
                                     fontSizeMode: Text.Fit
-                                    minimumPixelSize: AppTheme.captionSize
+                                    // small enough for a long word of a narrow tile
+                                    minimumPixelSize: 9
                                     maximumLineCount: 3
                                     elide: Text.ElideRight
                                 }

@@ -93,6 +93,9 @@ Rectangle {
                     Layout.fillWidth: true
                     text: card.row.startLabel || ""
                     textFormat: Text.PlainText
+                    // one line: smaller on a narrow card before anything is cut
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
                     elide: Text.ElideRight
                     color: "black"
                     font.family: AppTheme.fontFamily

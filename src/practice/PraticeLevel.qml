@@ -38,7 +38,19 @@ Page {
         id: tile
         required property int index
         required property var modelData
-        property int nameSize: AppTheme.captionSize
+        // The caption size, smaller in a narrow tile so that the name's longest word
+        // stays whole on a line.
+        readonly property string name: modelData.name !== undefined && modelData.name !== null ? modelData.name : ""
+        FontMetrics { id: captionMetrics; font.pixelSize: AppTheme.captionSize }
+        property int nameSize: {
+            var words = name.split(/\s+/)
+            var widest = 0
+            for (var i = 0; i < words.length; ++i)
+                widest = Math.max(widest, captionMetrics.advanceWidth(words[i]))
+            var room = width - 4 - 1
+            return widest <= room || widest <= 0 ? AppTheme.captionSize
+                                                 : Math.max(8, Math.floor(AppTheme.captionSize * room / widest))
+        }
         objectName: "subject" + index
         radius: 6
         color: page.model.highlightedIndex === index ? Qt.rgba(0x0F / 255, 0x5A / 255, 0x56 / 255, Platform.isWindows ? 0.5 : 0.2)
@@ -90,7 +102,7 @@ Page {
             x: 2
             width: parent.width - 4
             horizontalAlignment: Text.AlignHCenter
-            text: tile.modelData.name !== undefined && tile.modelData.name !== null ? tile.modelData.name : ""
+            text: tile.name
             textFormat: Text.PlainText
             color: tile.ink; font.pixelSize: tile.nameSize
             wrapMode: Text.WordWrap
