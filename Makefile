@@ -38,7 +38,8 @@ run: configure
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# Renders every screen on both layouts to $(BUILD)/screens/<layout>/<name>.png.
+# Renders every screen on both layouts to $(BUILD)/screens/<layout>/<name>.png, with
+# the layout check at every window size; an unexcused finding fails it.
 screens: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target quillmere_screens
 	@$(BUILD)/tools/screens/quillmere_screens --out $(BUILD)/screens

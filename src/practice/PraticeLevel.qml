@@ -61,11 +61,11 @@ Page {
         // The sign stands at one height in every tile, whatever the length of the name
         // under it: the block is centred as for a name of two lines, and raised where a
         // name of three would not fit.
-        FontMetrics { id: nameMetrics; font.pixelSize: tile.nameSize }
         readonly property real signTop: {
             var sign = signSlot.height + 4
-            var two = (height - sign - 2 * nameMetrics.height) / 2
-            var three = height - sign - 3 * nameMetrics.height - 2
+            // (at the caption size, so that a name drawn smaller leaves it where it is)
+            var two = (height - sign - 2 * captionMetrics.height) / 2
+            var three = height - sign - 3 * captionMetrics.height - 2
             return Math.max(2, Math.round(Math.min(two, three)))
         }
         Item {

@@ -2,14 +2,18 @@
 // (1280x800) and the phone layout (412x892) offscreen, into
 // <out>/windows/<name>.png and <out>/phone/<name>.png, with the local service and its
 // demo data on a free loopback port, and prints every QML warning with the screen's
-// name. A tool for reading the screens, not a test.
+// name. After each screen has settled the layout check (LayoutCheck.h) looks at what
+// it draws, also at the layouts' other sizes (1366x768 and 1920x1080, 360x800; no
+// pictures there), and prints each finding; a finding that the screen's entry does not
+// excuse ends the run with a non-zero status.
 //
-//   quillmere_screens [--out DIR] [--layout windows|phone] [--only NAME,NAME...]
-//                     [--list] [--strict] [--timings] [--memory]
+//   quillmere_screens [--out DIR] [--layout windows|phone] [--size WxH] [--room R,R...]
+//                     [--only NAME,NAME...] [--list] [--strict] [--timings] [--memory]
 //
 // --strict makes a screen that fails to load, a picture not written or not at its
 // layout's size, or a QML warning end the run with a non-zero status (the tour's own
-// check uses it). --timings prints how long each screen took. --memory draws no
+// tests use it). --size, --room and --only take a part of the tour (the tests run it in
+// parts). --timings prints how long each screen took. --memory draws no
 // pictures: it prints resident memory at a few points of a run (see MemoryRun.h) as
 // "memory: <stage> <kB>" lines (make bench reads them).
 //
