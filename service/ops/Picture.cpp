@@ -284,7 +284,7 @@ std::optional<QSize> bmpSize(const uchar *p, qsizetype n)
 }
 // Whether a picture whose structure and size are right decodes, within a bound of
 // memory: a PNG's pixel data is inflated a piece at a time (PngLayout); a JPEG is
-// decoded at an eighth of its size; the others, whose size is within kMaxPictureSide,
+// or WebP at an eighth of its size; the others, whose size is within kMaxPictureSide,
 // are decoded whole. A kind this build has no decoder for does not decode.
 bool decodes(const QByteArray &bytes, const char *extension, QSize size)
 {
@@ -295,7 +295,9 @@ bool decodes(const QByteArray &bytes, const char *extension, QSize size)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, extension);
     reader.setDecideFormatFromContent(false);
-    if (qstrcmp(extension, "jpg") == 0)
+    // JPEG and WebP decoders scale while they decode: an eighth of the size bounds
+    // what they allocate.
+    if (qstrcmp(extension, "jpg") == 0 || qstrcmp(extension, "webp") == 0)
         reader.setScaledSize(QSize((size.width() + 7) / 8, (size.height() + 7) / 8));
     return !reader.read().isNull();
 }

@@ -533,6 +533,13 @@ private slots:
                                                    "2c00000000010001000002024401" "00" "3b");
         QTest::newRow("GIF") << QByteArray("x.gif") << gif << QByteArray("image/gif");
         QTest::newRow("GIF, then junk") << QByteArray("x.gif") << gif + "junk" << QByteArray();
+        // The picker offers WebP: one the decoder reads is taken, a torn one is not.
+        const QByteArray webp = saved(QImage(16, 16, QImage::Format_RGB32), "WEBP");
+        QTest::newRow("WebP") << QByteArray("x.webp") << webp << QByteArray("image/webp");
+        QByteArray tornWebp = webp;
+        tornWebp.replace(tornWebp.size() / 2, tornWebp.size() - tornWebp.size() / 2 - 1,
+                         QByteArray(tornWebp.size() - tornWebp.size() / 2 - 1, '\x5a'));
+        QTest::newRow("WebP of noise") << QByteArray("x.webp") << tornWebp << QByteArray();
         // Chunks and CRCs right, pixel data that does not decode. A row of 16 x 16 RGB is
         // its filter type and 48 bytes.
         const QByteArray rows(16 * 49, '\0');
