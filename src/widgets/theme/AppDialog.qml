@@ -75,7 +75,10 @@ Dialog {
 
     contentItem: Flickable {
         id: textScroll
-        implicitHeight: message.implicitHeight
+        // implicitHeight follows the text one turn of the event loop late (below): the
+        // card takes its width from the window while it sizes itself to its content, and
+        // a text that rewraps inside that step would change the content's height while
+        // the card's own height is being worked out.
         contentHeight: message.implicitHeight
         // only a text longer than the card scrolls, and then shows its bar
         readonly property bool overflows: contentHeight > height + 1
@@ -94,7 +97,10 @@ Dialog {
             font.family: AppTheme.fontFamily
             font.pixelSize: AppTheme.bodySize
             lineHeight: 1.2
+            Component.onCompleted: textScroll.implicitHeight = implicitHeight
+            onImplicitHeightChanged: Qt.callLater(textScroll.followText)
         }
+        function followText() { implicitHeight = message.implicitHeight }
     }
 
     footer: Item {
