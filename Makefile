@@ -14,7 +14,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBU
 # compiled.
 export CCACHE_BASEDIR ?= $(CURDIR)
 
-.PHONY: all deps configure build run test bench bench-build screens clean
+.PHONY: all deps configure build run test lint ci bench bench-build screens clean
 
 all: build
 
@@ -38,14 +38,28 @@ run: configure
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# Renders every screen on both layouts to $(BUILD)/screens/<layout>/<name>.png.
+# Renders every screen on both layouts to $(BUILD)/screens/<layout>/<name>.png, with
+# the layout check at every window size; an unexcused finding fails it.
 screens: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target quillmere_screens
 	@$(BUILD)/tools/screens/quillmere_screens --out $(BUILD)/screens
 
-# Builds the benchmarks without running them (CI does this after the tests).
+# Builds the benchmarks without running them.
 bench-build: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target quillmere_bench
+
+# qmllint over every QML module (scripts/qmllint); fails on anything but the kinds the
+# Qt 6.4 linter cannot follow. It reads the modules as the build lays them out (their
+# type descriptions and the copies of their QML files), so it builds first.
+lint: build
+	@python3 scripts/qmllint $(BUILD)
+
+# What CI runs (.ci/run): one configure, then the tests' build and the benchmarks' in one
+# build step (so that nothing is compiled twice), the tests, and the lint.
+ci: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target all quillmere_bench
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@python3 scripts/qmllint $(BUILD)
 
 bench: deps
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLMERE_BENCH=ON >/dev/null

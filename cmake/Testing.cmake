@@ -22,6 +22,30 @@ endfunction()
 
 function(quillmere_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  # A test that loads QML runs behind the QML warning gate, as the QML test runs do: its
+  # main is QUILLMERE_QML_TEST_MAIN or its _GUILESS_ form (tests/support/QmlWarningGate.h), which fails the run
+  # on a QML warning the test did not name, and it links the gate.
+  set(_loads_qml FALSE)
+  set(_gated FALSE)
+  foreach(src IN LISTS T_SOURCES)
+    if(src MATCHES "\\.cpp$")
+      file(READ ${CMAKE_CURRENT_SOURCE_DIR}/${src} _text)
+      if(_text MATCHES "QQml(Application)?Engine|QQmlComponent|QQuickView|QQuickWidget|loadRoot\\(|prepareQmlEngine")
+        set(_loads_qml TRUE)
+      endif()
+      if(_text MATCHES "QUILLMERE_QML_TEST(_GUILESS)?_MAIN\\(")
+        set(_gated TRUE)
+      endif()
+    endif()
+  endforeach()
+  if(_loads_qml AND NOT _gated)
+    message(FATAL_ERROR "${name} loads QML but runs without the QML warning gate: give it "
+                        "QUILLMERE_QML_TEST_MAIN (tests/support/QmlWarningGate.h) and call "
+                        "QmlWarningGate::gateQtTest() in its initTestCase.")
+  endif()
+  if(_gated AND NOT T_LIBS MATCHES "quillmere_testsupport")
+    list(APPEND T_LIBS quillmere_testsupport)
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)

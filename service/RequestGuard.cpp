@@ -74,7 +74,7 @@ RequestGuard::RequestGuard(QTcpSocket *socket, Pending *pending, Timing timing)
     : QObject(socket), m_socket(socket), m_pending(pending), m_stall(new QTimer(this)), m_deadline(new QTimer(this))
 {
     socket->setProperty(guardProperty, QVariant::fromValue<QObject *>(this));
-    m_heard.start();
+    heard();
     m_stall->setSingleShot(true);
     m_stall->setInterval(timing.stallMs);
     connect(m_stall, &QTimer::timeout, this, &RequestGuard::stalled);
@@ -109,10 +109,27 @@ void RequestGuard::requestTaken()
     m_answering = true;
 }
 
+void RequestGuard::heard()
+{
+    m_heardAt = std::chrono::steady_clock::now().time_since_epoch().count();
+}
+
+void RequestGuard::closeAfterAnswer()
+{
+    if (m_closeAfter || m_refused || !m_open)
+        return;
+    m_closeAfter = true;
+    stopReading();
+}
+
 void RequestGuard::replied()
 {
     m_answering = false;
-    m_heard.restart();
+    heard();
+    if (m_closeAfter && m_open && !m_refused) {
+        closeOnceWritten();
+        return;
+    }
     // Bytes of a next request may have come meanwhile; their time-outs run already.
     if (m_open && !m_refused && m_counted == 0)
         m_stall->start();
@@ -165,8 +182,9 @@ void RequestGuard::stalled()
 
 void RequestGuard::readable()
 {
-    if (m_refused) {
-        // What a refused connection still sends is read a little at a time and dropped.
+    if (m_refused || m_closeAfter) {
+        // What a refused or closing connection still sends is read a little at a time
+        // and dropped.
         m_socket->skip(m_socket->bytesAvailable());
         return;
     }
@@ -183,7 +201,7 @@ void RequestGuard::readable()
     const QByteArray data = m_socket->peek(m_socket->bytesAvailable());
     if (data.isEmpty())
         return;
-    m_heard.restart();
+    heard();
     if (m_pending->bytes + data.size() > kMaxPendingBytes) {
         refuse(503, "Service Unavailable", "The service is busy; try again later");
         return;
@@ -239,6 +257,12 @@ void RequestGuard::refuse(int status, const char *reason, const char *message)
     m_deadline->stop();
     m_headers.clear();
     m_socket->write(closingAnswer(status, reason, message));
+    stopReading();
+    closeOnceWritten();
+}
+
+void RequestGuard::stopReading()
+{
     // The parser reads nothing more of this connection. What it took of the request so
     // far it keeps until the connection goes, so that stays counted until then; what
     // its read transaction holds is let go now. What came and what still comes is read
@@ -249,6 +273,10 @@ void RequestGuard::refuse(int status, const char *reason, const char *message)
     connect(m_socket, &QIODevice::readyRead, this, &RequestGuard::readable);
     m_socket->setReadBufferSize(kLingerReadBytes);
     m_socket->skip(m_socket->bytesAvailable());
+}
+
+void RequestGuard::closeOnceWritten()
+{
     // Once the answer is out, the sending side is shut: a client still sending reads the
     // answer before the connection closes (a close with unread data would reset it and
     // lose the answer). A client that does not close goes after kLingerMs.

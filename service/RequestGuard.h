@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTcpServer>
 
+#include <chrono>
 #include <deque>
 #include <vector>
 
@@ -76,8 +76,11 @@ public:
     // The request on this connection was handed over: counting starts afresh, and no
     // time-out runs until replied().
     void requestTaken();
+    // The request handed over asked for the connection to be closed after its answer:
+    // nothing more is read of it (a request sent after it is dropped unread).
+    void closeAfterAnswer();
     // The answer to the request handed over is written: the connection waits for its
-    // next request.
+    // next request, or is closed once the answer is out if its request asked for that.
     void replied();
 
     // Still open (not closed by either side).
@@ -85,10 +88,9 @@ public:
     // Refused or waiting for a request: closing it loses no answer the service owes.
     bool canBeDropped() const { return m_open && (m_refused || !m_answering); }
     bool isRefused() const { return m_refused; }
-    // When the connection last sent a byte (or was opened, or answered), on the
-    // monotonic clock of QElapsedTimer: the smaller, the quieter. Read without asking
-    // the clock.
-    qint64 heardAt() const { return m_heard.msecsSinceReference(); }
+    // When the connection last sent a byte (or was opened, or answered), on a monotonic
+    // clock: the smaller, the quieter. Read without asking the clock.
+    qint64 heardAt() const { return m_heardAt; }
     // Closes the connection at once.
     void drop();
 
@@ -100,15 +102,19 @@ private:
     void reset();
     void closed();
     void headersEnded();
+    void heard();
+    void stopReading();
+    void closeOnceWritten();
 
     QTcpSocket *m_socket;
     Pending *m_pending;
     QTimer *m_stall;
     QTimer *m_deadline;
-    QElapsedTimer m_heard;
+    qint64 m_heardAt = 0;
     bool m_open = true;
     bool m_answering = false;
     bool m_refused = false;
+    bool m_closeAfter = false;
     bool m_shut = false;
     bool m_inBody = false;
     QByteArray m_headers;   // the header section so far (at most kMaxHeaderBytes + a read)

@@ -40,6 +40,20 @@ QByteArray dump(const Json &j)
 {
     return QByteArray::fromStdString(j.dump());
 }
+
+// Whether a request asks for its connection to be closed after the answer: "close"
+// among the options of a Connection header.
+bool asksToClose(const QHttpServerRequest &request)
+{
+    for (const auto &header : request.headers()) {
+        if (header.first.compare("Connection", Qt::CaseInsensitive) != 0)
+            continue;
+        for (const QByteArray &option : header.second.split(','))
+            if (option.trimmed().compare("close", Qt::CaseInsensitive) == 0)
+                return true;
+    }
+    return false;
+}
 } // namespace
 
 // ---- RecordedRequest --------------------------------------------------------------
@@ -357,8 +371,12 @@ const char *TestService::listKey(const QString &op)
 
 bool TestService::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
-    if (auto *guard = RequestGuard::of(socket))
+    const bool close = asksToClose(request);
+    if (auto *guard = RequestGuard::of(socket)) {
         guard->requestTaken();
+        if (close)
+            guard->closeAfterAnswer();
+    }
     RecordedRequest r;
     r.method = methodText(request.method());
     r.path = request.url().path();
@@ -394,12 +412,17 @@ bool TestService::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
     const Reply reply = answer(r, args, script);
 
     const QString operation = r.operation;
-    auto respond = [this, reply, operation, socket = QPointer<QTcpSocket>(socket)](QHttpServerResponder &responder) {
+    auto respond = [this, reply, operation, close,
+                    socket = QPointer<QTcpSocket>(socket)](QHttpServerResponder &responder) {
         const auto status = static_cast<QHttpServerResponder::StatusCode>(reply.status);
-        if (reply.location.isEmpty())
-            responder.write(reply.body, reply.contentType, status);
-        else
-            responder.write(reply.body, {{"Content-Type", reply.contentType}, {"Location", reply.location}}, status);
+        responder.writeStatusLine(status);
+        responder.writeHeader("Content-Length", QByteArray::number(reply.body.size()));
+        responder.writeHeader("Content-Type", reply.contentType);
+        if (!reply.location.isEmpty())
+            responder.writeHeader("Location", reply.location);
+        if (close)
+            responder.writeHeader("Connection", "close");
+        responder.writeBody(reply.body);
         m_replied[operation] += 1;
         if (auto *guard = RequestGuard::of(socket))
             guard->replied();
@@ -469,9 +492,16 @@ void TestService::setStreamedReply(const QString &operation, qint64 bytes, bool 
 
 void TestService::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
 {
-    if (auto *guard = RequestGuard::of(socket))
+    const bool close = asksToClose(request);
+    if (auto *guard = RequestGuard::of(socket)) {
         guard->requestTaken();
-    makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+        if (close)
+            guard->closeAfterAnswer();
+    }
+    if (close)
+        makeResponder(request, socket).write({{"Connection", "close"}}, QHttpServerResponder::StatusCode::NotFound);
+    else
+        makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
     if (auto *guard = RequestGuard::of(socket))
         guard->replied();
 }

@@ -1,7 +1,13 @@
 #include "Picture.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+
 #include <climits>
 #include <cstring>
+#include <span>
+#include <vector>
 
 #include <zlib.h>
 
@@ -42,6 +48,123 @@ std::optional<QSize> pngSize(const uchar *p, qsizetype n)
             return pos == n && data ? std::optional<QSize>(size) : std::nullopt;
     }
     return std::nullopt;
+}
+
+// The bytes of pixel data a PNG's IDAT chunks inflate to, each row led by its filter
+// type, pass by pass when interlaced; 0 for a header no decoder takes.
+struct PngLayout
+{
+    quint32 width = 0, height = 0;
+    int bitsPerPixel = 0;
+    bool interlaced = false;
+    bool palette = false;
+
+    static std::optional<PngLayout> of(const uchar *ihdr)
+    {
+        PngLayout l;
+        l.width = be32(ihdr);
+        l.height = be32(ihdr + 4);
+        const int depth = ihdr[8], colour = ihdr[9];
+        const bool depthFits = [&] {
+            switch (colour) {
+            case 0: return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+            case 3: return depth == 1 || depth == 2 || depth == 4 || depth == 8;
+            case 2:
+            case 4:
+            case 6: return depth == 8 || depth == 16;
+            default: return false;
+            }
+        }();
+        if (!depthFits || ihdr[10] != 0 || ihdr[11] != 0 || ihdr[12] > 1)
+            return std::nullopt;
+        static const int channels[] = {1, 0, 3, 1, 2, 0, 4};
+        l.bitsPerPixel = channels[colour] * depth;
+        l.interlaced = ihdr[12] == 1;
+        l.palette = colour == 3;
+        return l;
+    }
+    // The passes: the rows of each and the bytes of each row, its filter type included.
+    std::vector<std::pair<quint32, qint64>> passes() const
+    {
+        struct Step { quint32 x0, y0, dx, dy; };
+        static const Step adam7[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                     {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+        static const Step whole[] = {{0, 0, 1, 1}};
+        std::vector<std::pair<quint32, qint64>> out;
+        for (const Step &s : interlaced ? std::span<const Step>(adam7) : std::span<const Step>(whole)) {
+            const quint32 columns = width > s.x0 ? (width - s.x0 + s.dx - 1) / s.dx : 0;
+            const quint32 rows = height > s.y0 ? (height - s.y0 + s.dy - 1) / s.dy : 0;
+            if (columns > 0 && rows > 0)
+                out.emplace_back(rows, 1 + (qint64(columns) * bitsPerPixel + 7) / 8);
+        }
+        return out;
+    }
+};
+
+// Whether the IDAT chunks of a PNG whose chunks are whole inflate to exactly the pixel
+// data its header asks for, every row with a known filter type. The data is inflated a
+// piece at a time and let go: the memory this takes does not grow with the picture.
+bool pngPixelsDecode(const uchar *p, qsizetype n)
+{
+    std::optional<PngLayout> layout;
+    bool palette = false;
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK)
+        return false;
+    struct End { z_stream *z; ~End() { inflateEnd(z); } } end{&z};
+    std::vector<std::pair<quint32, qint64>> passes;
+    size_t pass = 0;
+    quint32 rowsLeft = 0;
+    qint64 nextFilter = 0; // where the next row's filter type is, in the inflated data
+    qint64 inflated = 0;
+    bool ended = false, started = false, idatDone = false;
+    static thread_local std::vector<uchar> out(64 * 1024);
+    for (qsizetype pos = 8; pos + 12 <= n;) {
+        const qint64 length = be32(p + pos);
+        const uchar *type = p + pos + 4, *data = type + 4;
+        pos += 12 + length;
+        if (memcmp(type, "IHDR", 4) == 0) {
+            layout = PngLayout::of(data);
+            if (!layout)
+                return false;
+            passes = layout->passes();
+            rowsLeft = passes.empty() ? 0 : passes[0].first;
+            continue;
+        }
+        if (memcmp(type, "PLTE", 4) == 0)
+            palette = true;
+        if (memcmp(type, "IDAT", 4) != 0) {
+            idatDone = idatDone || started;
+            continue;
+        }
+        // IDAT chunks follow each other; what follows the end of the data is not read.
+        if (!layout || idatDone || (layout->palette && !palette))
+            return false;
+        started = true;
+        if (ended)
+            continue;
+        z.next_in = const_cast<Bytef *>(data);
+        z.avail_in = uInt(length);
+        while (z.avail_in > 0 && !ended) {
+            z.next_out = out.data();
+            z.avail_out = uInt(out.size());
+            const int status = inflate(&z, Z_NO_FLUSH);
+            if (status != Z_OK && status != Z_STREAM_END)
+                return false;
+            ended = status == Z_STREAM_END;
+            const qint64 produced = qint64(out.size() - z.avail_out);
+            // Each row starts with its filter type, 0 to 4.
+            while (nextFilter < inflated + produced) {
+                if (pass >= passes.size() || out[size_t(nextFilter - inflated)] > 4)
+                    return false;
+                nextFilter += passes[pass].second;
+                if (--rowsLeft == 0 && ++pass < passes.size())
+                    rowsLeft = passes[pass].first;
+            }
+            inflated += produced;
+        }
+    }
+    return ended && pass == passes.size() && inflated == nextFilter;
 }
 
 // Segments from SOI to EOI, which ends the bytes, the entropy-coded data after each
@@ -159,6 +282,25 @@ std::optional<QSize> bmpSize(const uchar *p, qsizetype n)
     const qint32 height = qint32(le32(p + 22)); // negative: drawn from the top
     return QSize(int(qint32(le32(p + 18))), height == INT_MIN ? 0 : qAbs(height));
 }
+// Whether a picture whose structure and size are right decodes, within a bound of
+// memory: a PNG's pixel data is inflated a piece at a time (PngLayout); a JPEG is
+// or WebP at an eighth of its size; the others, whose size is within kMaxPictureSide,
+// are decoded whole. A kind this build has no decoder for does not decode.
+bool decodes(const QByteArray &bytes, const char *extension, QSize size)
+{
+    if (qstrcmp(extension, "png") == 0)
+        return pngPixelsDecode(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, extension);
+    reader.setDecideFormatFromContent(false);
+    // JPEG and WebP decoders scale while they decode: an eighth of the size bounds
+    // what they allocate.
+    if (qstrcmp(extension, "jpg") == 0 || qstrcmp(extension, "webp") == 0)
+        reader.setScaledSize(QSize((size.width() + 7) / 8, (size.height() + 7) / 8));
+    return !reader.read().isNull();
+}
 } // namespace
 
 std::optional<PictureKind> pictureKind(const QByteArray &bytes)
@@ -179,6 +321,8 @@ std::optional<PictureKind> pictureKind(const QByteArray &bytes)
             continue;
         if (size->width() < 1 || size->height() < 1 || size->width() > kMaxPictureSide
             || size->height() > kMaxPictureSide)
+            return std::nullopt;
+        if (!decodes(bytes, kind.extension, *size))
             return std::nullopt;
         return PictureKind{QString::fromLatin1(kind.extension), kind.contentType, *size};
     }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Quillmere.Core
 import Quillmere.Widgets
 
 // One picker of the account forms: a drop-down list in an outlined frame (corners of
@@ -101,9 +100,8 @@ Item {
             width: combo.popup.width
             highlighted: combo.highlightedIndex === index
             contentItem: Item {
-                implicitHeight: itemText.implicitHeight
+                implicitHeight: children[0].implicitHeight
                 Text {
-                    id: itemText
                     width: picker.itemWidth > 0 ? Math.min(picker.itemWidth, parent.width) : parent.width
                     text: row.modelData && row.modelData.name !== undefined && row.modelData.name !== null
                           ? row.modelData.name : ""

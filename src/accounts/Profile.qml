@@ -52,26 +52,27 @@ Page {
                 Repeater {
                     model: 2
                     delegate: Shape {
+                        id: corner
                         required property int index
                         readonly property real r: 30
-                        width: r
-                        height: r
-                        x: index === 0 ? 0 : band.width - r
-                        y: band.height - r
+                        width: corner.r
+                        height: corner.r
+                        x: corner.index === 0 ? 0 : band.width - corner.r
+                        y: band.height - corner.r
                         ShapePath {
                             strokeWidth: -1
                             fillColor: "#EEF3F3"
-                            startX: index === 0 ? 0 : r
+                            startX: corner.index === 0 ? 0 : corner.r
                             startY: 0
                             PathArc {
-                                x: index === 0 ? r : 0
-                                y: r
-                                radiusX: r
-                                radiusY: r
-                                direction: index === 0 ? PathArc.Counterclockwise : PathArc.Clockwise
+                                x: corner.index === 0 ? corner.r : 0
+                                y: corner.r
+                                radiusX: corner.r
+                                radiusY: corner.r
+                                direction: corner.index === 0 ? PathArc.Counterclockwise : PathArc.Clockwise
                             }
-                            PathLine { x: index === 0 ? 0 : r; y: r }
-                            PathLine { x: index === 0 ? 0 : r; y: 0 }
+                            PathLine { x: corner.index === 0 ? 0 : corner.r; y: corner.r }
+                            PathLine { x: corner.index === 0 ? 0 : corner.r; y: 0 }
                         }
                     }
                 }

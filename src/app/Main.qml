@@ -16,7 +16,9 @@ ApplicationWindow {
     height: Platform.isWindows ? 450 : 892
     minimumWidth: Platform.isWindows ? 600 : 0
     minimumHeight: Platform.isWindows ? 450 : 0
-    visible: true
+    // On the Windows layout the window is shown once the splash has registered its
+    // window set-up, which then shapes it before the window manager first sees it.
+    visible: !Platform.isWindows
     title: "Quillmere"
     color: MyAppState.theme.scaffoldBackgroundColor
     font.family: MyAppState.theme.fontFamily
@@ -30,6 +32,9 @@ ApplicationWindow {
             x = (Screen.width - width) / 2
             y = Math.max(0, (Screen.height - height) / 2)
         }
+        // After every start-up step of this turn, the splash's among them.
+        if (Platform.isWindows)
+            Qt.callLater(function() { root.visible = true })
     }
     Component.onDestruction: MyAppState.stop()
 
@@ -53,7 +58,7 @@ ApplicationWindow {
         // The root's start-up step runs once the splash shows, so that a notification
         // list it opens (an opening message) lands above the route the splash picks.
         Component.onCompleted: {
-            push(Navigator.urlOf("Splash").toString(), {}, StackView.Immediate)
+            push(String(Navigator.urlOf("Splash")), {}, StackView.Immediate)
             MyAppState.start()
         }
         onDepthChanged: Navigator.report(depth, currentItem ? currentItem.objectName : "")

@@ -9,7 +9,7 @@ AbstractButton {
     id: button
     property bool light: false
     implicitHeight: 34
-    implicitWidth: label.implicitWidth + 28
+    implicitWidth: implicitContentWidth + 28
     hoverEnabled: true
     Accessible.name: text
     background: Rectangle {
@@ -21,7 +21,6 @@ AbstractButton {
         opacity: button.enabled ? 1 : 0.6
     }
     contentItem: Text {
-        id: label
         text: button.text
         textFormat: Text.PlainText
         color: button.light ? ContestPalette.brand : "white"

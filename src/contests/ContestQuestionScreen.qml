@@ -2,7 +2,6 @@ import QtQuick
 import Quillmere.Contests
 import QtQuick.Controls
 import Quillmere.Core
-import Quillmere.Platform
 import Quillmere.Widgets
 
 // The phone contest game: the countdown, the question with the score line and the
@@ -32,11 +31,11 @@ Page {
     property real blink: 1
     readonly property var places: game.places
 
-    SequentialAnimation on blink {
+    SequentialAnimation {
         loops: Animation.Infinite
         running: true
-        NumberAnimation { from: 1; to: 0; duration: 1000 }
-        NumberAnimation { from: 0; to: 1; duration: 1000 }
+        NumberAnimation { target: page; property: "blink"; from: 1; to: 0; duration: 1000 }
+        NumberAnimation { target: page; property: "blink"; from: 0; to: 1; duration: 1000 }
     }
 
     ContestGameDialogs {

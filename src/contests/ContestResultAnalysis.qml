@@ -23,11 +23,12 @@ Page {
     background: Rectangle { color: "white" }
 
     header: ToolBar {
+        id: analysisBar
         objectName: "analysisAppbar"
         implicitHeight: 56
         // the theme's standard app bar, over the white page
         readonly property color barColour: AppTheme.over(AppTheme.appBarBackgroundColor, "white")
-        background: Rectangle { objectName: "analysisAppbarBackground"; color: parent.barColour }
+        background: Rectangle { objectName: "analysisAppbarBackground"; color: analysisBar.barColour }
         RowLayout {
             anchors.fill: parent
             spacing: 4
@@ -96,8 +97,10 @@ Page {
             wrapMode: Text.Wrap
             color: "#212121"
             font.family: AppTheme.fontFamily
-            font.pixelSize: line.heading ? 18 : 16
+            // the heading's word whole on a narrow page
+            font.pixelSize: line.heading ? Math.max(12, Math.min(18, Math.floor(18 * (width - 1) / Math.max(1, headingMetrics.advanceWidth(text))))) : 16
             font.bold: line.heading
+            FontMetrics { id: headingMetrics; font.family: AppTheme.fontFamily; font.pixelSize: 18; font.bold: true }
         }
     }
 
@@ -150,6 +153,7 @@ Page {
                     Repeater {
                         model: analysis.rows
                         delegate: Column {
+                            id: analysisRow
                             required property var modelData
                             required property int index
                             objectName: "analysisRow" + index
@@ -158,9 +162,9 @@ Page {
                             TableLine {
                                 width: parent.width
                                 cellPrefix: "analysis"
-                                subject: modelData.subject
-                                score: modelData.score
-                                time: modelData.time
+                                subject: analysisRow.modelData.subject
+                                score: analysisRow.modelData.score
+                                time: analysisRow.modelData.time
                             }
                         }
                     }

@@ -129,7 +129,8 @@ Item {
                 anchors.leftMargin: 12
                 anchors.rightMargin: 12
                 sourceComponent: tab.card
-                property var row: slot.modelData
+                // The card shows the slot's row.
+                onLoaded: item.row = Qt.binding(function() { return slot.modelData })
             }
         }
     }

@@ -48,16 +48,17 @@ Item {
             Repeater {
                 model: tabs.titles
                 delegate: Item {
+                    id: tabItem
                     required property int index
                     required property string modelData
-                    objectName: "tab" + modelData
+                    objectName: "tab" + tabItem.modelData
                     width: strip.width / 3
                     height: strip.height
                     Text {
                         anchors.centerIn: parent
-                        text: modelData
+                        text: tabItem.modelData
                         textFormat: Text.PlainText
-                        color: swipe.currentIndex === index ? ContestPalette.brand : "white"
+                        color: swipe.currentIndex === tabItem.index ? ContestPalette.brand : "white"
                         font.family: AppTheme.fontFamily
                         font.pixelSize: 15
                         font.weight: Font.DemiBold
@@ -65,7 +66,7 @@ Item {
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: swipe.currentIndex = index
+                        onClicked: swipe.currentIndex = tabItem.index
                     }
                 }
             }
@@ -85,7 +86,7 @@ Item {
         // A resized view (the window made larger or smaller) keeps the current page
         // in place at once; left alone it slides back from the offset of the old
         // width, showing part of the page beside it meanwhile.
-        function realign() { contentItem.positionViewAtIndex(currentIndex, ListView.Beginning) }
+        function realign() { (swipe.contentItem as ListView).positionViewAtIndex(swipe.currentIndex, ListView.Beginning) }
         onWidthChanged: Qt.callLater(realign)
 
         ContestTabList {
@@ -99,7 +100,6 @@ Item {
             onReloadRequested: tabs.hub.reload()
             card: Component {
                 UpcomingContestCard {
-                    row: parent ? parent.row : ({})
                     joinEnabled: !!tabs.hub && !tabs.hub.joining
                     onJoinRequested: tabs.joinRequested(row)
                 }
@@ -116,7 +116,6 @@ Item {
             onReloadRequested: tabs.hub.reload()
             card: Component {
                 LiveContestCard {
-                    row: parent ? parent.row : ({})
                     onPlayRequested: tabs.playRequested(row)
                     onScoreRequested: tabs.liveScoreRequested(row)
                 }
@@ -134,7 +133,6 @@ Item {
             onReloadRequested: tabs.hub.reload()
             card: Component {
                 EndedContestCard {
-                    row: parent ? parent.row : ({})
                     onScoreboardRequested: tabs.scoreboardRequested(row)
                     onWinnersRequested: tabs.winnersRequested(row)
                 }

@@ -129,6 +129,7 @@ Drawer {
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: ScrollBar { }
                     delegate: Item {
+                        id: rowItem
                         required property var modelData
                         required property int index
                         width: rows.width
@@ -137,7 +138,7 @@ Drawer {
                             width: parent.width
                             height: 40
                             spacing: 0
-                            Cell { objectName: "winnerRank"; text: modelData.rank; color: "#212121" }
+                            Cell { objectName: "winnerRank"; text: rowItem.modelData.rank; color: "#212121" }
                             RowLayout {
                                 Layout.fillWidth: true
                                 Layout.preferredWidth: 1
@@ -154,7 +155,7 @@ Drawer {
                                 Text {
                                     objectName: "winnerName"
                                     Layout.fillWidth: true
-                                    text: modelData.fullname
+                                    text: rowItem.modelData.fullname
                                     textFormat: Text.PlainText
                                     wrapMode: Text.Wrap
                                     maximumLineCount: 3
@@ -164,11 +165,11 @@ Drawer {
                                     font.pixelSize: AppTheme.bodySize
                                 }
                             }
-                            Cell { objectName: "winnerScore"; text: modelData.score; color: "#212121" }
-                            Cell { objectName: "winnerTime"; text: modelData.time; color: "#212121" }
+                            Cell { objectName: "winnerScore"; text: rowItem.modelData.score; color: "#212121" }
+                            Cell { objectName: "winnerTime"; text: rowItem.modelData.time; color: "#212121" }
                         }
                         Rectangle {
-                            visible: index > 0
+                            visible: rowItem.index > 0
                             width: parent.width
                             height: 1
                             color: "#BDBDBD"

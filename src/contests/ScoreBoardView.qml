@@ -123,13 +123,13 @@ Page {
                         color: Qt.rgba(1, 1, 1, 0.3)
                     }
                 }
-                onClicked: Navigator.push("ContestResultAnalysis", { analysisJson: modelData.analysisJson })
+                onClicked: Navigator.push("ContestResultAnalysis", { analysisJson: rowItem.modelData.analysisJson })
                 contentItem: RowLayout {
                     spacing: 12
                     Text {
                         objectName: "playerPosition"
                         Layout.preferredWidth: 28
-                        text: String(modelData.position)
+                        text: String(rowItem.modelData.position)
                         textFormat: Text.PlainText
                         color: "white"
                         font.family: AppTheme.fontFamily
@@ -142,7 +142,7 @@ Page {
                         Text {
                             objectName: "playerName"
                             Layout.fillWidth: true
-                            text: modelData.fullname
+                            text: rowItem.modelData.fullname
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: "white"
@@ -154,9 +154,10 @@ Page {
                             objectName: "playerSchool"
                             Layout.fillWidth: true
                             visible: text !== ""
-                            text: modelData.schoolName
+                            text: rowItem.modelData.schoolName
                             textFormat: Text.PlainText
-                            elide: Text.ElideRight
+                            // a long school name takes a second line
+                            wrapMode: Text.WordWrap
                             color: "white"
                             font.family: AppTheme.fontFamily
                             font.pixelSize: 13
@@ -164,7 +165,7 @@ Page {
                         Text {
                             objectName: "playerTime"
                             visible: text !== ""
-                            text: modelData.time
+                            text: rowItem.modelData.time
                             textFormat: Text.PlainText
                             color: "#E0F2F1"
                             font.family: AppTheme.fontFamily
@@ -184,7 +185,7 @@ Page {
                         }
                         Text {
                             objectName: "playerScore"
-                            text: modelData.score
+                            text: rowItem.modelData.score
                             textFormat: Text.PlainText
                             color: "white"
                             font.family: AppTheme.fontFamily

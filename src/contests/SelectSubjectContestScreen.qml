@@ -2,7 +2,6 @@ import QtQuick
 import Quillmere.Contests
 import QtQuick.Controls
 import Quillmere.Core
-import Quillmere.Platform
 import Quillmere.Widgets
 
 // The phone contest subject choice: the student's subjects and the start of the
@@ -118,7 +117,8 @@ Page {
                                     verticalAlignment: Text.AlignVCenter
                                     wrapMode: Text.WordWrap
                                     fontSizeMode: Text.Fit
-                                    minimumPixelSize: AppTheme.captionSize
+                                    // small enough for a long word of a narrow tile
+                                    minimumPixelSize: 9
                                     maximumLineCount: 3
                                     elide: Text.ElideRight
                                 }

@@ -64,7 +64,7 @@ Rectangle {
                 radius: 2.5
                 color: ContestPalette.brand
                 width: parent.width * 0.8 * progress
-                NumberAnimation on progress { from: 0; to: 1; duration: 2500; easing.type: Easing.OutCubic }
+                NumberAnimation { target: fill; property: "progress"; from: 0; to: 1; duration: 2500; easing.type: Easing.OutCubic; running: true }
             }
         }
         Text {
@@ -93,6 +93,9 @@ Rectangle {
                     Layout.fillWidth: true
                     text: card.row.startLabel || ""
                     textFormat: Text.PlainText
+                    // one line: smaller on a narrow card before anything is cut
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
                     elide: Text.ElideRight
                     color: "black"
                     font.family: AppTheme.fontFamily

@@ -3,7 +3,6 @@ import Quillmere.Contests
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmere.Core
-import Quillmere.Platform
 import Quillmere.Widgets
 
 // The Windows contest game: title bar, and a card with the header, the countdown, the

@@ -5,6 +5,9 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTimer>
+#include <utility>
+
+#include "X11Frame.h"
 
 namespace {
 QPointer<DesktopWindow> s_instance;
@@ -59,6 +62,8 @@ QWindow *DesktopWindow::window() const
     QWindow *fallback = nullptr;
     const auto windows = QGuiApplication::topLevelWindows();
     for (QWindow *w : windows) {
+        if (w == m_probe.get())
+            continue;
         if (qobject_cast<QQuickWindow *>(w)) {
             const_cast<DesktopWindow *>(this)->watch(w);
             return w;
@@ -92,6 +97,7 @@ void DesktopWindow::watch(QWindow *window)
     }
     m_watched = window;
     m_fitting = false;
+    m_readyAtShow.clear();
     if (!window) {
         watchScreen(nullptr);
         return;
@@ -102,6 +108,54 @@ void DesktopWindow::watch(QWindow *window)
     connect(window, &QWindow::screenChanged, this, &DesktopWindow::watchScreen);
     window->installEventFilter(this);
     watchScreen(window->screen());
+    askTitledDecoration();
+}
+
+void DesktopWindow::askTitledDecoration()
+{
+    // The first titled shape is often given to a hidden window (the start-up's sign-in):
+    // its frame is fitted with the decoration the window manager will draw, asked of it
+    // ahead on a titled window that is never shown.
+    if (m_probe || !X11Frame::available())
+        return;
+    m_probe = std::make_unique<QWindow>();
+    m_probe->setFlags(Qt::Window | kTitleBarFlags);
+    // The titled shape has a fixed size, which some window managers decorate with less
+    // (no resize handle).
+    m_probe->resize(QSize(160, 120));
+    m_probe->setMinimumSize(QSize(160, 120));
+    m_probe->setMaximumSize(QSize(160, 120));
+    m_probe->create();
+    if (!X11Frame::requestExtents(m_probe.get()))
+        m_probe.reset();
+}
+
+void DesktopWindow::hideForReshape()
+{
+    QWindow *w = window();
+    if (!m_reshaping || m_hiddenForReshape || !w || !w->isVisible())
+        return;
+    m_hiddenForReshape = true;
+    w->hide();
+}
+
+void DesktopWindow::reshapeHidden(const std::function<void()> &change)
+{
+    QWindow *w = window();
+    if (!w || !w->isVisible() || m_reshaping) {
+        change();
+        return;
+    }
+    m_reshaping = true;
+    m_hiddenForReshape = false;
+    change();
+    m_reshaping = false;
+    if (!m_hiddenForReshape)
+        return;
+    m_hiddenForReshape = false;
+    // The ready steps of the set-up run as the window is shown, before it is mapped.
+    if (QWindow *shown = window())
+        shown->setVisible(true);
 }
 
 void DesktopWindow::watchScreen(QScreen *screen)
@@ -117,6 +171,12 @@ void DesktopWindow::watchScreen(QScreen *screen)
 
 bool DesktopWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // The show event comes after the native window is made and before it is mapped.
+    if (event->type() == QEvent::Show && watched == m_watched && !m_readyAtShow.empty()) {
+        const auto steps = std::exchange(m_readyAtShow, {});
+        for (const auto &ready : steps)
+            ready();
+    }
     if (m_fitting && watched == m_watched) {
         switch (event->type()) {
         case QEvent::Expose:
@@ -144,6 +204,7 @@ void DesktopWindow::setFrameless(bool frameless)
     QWindow *w = window();
     if (!w || isFrameless() == frameless)
         return;
+    hideForReshape();
     w->setFlag(Qt::FramelessWindowHint, frameless);
     Q_EMIT stateChanged();
 }
@@ -215,6 +276,7 @@ void DesktopWindow::setSkipTaskbar(bool skip)
     QWindow *w = window();
     if (!w || skipsTaskbar() == skip)
         return;
+    hideForReshape();
     const Qt::WindowFlags hints = w->flags() & ~Qt::WindowType_Mask;
     w->setFlags(hints | (skip ? Qt::Tool : Qt::Window));
     Q_EMIT stateChanged();
@@ -242,10 +304,32 @@ QMargins DesktopWindow::frameMargins() const
     return w->frameMargins();
 }
 
+QMargins DesktopWindow::decoration() const
+{
+    QWindow *w = window();
+    if (!w || w->flags().testFlag(Qt::FramelessWindowHint))
+        return {};
+    const QMargins drawn = frameMargins();
+    if (!drawn.isNull()) {
+        m_titledSeen = drawn;
+        return drawn;
+    }
+    return titledDecoration();
+}
+
+QMargins DesktopWindow::titledDecoration() const
+{
+    if (m_titledSeen.isNull() && m_probe) {
+        if (const auto told = X11Frame::extents(m_probe.get()))
+            m_titledSeen = *told;
+    }
+    return m_titledSeen;
+}
+
 QRect DesktopWindow::frameRect() const
 {
     QWindow *w = window();
-    return w ? w->geometry().marginsAdded(frameMargins()) : QRect();
+    return w ? w->geometry().marginsAdded(decoration()) : QRect();
 }
 
 QSize DesktopWindow::frameSize() const
@@ -256,6 +340,7 @@ QSize DesktopWindow::frameSize() const
 
 void DesktopWindow::setFrame(const QRect &rect)
 {
+    hideForReshape();
     m_fitting = false;
     ++m_sizeRequest;
     applyFrame(rect);
@@ -266,9 +351,10 @@ void DesktopWindow::fitFrame()
     QWindow *w = window();
     if (!w)
         return;
+    hideForReshape();
     m_fitting = true;
     m_fitArea = availableArea();
-    m_fitMargins = frameMargins();
+    m_fitMargins = decoration();
     const QSize client = m_fitArea.marginsRemoved(m_fitMargins).size();
     const int request = ++m_sizeRequest;
     afterNextFrame(client, [this, request] {
@@ -309,7 +395,7 @@ void DesktopWindow::afterNextFrame(const QSize &size, std::function<void()> grow
 void DesktopWindow::applyFit()
 {
     const QRect area = availableArea();
-    const QMargins margins = frameMargins();
+    const QMargins margins = decoration();
     QRect client = area.marginsRemoved(margins);
     if (!client.isValid())
         return;
@@ -328,7 +414,7 @@ void DesktopWindow::checkFit()
     // mapped) has no decoration yet: it is looked at once it shows.
     if (!m_fitting || !w || w->windowStates() != Qt::WindowNoState || !w->handle() || !w->isExposed())
         return;
-    if (availableArea() != m_fitArea || frameMargins() != m_fitMargins)
+    if (availableArea() != m_fitArea || decoration() != m_fitMargins)
         applyFit();
 }
 
@@ -359,6 +445,7 @@ void DesktopWindow::setTitleBarNormal()
     const Qt::WindowFlags flags = (w->flags() & ~Qt::FramelessWindowHint) | kTitleBarFlags;
     if (flags == w->flags())
         return;
+    hideForReshape();
     w->setFlags(flags);
     Q_EMIT stateChanged();
 }
@@ -378,6 +465,7 @@ void DesktopWindow::centre()
     if (!screen)
         return;
     const QRect area = availableArea();
+    hideForReshape();
     const QSize frame = frameSize();
     placeFrame(w, QPoint(area.x() + (area.width() - frame.width()) / 2,
                          area.y() + (area.height() - frame.height()) / 2));
@@ -388,6 +476,7 @@ void DesktopWindow::move(qreal x, qreal y)
     QWindow *w = window();
     if (!w)
         return;
+    hideForReshape();
     const QRect area = availableArea();
     const QSize frame = frameSize();
     QPoint to = screenFrame().topLeft() + QPoint(qRound(x), qRound(y));
@@ -403,6 +492,7 @@ void DesktopWindow::resize(const QSize &size)
     QWindow *w = window();
     if (!w)
         return;
+    hideForReshape();
     m_fitting = false;
     const int request = ++m_sizeRequest;
     QPointer<QWindow> target(w);
@@ -414,15 +504,20 @@ void DesktopWindow::resize(const QSize &size)
 
 void DesktopWindow::placeFrame(QWindow *window, const QPoint &topLeft)
 {
-    const QMargins margins = frameMargins();
+    const QMargins margins = decoration();
     window->setPosition(topLeft + QPoint(margins.left(), margins.top()));
 }
 
 void DesktopWindow::restore()
 {
     QWindow *w = window();
-    if (w && w->windowStates() != Qt::WindowNoState)
+    if (!w || w->windowStates() == Qt::WindowNoState)
+        return;
+    // A window that is not shown stays so: it takes the normal state for its next show.
+    if (w->isVisible() && w->handle())
         w->showNormal();
+    else
+        w->setWindowStates(Qt::WindowNoState);
 }
 
 void DesktopWindow::maximize()
@@ -475,17 +570,15 @@ void DesktopWindow::whenReadyToShow(std::function<void()> ready)
     QWindow *w = window();
     if (!w)
         return;
+    hideForReshape();
     restore();
-    if (w->isVisible()) {
+    // A window is visible before it is first shown (QML's Window: visible: true), but
+    // has no native window until it is.
+    if (w->isVisible() && w->handle()) {
         QTimer::singleShot(0, this, std::move(ready));
         return;
     }
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(w, &QWindow::visibleChanged, this,
-                          [this, connection, ready = std::move(ready)](bool visible) mutable {
-                              if (!visible)
-                                  return;
-                              disconnect(*connection);
-                              QTimer::singleShot(0, this, std::move(ready));
-                          });
+    // Not shown yet (or hidden): ready runs as the window is shown, before the window
+    // system maps it, so that what it sets is what the window manager first sees.
+    m_readyAtShow.push_back(std::move(ready));
 }

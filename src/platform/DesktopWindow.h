@@ -11,6 +11,8 @@
 #include <QWindow>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QQmlEngine;
 class QScreen;
@@ -63,6 +65,14 @@ public:
     // What the window manager draws around the client area (title bar, borders). None
     // while the window is frameless, and none until the window manager has decorated it.
     virtual QMargins frameMargins() const;
+    // The decoration the window has, or will have once the window manager decorates it:
+    // a titled window not decorated yet (hidden, or just given its title bar) takes
+    // titledDecoration().
+    QMargins decoration() const;
+    // What the window manager draws around a titled window: the decoration last seen on
+    // one, or else what the window manager told ahead when asked (X11's frame-extents
+    // request, sent when the window is first watched). None while unknown.
+    virtual QMargins titledDecoration() const;
     // The window's frame on the screen: its client area with the decoration around it.
     QRect frameRect() const;
     // Restores the window to its normal state and sets its geometry (its client area)
@@ -89,7 +99,8 @@ public:
     // Another size for the window (centred later by the caller); ends a fit. A shown
     // window that grows does so once it has drawn its present content.
     void resize(const QSize &size);
-    // Back to the normal state from minimised, maximised or full screen.
+    // Back to the normal state from minimised, maximised or full screen. A window that
+    // is not shown is not shown by it: it takes the normal state for its next show.
     Q_INVOKABLE void restore();
     Q_INVOKABLE void maximize();
     Q_INVOKABLE void toggleMaximized();
@@ -102,8 +113,19 @@ public:
     Q_INVOKABLE bool startSystemMove();
 
     // Leaves full screen, un-maximises and restores a minimised window, then calls
-    // ready on a later turn of the event loop once the window is shown.
+    // ready: on a later turn of the event loop when the window is shown; when it is
+    // hidden, as it is about to be shown, before the window system maps it, so that
+    // the window manager first sees it in the shape that ready gives.
     void whenReadyToShow(std::function<void()> ready);
+
+    // Runs change (the next screen, whose set-up reshapes the window) so that the
+    // window manager sees the new frame, size, position and title as one change: the
+    // first reshaping step hides the window, the set-up shapes the hidden window, and
+    // the window is shown again once change returns, its ready steps applied before it
+    // is mapped. Its first frame is the new screen at its own size. A change that does
+    // not reshape the window leaves it shown.
+    void reshapeHidden(const std::function<void()> &change);
+    bool isReshaping() const { return m_reshaping; }
 
 signals:
     void windowChanged();
@@ -114,6 +136,10 @@ protected:
 
 private:
     void watch(QWindow *window);
+    // Inside reshapeHidden: hides the window before its first reshaping step.
+    void hideForReshape();
+    // Asks the window manager what it would draw around a titled window.
+    void askTitledDecoration();
     void watchScreen(QScreen *screen);
     void applyFit();
     void checkFit();
@@ -142,4 +168,11 @@ private:
     // The last size asked for (a fit, a frame, a size): a growth that waited for a frame
     // is dropped when another came since.
     int m_sizeRequest = 0;
+    // The ready steps that wait for the window to be shown.
+    std::vector<std::function<void()>> m_readyAtShow;
+    bool m_reshaping = false;
+    bool m_hiddenForReshape = false;
+    mutable QMargins m_titledSeen;
+    // An unshown titled window whose decoration the window manager was asked for.
+    std::unique_ptr<QWindow> m_probe;
 };

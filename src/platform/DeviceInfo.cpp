@@ -69,7 +69,7 @@ QString SystemDeviceInfo::temporaryDir() const
 #ifdef Q_OS_WIN
     return QDir::tempPath();
 #else
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QString path = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     QDir().mkpath(path);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;

@@ -60,13 +60,13 @@ AppDialog {
                 objectName: "pictureChooserUp"
                 dark: chooser.dark
                 text: "Up"
-                enabled: folders.parentFolder.toString() !== ""
+                enabled: String(folders.parentFolder) !== ""
                 onClicked: folders.folder = folders.parentFolder
             }
             Text {
                 objectName: "pictureChooserFolder"
                 Layout.fillWidth: true
-                text: decodeURIComponent(folders.folder.toString().replace(/^file:\/\//, ""))
+                text: decodeURIComponent(String(folders.folder).replace(/^file:\/\//, ""))
                 textFormat: Text.PlainText
                 elide: Text.ElideLeft
                 color: AppTheme.dialogColour("text", chooser.dark)

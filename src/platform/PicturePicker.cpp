@@ -33,7 +33,7 @@ QString startFolder(const QString &asked)
 {
     if (!asked.isEmpty() && QFileInfo(asked).isDir())
         return asked;
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
         return pictures;
     return QDir::homePath();

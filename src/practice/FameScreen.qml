@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Quillmere.Core
-import Quillmere.Platform
 import Quillmere.Widgets
 import Quillmere.Practice
 
@@ -24,11 +23,11 @@ Page {
     readonly property real s: height / 100
     readonly property bool tall: s > 7
 
-    SequentialAnimation on blink {
+    SequentialAnimation {
         loops: Animation.Infinite
         running: page.game.answered
-        NumberAnimation { from: 0; to: 1; duration: 1000 }
-        NumberAnimation { from: 1; to: 0; duration: 1000 }
+        NumberAnimation { target: page; property: "blink"; from: 0; to: 1; duration: 1000 }
+        NumberAnimation { target: page; property: "blink"; from: 1; to: 0; duration: 1000 }
     }
 
     function asset(path) { return "qrc:/" + path }

@@ -75,32 +75,34 @@ Popup {
                 // dialogs' raised buttons; the others are text buttons.
                 delegate: Item {
                     id: key
-                    readonly property bool raised: !!modelData.raised
+                    required property var modelData
+                    required property int index
+                    readonly property bool raised: !!key.modelData.raised
                     implicitWidth: raised ? raisedKey.implicitWidth : alertButton.implicitWidth
                     implicitHeight: raised ? raisedKey.implicitHeight : alertButton.implicitHeight
                     width: implicitWidth
                     height: implicitHeight
                     function press() {
                         alert.close()
-                        alert.buttonClicked(index, modelData.text)
+                        alert.buttonClicked(key.index, key.modelData.text)
                     }
                     RaisedButton {
                         id: raisedKey
                         visible: key.raised
-                        objectName: key.raised ? "alertButton_" + modelData.text : ""
-                        text: modelData.text
+                        objectName: key.raised ? "alertButton_" + key.modelData.text : ""
+                        text: key.modelData.text
                         onClicked: key.press()
                     }
                     Button {
                         id: alertButton
                         visible: !key.raised
-                        objectName: key.raised ? "" : "alertButton_" + modelData.text
-                        text: modelData.text
+                        objectName: key.raised ? "" : "alertButton_" + key.modelData.text
+                        text: key.modelData.text
                         flat: true
-                        font.pixelSize: modelData.red ? 17 : 14
+                        font.pixelSize: key.modelData.red ? 17 : 14
                         // The label's own colour: a flat button's style draws its text in
                         // windowText, not buttonText.
-                        readonly property color labelColour: modelData.red ? "#D50000" : "black"
+                        readonly property color labelColour: key.modelData.red ? "#D50000" : "black"
                         contentItem: Text {
                             text: alertButton.text
                             font: alertButton.font

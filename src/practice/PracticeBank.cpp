@@ -89,7 +89,8 @@ std::optional<QVariantList> readSubjects(const QByteArray &json)
     if (!list.isArray())
         return std::nullopt;
     QVariantList out;
-    for (const QJsonValue &v : list.toArray()) {
+    const QJsonArray records = list.toArray();
+    for (const QJsonValue &v : records) {
         if (!v.isObject())
             return std::nullopt;
         const QJsonObject o = v.toObject();
@@ -179,7 +180,8 @@ std::optional<QVariantList> readAllQuestions(const QByteArray &json, int subject
         return std::nullopt;
     QVariantList out;
     const QVariant subject(subjectId);
-    for (const QJsonValue &v : list.toArray()) {
+    const QJsonArray records = list.toArray();
+    for (const QJsonValue &v : records) {
         if (!v.isObject())
             continue;
         const QJsonObject o = v.toObject();

@@ -194,7 +194,8 @@ Page {
                 Repeater {
                     model: page.model.tableRows
                     delegate: Rectangle {
-                        objectName: "tableRow" + index
+                        id: entryItem
+                        objectName: "tableRow" + entryItem.index
                         required property int index
                         required property var modelData
                         width: parent.width
@@ -206,15 +207,15 @@ Page {
                             Text {
                                 width: parent.width / 2
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: modelData.name
+                                text: entryItem.modelData.name
                                 textFormat: Text.PlainText
                                 color: "white"; font.pixelSize: 16; font.bold: true
                             }
                             Text {
-                                objectName: "mean" + index
+                                objectName: "mean" + entryItem.index
                                 width: parent.width / 2
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: modelData.mean
+                                text: entryItem.modelData.mean
                                 textFormat: Text.PlainText
                                 color: "white"; font.pixelSize: 16; font.bold: true
                             }

@@ -38,7 +38,19 @@ Page {
         id: tile
         required property int index
         required property var modelData
-        property int nameSize: AppTheme.captionSize
+        // The caption size, smaller in a narrow tile so that the name's longest word
+        // stays whole on a line.
+        readonly property string name: modelData.name !== undefined && modelData.name !== null ? modelData.name : ""
+        FontMetrics { id: captionMetrics; font.pixelSize: AppTheme.captionSize }
+        property int nameSize: {
+            var words = name.split(/\s+/)
+            var widest = 0
+            for (var i = 0; i < words.length; ++i)
+                widest = Math.max(widest, captionMetrics.advanceWidth(words[i]))
+            var room = width - 4 - 1
+            return widest <= room || widest <= 0 ? AppTheme.captionSize
+                                                 : Math.max(8, Math.floor(AppTheme.captionSize * room / widest))
+        }
         objectName: "subject" + index
         radius: 6
         color: page.model.highlightedIndex === index ? Qt.rgba(0x0F / 255, 0x5A / 255, 0x56 / 255, Platform.isWindows ? 0.5 : 0.2)
@@ -49,11 +61,11 @@ Page {
         // The sign stands at one height in every tile, whatever the length of the name
         // under it: the block is centred as for a name of two lines, and raised where a
         // name of three would not fit.
-        FontMetrics { id: nameMetrics; font.pixelSize: tile.nameSize }
         readonly property real signTop: {
             var sign = signSlot.height + 4
-            var two = (height - sign - 2 * nameMetrics.height) / 2
-            var three = height - sign - 3 * nameMetrics.height - 2
+            // (at the caption size, so that a name drawn smaller leaves it where it is)
+            var two = (height - sign - 2 * captionMetrics.height) / 2
+            var three = height - sign - 3 * captionMetrics.height - 2
             return Math.max(2, Math.round(Math.min(two, three)))
         }
         Item {
@@ -90,7 +102,7 @@ Page {
             x: 2
             width: parent.width - 4
             horizontalAlignment: Text.AlignHCenter
-            text: tile.modelData.name !== undefined && tile.modelData.name !== null ? tile.modelData.name : ""
+            text: tile.name
             textFormat: Text.PlainText
             color: tile.ink; font.pixelSize: tile.nameSize
             wrapMode: Text.WordWrap
@@ -120,7 +132,7 @@ Page {
                     cellHeight: cellWidth
                     clip: true
                     model: page.model.subjects
-                    delegate: SubjectTile { width: GridView.view.cellWidth - 4; height: width }
+                    delegate: SubjectTile { width: (GridView.view as GridView).cellWidth - 4; height: width }
                 }
             }
         }

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Quillmere.Core
-import Quillmere.Platform
 import Quillmere.Widgets
 import Quillmere.Practice
 
@@ -334,17 +333,19 @@ Page {
                             { name: "friend", picture: "assets/images/3.png" }
                         ]
                         delegate: Item {
-                            objectName: "lifeline_" + modelData.name
+                            id: lifeline
+                            required property var modelData
+                            objectName: "lifeline_" + lifeline.modelData.name
                             width: 70; height: 50
-                            readonly property bool used: modelData.name === "fiftyFifty" ? page.game.fiftyFiftyUsed
-                                                       : modelData.name === "audience" ? page.game.audienceUsed
+                            readonly property bool used: lifeline.modelData.name === "fiftyFifty" ? page.game.fiftyFiftyUsed
+                                                       : lifeline.modelData.name === "audience" ? page.game.audienceUsed
                                                        : page.game.friendUsed
-                            Image { anchors.fill: parent; source: page.asset(modelData.picture); fillMode: Image.PreserveAspectFit }
+                            Image { anchors.fill: parent; source: page.asset(lifeline.modelData.picture); fillMode: Image.PreserveAspectFit }
                             AppIcon { visible: parent.used; anchors.centerIn: parent; width: 40; height: 40; size: 40; name: "close"; color: "red" }
                             TapHandler {
                                 onTapped: {
-                                    if (modelData.name === "fiftyFifty") page.game.fiftyFifty()
-                                    else if (modelData.name === "audience") page.game.audienceVote()
+                                    if (lifeline.modelData.name === "fiftyFifty") page.game.fiftyFifty()
+                                    else if (lifeline.modelData.name === "audience") page.game.audienceVote()
                                     else page.game.phoneFriend()
                                 }
                             }

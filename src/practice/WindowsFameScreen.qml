@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmere.Core
-import Quillmere.Platform
 import Quillmere.Widgets
 import Quillmere.Practice
 
@@ -215,7 +214,7 @@ Page {
                             var h = 0
                             for (var i = 0; i < count; ++i)
                                 if (tiles.itemAt(i))
-                                    h = Math.max(h, tiles.itemAt(i).contentHeight)
+                                    h = Math.max(h, tiles.itemAt(i).implicitHeight)
                             return h
                         }
                         // The picture's pointed ends take a sixteenth of its width.
@@ -242,7 +241,8 @@ Page {
                                     required property int index
                                     readonly property int place: optionRow.index * 2 + index
                                     readonly property bool hidden: (page.revision, page.game.placeHidden(place))
-                                    readonly property real contentHeight: tile.hidden ? 0 : page.game.isHtml
+                                    // what its text needs, which the row grows to
+                                    implicitHeight: tile.hidden ? 0 : page.game.isHtml
                                         ? Math.max(htmlLabel.implicitHeight, htmlOption.implicitHeight) : optionText.implicitHeight
                                     // Text from its indent to the middle of the row (left) or
                                     // to the pointed end (right), at most W / 4 wide.

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmere.Core
-import Quillmere.Platform
 import Quillmere.Widgets
 import Quillmere.Practice
 
@@ -25,16 +24,35 @@ Page {
     property int revision: 0
     readonly property var letters: ["A:", "B:", "C:", "D:"]
 
-    SequentialAnimation on blink {
+    SequentialAnimation {
         loops: Animation.Infinite
         running: true
-        NumberAnimation { from: 0; to: 1; duration: 1000 }
-        NumberAnimation { from: 1; to: 0; duration: 1000 }
+        NumberAnimation { target: page; property: "blink"; from: 0; to: 1; duration: 1000 }
+        NumberAnimation { target: page; property: "blink"; from: 1; to: 0; duration: 1000 }
     }
 
     function boxUser() { return ScoreBox.get("user_id") }
     function restartGame() { game.restart() }
     function asset(path) { return "qrc:/" + path }
+
+    // The size of an answer text `width` wide: 20, smaller for a long answer so that it
+    // takes few lines (the row grows for what remains), and small enough that its
+    // longest word stays whole on a line.
+    FontMetrics { id: optionFont; font.pixelSize: 20 }
+    function optionSize(text, width) {
+        if (width <= 0)
+            return 20
+        var all = optionFont.advanceWidth(text)
+        var size = all <= 2.6 * width ? 20 : all <= 4.5 * width ? 16 : 14
+        var words = text.split(/\s+/)
+        var widest = 0
+        for (var i = 0; i < words.length; ++i)
+            widest = Math.max(widest, optionFont.advanceWidth(words[i]))
+        // Advances grow with the size; a pixel to spare for the rounding of glyphs.
+        while (size > 10 && widest * size / 20 > width - 1)
+            --size
+        return size
+    }
     // A lifeline's alert belongs to its question: it goes when the question ends
     // (answer, time-out, take the money, Replay, exit), before the result shows.
     function closeLifelines() {
@@ -248,7 +266,7 @@ Page {
                                 var h = 0
                                 for (var i = 0; i < count; ++i)
                                     if (tiles.itemAt(i))
-                                        h = Math.max(h, tiles.itemAt(i).contentHeight)
+                                        h = Math.max(h, tiles.itemAt(i).implicitHeight)
                                 return h
                             }
                             Layout.topMargin: 30
@@ -284,7 +302,7 @@ Page {
                                             required property int index
                                             readonly property int place: answerRow.index * 2 + index
                                             readonly property bool hidden: (page.revision, page.game.placeHidden(place) && page.game.fiftyFiftyUsed)
-                                            readonly property real contentHeight: hidden ? 0 : page.game.isHtml
+                                            implicitHeight: hidden ? 0 : page.game.isHtml
                                                 ? Math.max(htmlLetter.implicitHeight, htmlOption.implicitHeight)
                                                 : optionText.implicitHeight
                                             objectName: "tile" + place
@@ -296,25 +314,23 @@ Page {
                                                 anchors.leftMargin: tile.index === 0 ? 120 : 35
                                                 spacing: 2
                                                 enabled: page.game.tapsEnabled
-                                                // A long option steps down from 20 so that it takes
-                                                // few lines; the row grows for what remains.
-                                                TextMetrics { id: optionMetrics; font.pixelSize: 20; text: optionText.text }
                                                 Text {
                                                     id: optionText
                                                     objectName: "optionText"
                                                     visible: !page.game.isHtml
-                                                    // The badge's room is kept whether or not it shows (the
-                                                    // vote never moves the text to a new line), and the
-                                                    // picture's pointed end on the right-hand tile.
-                                                    width: Math.min(page.width / 4, parent.width - badge.width - 2
-                                                                    - badge.endInset)
+                                                    // W/4 wide, inside its tile and clear of the right-hand
+                                                    // tile's pointed end; the badge takes its room only
+                                                    // while it shows.
+                                                    width: Math.max(0, Math.min(page.width / 4, parent.width - badge.endInset
+                                                                    - (badge.visible ? badge.width + parent.spacing : 0)))
                                                     anchors.verticalCenter: parent.verticalCenter
                                                     text: (page.revision, page.letters[tile.place] + " " + page.game.optionText(tile.place))
                                                     textFormat: Text.PlainText
                                                     color: "white"
-                                                    font.pixelSize: optionMetrics.advanceWidth <= 2.6 * width ? 20
-                                                                  : optionMetrics.advanceWidth <= 4.5 * width ? 16 : 14
-                                                    wrapMode: Text.Wrap
+                                                    font.pixelSize: page.optionSize(text, width)
+                                                    // whole words only: the size above keeps the longest
+                                                    // word within the line
+                                                    wrapMode: Text.WordWrap
                                                 }
                                                 AudienceBadge {
                                                     id: badge
@@ -367,13 +383,15 @@ Page {
                         Repeater {
                             model: ["EXPLANATION", "Next"]
                             delegate: Button {
-                                objectName: "button_" + modelData
+                                id: actionButton
+                                required property var modelData
+                                objectName: "button_" + actionButton.modelData
                                 width: page.width / 8
                                 height: 55
                                 padding: 10
                                 background: Rectangle { color: "#0A174A"; radius: 25; border.width: 1; border.color: "#0F5A56" }
-                                contentItem: MyText { text: modelData; color: "white"; font.pixelSize: 14; font.weight: 500; horizontalAlignment: Text.AlignHCenter }
-                                onClicked: modelData === "Next" ? page.game.nextQuestion() : page.game.showExplanation()
+                                contentItem: MyText { text: actionButton.modelData; color: "white"; font.pixelSize: 14; font.weight: 500; horizontalAlignment: Text.AlignHCenter }
+                                onClicked: actionButton.modelData === "Next" ? page.game.nextQuestion() : page.game.showExplanation()
                             }
                         }
                     }
@@ -396,18 +414,21 @@ Page {
                         verticalLayoutDirection: ListView.BottomToTop
                         model: page.game.scoreBoard
                         delegate: Rectangle {
-                            objectName: "rung" + modelData.rung
+                            id: rung
+                            required property int index
+                            required property var modelData
+                            objectName: "rung" + rung.modelData.rung
                             width: ListView.view.width
                             height: 22
-                            color: page.game.ladderRow === index ? "red" : "transparent"
+                            color: page.game.ladderRow === rung.index ? "red" : "transparent"
                             Row {
                                 anchors.verticalCenter: parent.verticalCenter
                                 x: 8
-                                Text { text: modelData.rung; color: modelData.colour; width: 30 }
+                                Text { text: rung.modelData.rung; color: rung.modelData.colour; width: 30 }
                                 Item { width: 30; height: 1 }
-                                Rectangle { width: 10; height: 10; radius: 5; color: modelData.colour; anchors.verticalCenter: parent.verticalCenter }
+                                Rectangle { width: 10; height: 10; radius: 5; color: rung.modelData.colour; anchors.verticalCenter: parent.verticalCenter }
                                 Item { width: 10; height: 1 }
-                                Text { text: modelData.label; color: modelData.colour; textFormat: Text.PlainText }
+                                Text { text: rung.modelData.label; color: rung.modelData.colour; textFormat: Text.PlainText }
                             }
                         }
                     }
@@ -435,23 +456,25 @@ Page {
                 // The pictures carry their labels ("\u20A6 TAKE", "50:50"): they are
                 // drawn at the phone game's sizes, where those labels read.
                 delegate: Item {
-                    objectName: "lifeline_" + modelData.name
-                    readonly property bool take: modelData.name === "take"
+                    id: lifeline
+                    required property var modelData
+                    objectName: "lifeline_" + lifeline.modelData.name
+                    readonly property bool take: lifeline.modelData.name === "take"
                     readonly property real boxWidth: take ? 112 : 70
                     readonly property real boxHeight: take ? 42 : 50
                     width: boxWidth + 8; height: boxHeight + 10
                     readonly property bool used: (page.revision,
-                        modelData.name === "fiftyFifty" ? page.game.fiftyFiftyUsed
-                        : modelData.name === "audience" ? page.game.audienceUsed
-                        : modelData.name === "friend" ? page.game.friendUsed
-                        : modelData.name === "refresh" ? page.game.refreshCount >= 2 : false)
-                    Image { x: 8; y: 10; width: parent.boxWidth; height: parent.boxHeight; source: page.asset(modelData.picture); fillMode: Image.PreserveAspectFit }
+                        lifeline.modelData.name === "fiftyFifty" ? page.game.fiftyFiftyUsed
+                        : lifeline.modelData.name === "audience" ? page.game.audienceUsed
+                        : lifeline.modelData.name === "friend" ? page.game.friendUsed
+                        : lifeline.modelData.name === "refresh" ? page.game.refreshCount >= 2 : false)
+                    Image { x: 8; y: 10; width: parent.boxWidth; height: parent.boxHeight; source: page.asset(lifeline.modelData.picture); fillMode: Image.PreserveAspectFit }
                     AppIcon { visible: parent.used; x: 8 + (parent.boxWidth - 36) / 2; y: 12; width: 36; height: 36; size: 36; name: "close"; color: "red" }
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
                         onClicked: {
-                            switch (modelData.name) {
+                            switch (lifeline.modelData.name) {
                             case "take": page.game.takeMoney(); break
                             case "fiftyFifty": page.game.fiftyFifty(); break
                             case "audience": page.game.audienceVote(); break

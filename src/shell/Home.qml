@@ -311,7 +311,9 @@ Page {
                                 { label: "Instruction", target: "" },
                                 { label: "Setting", target: "" }]
                         delegate: ColumnLayout {
-                            objectName: "other" + modelData.label
+                            id: otherTile
+                            required property var modelData
+                            objectName: "other" + otherTile.modelData.label
                             Image {
                                 source: "qrc:/assets/images/level_lock.png"
                                 Layout.preferredHeight: 60
@@ -320,7 +322,7 @@ Page {
                                 Layout.alignment: Qt.AlignHCenter
                             }
                             Text {
-                                text: modelData.label
+                                text: otherTile.modelData.label
                                 color: "black"
                                 font.family: AppTheme.displayFontFamily
                                 font.pixelSize: 16
@@ -328,7 +330,7 @@ Page {
                                 Layout.alignment: Qt.AlignHCenter
                             }
                             TapHandler {
-                                onTapped: if (modelData.target !== "") Navigator.push(modelData.target)
+                                onTapped: if (otherTile.modelData.target !== "") Navigator.push(otherTile.modelData.target)
                             }
                         }
                     }
@@ -357,11 +359,12 @@ Page {
                 Image {
                     objectName: "drawerHeaderPicture"
                     anchors.fill: parent
-                    source: parent.picture.toString() !== "" ? parent.picture
+                    source: String(parent.picture) !== "" ? parent.picture
                                                               : "qrc:/assets/images/drawer_header_background.png"
-                    fillMode: parent.picture.toString() !== "" ? Image.PreserveAspectCrop : Image.Stretch
+                    fillMode: String(parent.picture) !== "" ? Image.PreserveAspectCrop : Image.Stretch
                     // A profile picture (which may be a large photo) is decoded at the size drawn.
-                    sourceSize: parent.picture.toString() !== "" ? Qt.size(width, height) : Qt.size(-1, -1)
+                    sourceSize.width: String(parent.picture) !== "" ? width : -1
+                    sourceSize.height: String(parent.picture) !== "" ? height : -1
                 }
                 Column {
                     anchors.left: parent.left
@@ -409,9 +412,11 @@ Page {
                         { label: "About Us Quillmere", icon: "info", action: "AboutScreen" },
                         { label: "Logout", icon: "logout", action: "#logout" }]
                 delegate: Loader {
+                    id: drawerRow
+                    required property var modelData
                     Layout.fillWidth: true
-                    sourceComponent: modelData.divider ? dividerItem : entryItem
-                    property var entry: modelData
+                    sourceComponent: drawerRow.modelData.divider ? dividerItem : entryItem
+                    onLoaded: if (!drawerRow.modelData.divider) item.entry = drawerRow.modelData
                 }
             }
 
@@ -437,16 +442,18 @@ Page {
     Component {
         id: entryItem
         ItemDelegate {
-            objectName: "drawerEntry_" + entry.label
             id: entryDelegate
-            text: entry.label
+            // Set by the drawer row that loads it.
+            property var entry: ({ label: "", icon: "", action: "" })
+            objectName: "drawerEntry_" + entryDelegate.entry.label
+            text: entryDelegate.entry.label
             height: 40
             contentItem: Row {
                 spacing: 16
                 AppIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 22; height: 22; size: 22
-                    name: entry.icon
+                    name: entryDelegate.entry.icon
                     // the theme's icon colour, kept visible on the drawer
                     color: AppTheme.readableOn(AppTheme.iconColor, AppTheme.canvasColor, AppTheme.titleMediumColor, 2)
                 }
@@ -461,7 +468,7 @@ Page {
                 }
             }
             onClicked: {
-                var a = entry.action
+                var a = entryDelegate.entry.action
                 if (a === "#feedback") {
                     home.openFeedback()
                 } else if (a === "#share") {

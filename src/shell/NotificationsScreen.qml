@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmere.Core
 import Quillmere.Widgets
-import Quillmere.Shell
 
 // The student's notifications, newest first; open one or remove it (marked read).
 Page {
@@ -113,15 +112,18 @@ Page {
                     Repeater {
                         model: screen.contentState === "list" ? screen.rows : []
                         delegate: Rectangle {
-                            objectName: "notification_" + index
+                            id: notice
+                            required property var modelData
+                            required property int index
+                            objectName: "notification_" + notice.index
                             width: list.width
                             height: 100
                             color: "#F4F4F4"
                             radius: 4
                             border.color: "#22000000"
                             // a field the service left out shows as nothing
-                            property string heading: screen.textOf(modelData.headings)
-                            property string contents: screen.textOf(modelData.contents)
+                            property string heading: screen.textOf(notice.modelData.headings)
+                            property string contents: screen.textOf(notice.modelData.contents)
                             MouseArea {
                                 anchors.fill: parent
                                 onClicked: Navigator.push("NotificationDetailsScreen",
@@ -145,13 +147,13 @@ Page {
                                     MyText {
                                         objectName: "heading"
                                         Layout.fillWidth: true
-                                        text: heading; size: 16; fontWeight: Font.ExtraBold; maxLines: 1
+                                        text: notice.heading; size: 16; fontWeight: Font.ExtraBold; maxLines: 1
                                         overflow: Text.ElideRight
                                     }
                                     MyText {
                                         objectName: "contents"
                                         Layout.fillWidth: true
-                                        text: contents; size: AppTheme.bodySize; fontWeight: Font.Normal; maxLines: 2
+                                        text: notice.contents; size: AppTheme.bodySize; fontWeight: Font.Normal; maxLines: 2
                                         overflow: Text.ElideRight
                                     }
                                 }
@@ -166,7 +168,7 @@ Page {
                                     AppIcon { anchors.centerIn: parent; width: 20; height: 20; size: 20; name: "close"; color: "red"; visible: parent.children[0].status !== Image.Ready }
                                     MouseArea {
                                         anchors.fill: parent
-                                        onClicked: screen.remove(modelData.id)
+                                        onClicked: screen.remove(notice.modelData.id)
                                     }
                                 }
                             }

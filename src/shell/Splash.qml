@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Quillmere.Core
 import Quillmere.Platform
 import Quillmere.Shell
 import Quillmere.Widgets
@@ -45,7 +44,9 @@ Page {
         visible: width >= 1   // nothing to draw before the logo starts to grow
     }
 
-    NumberAnimation on progress {
+    NumberAnimation {
+        target: splash
+        property: "progress"
         from: 0
         to: 1
         duration: 2000

@@ -10,13 +10,12 @@ Button {
     focusPolicy: Qt.NoFocus
     hoverEnabled: true
     implicitHeight: 64
-    implicitWidth: Math.max(160, label.implicitWidth + 48)
+    implicitWidth: Math.max(160, implicitContentWidth + 48)
     background: Rectangle {
         radius: 10
         color: button.down ? "#004d40" : (button.hovered ? "#00574b" : "#00695c")
     }
     contentItem: Text {
-        id: label
         text: button.text
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter

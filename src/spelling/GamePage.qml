@@ -149,25 +149,33 @@ FocusScope {
                     color: page.dark ? "#f5f5f5" : "#212121"
                     opacity: themeButton.down ? 0.25 : (themeButton.hovered ? 0.12 : 0)
                 }
+                // The icons stand over the button's content area, outside it, so that
+                // the turn below can name them.
                 contentItem: Item {
                     implicitWidth: 24
                     implicitHeight: 24
-                    AppIcon {
-                        id: lightIcon
-                        anchors.fill: parent
-                        size: 24
-                        name: "dark_mode_outlined"
-                        color: page.dark ? "#f5f5f5" : "#212121"
-                        opacity: page.dark ? 0 : 1
-                    }
-                    AppIcon {
-                        id: darkIcon
-                        anchors.fill: parent
-                        size: 24
-                        name: "dark_mode"
-                        color: page.dark ? "#f5f5f5" : "#212121"
-                        opacity: page.dark ? 1 : 0
-                    }
+                }
+                AppIcon {
+                    id: lightIcon
+                    x: themeButton.leftPadding
+                    y: themeButton.topPadding
+                    width: themeButton.availableWidth
+                    height: themeButton.availableHeight
+                    size: 24
+                    name: "dark_mode_outlined"
+                    color: page.dark ? "#f5f5f5" : "#212121"
+                    opacity: page.dark ? 0 : 1
+                }
+                AppIcon {
+                    id: darkIcon
+                    x: themeButton.leftPadding
+                    y: themeButton.topPadding
+                    width: themeButton.availableWidth
+                    height: themeButton.availableHeight
+                    size: 24
+                    name: "dark_mode"
+                    color: page.dark ? "#f5f5f5" : "#212121"
+                    opacity: page.dark ? 1 : 0
                 }
                 // the new icon turns once clockwise while fading in, the old one fades out
                 Connections {

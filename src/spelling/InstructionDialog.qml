@@ -117,7 +117,7 @@ Popup {
             text: "Got it!"
             size: AppTheme.subtitleSize
             weight: Font.DemiBold
-            color: AppTheme.readableOn("#303030", dialog.background.color, "white", 4.5)
+            color: AppTheme.readableOn("#303030", (dialog.background as Rectangle).color, "white", 4.5)
             onClicked: dialog.close()
         }
     }

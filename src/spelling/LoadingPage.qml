@@ -17,7 +17,7 @@ Page {
     // false: the page waits for loader.load() (the screen tour shows it so)
     property bool autoStart: true
     property alias loader: loadingState
-    readonly property Item game: gameLoader.item
+    readonly property Item game: gameLoader.item as Item
 
     background: Rectangle { color: "white" }
 

@@ -26,19 +26,20 @@ Item {
     Repeater {
         model: pieces.count
         delegate: Rectangle {
+            id: piece
             required property int index
-            readonly property var at: pieces.revision >= 0 ? pieces.pieceAt(index, generator.progress) : ({})
+            readonly property var at: pieces.revision >= 0 ? pieces.pieceAt(piece.index, generator.progress) : ({})
             visible: generator.progress > 0 && generator.progress < 1
-            x: at.x
-            y: at.y
+            x: piece.at.x
+            y: piece.at.y
             width: generator.pieceWidth
             height: generator.pieceHeight
-            color: pieces.revision >= 0 ? pieces.colorOf(index) : "transparent"
+            color: pieces.revision >= 0 ? pieces.colorOf(piece.index) : "transparent"
             antialiasing: true
             transform: [
-                Rotation { origin.x: width / 2; origin.y: height / 2; axis { x: 1; y: 0; z: 0 } angle: at.rx },
-                Rotation { origin.x: width / 2; origin.y: height / 2; axis { x: 0; y: 1; z: 0 } angle: at.ry },
-                Rotation { origin.x: width / 2; origin.y: height / 2; axis { x: 0; y: 0; z: 1 } angle: at.rz }
+                Rotation { origin.x: piece.width / 2; origin.y: piece.height / 2; axis { x: 1; y: 0; z: 0 } angle: piece.at.rx },
+                Rotation { origin.x: piece.width / 2; origin.y: piece.height / 2; axis { x: 0; y: 1; z: 0 } angle: piece.at.ry },
+                Rotation { origin.x: piece.width / 2; origin.y: piece.height / 2; axis { x: 0; y: 0; z: 1 } angle: piece.at.rz }
             ]
         }
     }

@@ -12,7 +12,7 @@ Item {
     property color rippleColor: "teal"
     property color backgroundColor: Qt.rgba(1, 1, 1, 0.6)
 
-    property Item group: null
+    property SelectionGroupProvider group: null
     readonly property bool chosen: group !== null && group.selectedId === boxId
     property bool filled: false
     property real tapX: 0
@@ -21,9 +21,11 @@ Item {
     property real fade: 0 // the fill's opacity is 1 - fade
 
     function findGroup() {
-        for (var p = box.parent; p; p = p.parent)
-            if (p.isSelectionGroup === true)
-                return p
+        for (var p = box.parent; p; p = p.parent) {
+            var g = p as SelectionGroupProvider
+            if (g)
+                return g
+        }
         return null
     }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "PicturePicker.h"
+#include "QmlWarningGate.h"
 #include "theme/AppTheme.h"
 
 // The desktop picture picker: the app's own chooser it opens (folders and pictures
@@ -101,6 +102,8 @@ class TstPicturePicker : public QObject
     }
 
 private slots:
+    void initTestCase() { QmlWarningGate::gateQtTest(); }
+
     // Only the folder and the pictures are listed, folder first; every row's date and
     // size line sits below its name inside the row, and nothing reaches past the row.
     void listsFoldersAndPicturesOnly()
@@ -214,5 +217,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstPicturePicker)
+QUILLMERE_QML_TEST_MAIN(TstPicturePicker)
 #include "tst_picturepicker.moc"

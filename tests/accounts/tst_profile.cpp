@@ -9,6 +9,7 @@
 
 #include "PicturePicker.h"
 #include "Platform.h"
+#include "QmlWarningGate.h"
 #include "SubjectCatalogue.h"
 #include "box/Box.h"
 #include "db/DatabaseHelper.h"
@@ -126,6 +127,7 @@ private slots:
 
     void initTestCase()
     {
+        QmlWarningGate::gateQtTest();
         for (const char *name : {"Home", "DesktopDasboardApp"})
             Navigator::instance()->registerScreen(QString::fromLatin1(name),
                                                   QUrl(QStringLiteral("qrc:/test/%1.qml").arg(QLatin1String(name))));
@@ -691,5 +693,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstProfile)
+QUILLMERE_QML_TEST_MAIN(TstProfile)
 #include "tst_profile.moc"

@@ -8,6 +8,7 @@
 
 #include "MyAppState.h"
 #include "Platform.h"
+#include "QmlWarningGate.h"
 #include "Startup.h"
 #include "box/Box.h"
 #include "push/LocalNotifications.h"
@@ -77,7 +78,11 @@ class TestRootNavigation : public QObject
 private slots:
     void cleanupTestCase() { Box::closeAll(); }
 
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QmlWarningGate::gateQtTest();
+        QStandardPaths::setTestModeEnabled(true);
+    }
 
     void init()
     {
@@ -205,5 +210,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRootNavigation)
+QUILLMERE_QML_TEST_MAIN(TestRootNavigation)
 #include "tst_root_navigation.moc"

@@ -6,6 +6,7 @@
 
 #include "MyAppState.h"
 #include "Platform.h"
+#include "QmlWarningGate.h"
 #include "Startup.h"
 #include "WindowSizeService.h"
 #include "box/Box.h"
@@ -74,7 +75,11 @@ class TestRootWindow : public QObject
     }
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QmlWarningGate::gateQtTest();
+        QStandardPaths::setTestModeEnabled(true);
+    }
     void cleanupTestCase() { Box::closeAll(); }
 
     void init()
@@ -134,6 +139,60 @@ private slots:
         QVERIFY2(QRectF(desk->available).contains(bar), "the snack bar is under the taskbar");
     }
 
+    // Start-up on the Windows layout, on each route of the splash: the window is first
+    // shown in the splash's shape, then hidden and shown once more in its route's shape
+    // (the frame, title, size and position set before it is shown), and nothing changes
+    // while it is shown. Every frame shows the page of the shape it was drawn in.
+    void startUpShowsEachShapeOnce_data()
+    {
+        QTest::addColumn<int>("rows"); // the student's subject rows; -1: nobody signed in
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<bool>("frameless");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("sign-in") << -1 << "Login" << false << "Login";
+        QTest::newRow("subject choice") << 0 << "SelectSubjects" << false << "Nigeria Schools Quillmere 2023";
+        QTest::newRow("hub") << 5 << "DesktopDasboardApp" << true << WindowSizeService::appTitle();
+    }
+
+    void startUpShowsEachShapeOnce()
+    {
+        QFETCH(int, rows);
+        QFETCH(QString, route);
+        QFETCH(bool, frameless);
+        QFETCH(QString, title);
+        if (rows >= 0) {
+            Box::score()->put(QStringLiteral("user_id"), 42);
+            Box::score()->put(QStringLiteral("fullname"), QStringLiteral("Ada Obi"));
+            SplashState::setSubjectRowsLookup(
+                [rows](const QVariant &, QObject *, std::function<void(int)> done) { done(rows); });
+        }
+        desk->page = [this] { return stack ? currentName() : QString(); };
+        QVERIFY(startRoot());
+        QTRY_VERIFY(settled(route));
+        QTRY_COMPARE(window->title(), title);
+
+        QCOMPARE(desk->shows.size(), 2);
+        QCOMPARE(desk->hides, 1);
+        const FakeDesktopWindow::Shown splash = desk->shows.at(0);
+        QCOMPARE(splash.page, QStringLiteral("Splash"));
+        QVERIFY(splash.frameless);
+        QCOMPARE(splash.geometry.size(), QSize(800, 600));
+        QCOMPARE(splash.geometry.center(), desk->available.center());
+        const FakeDesktopWindow::Shown routed = desk->shows.at(1);
+        QCOMPARE(routed.page, route);
+        QCOMPARE(routed.frameless, frameless);
+        QCOMPARE(routed.title, title);
+        QCOMPARE(routed.geometry.marginsAdded(frameless ? QMargins() : desk->decoration), desk->available);
+        QCOMPARE(desk->changesWhileShown, QStringList());
+
+        QTRY_VERIFY(std::any_of(frames.cbegin(), frames.cend(),
+                                [&](const Frame &f) { return f.page == route; }));
+        for (const Frame &f : std::as_const(frames)) {
+            const QSize size = f.page == QLatin1String("Splash") ? splash.geometry.size() : routed.geometry.size();
+            QCOMPARE(f.size, size);
+        }
+    }
+
     // Hub, profile, the key icon, the password change, back, back: the hub is the
     // frameless window of the application's title again, as large as the available area.
     void hubTakesItsShapeBackAfterThePasswordChange()
@@ -177,5 +236,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRootWindow)
+QUILLMERE_QML_TEST_MAIN(TestRootWindow)
 #include "tst_root_window.moc"

@@ -1,15 +1,22 @@
+#include <QFontMetricsF>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "MillionaireGame.h"
 #include "Platform.h"
+#include "PracticeBank.h"
 #include "PracticeFakes.h"
+#include "QmlWarningGate.h"
 #include "TestFixtures.h"
 #include "box/Box.h"
 #include "util/Navigator.h"
@@ -43,7 +50,8 @@ class TestMillionaireScreens : public QObject
         return out;
     }
 
-    std::unique_ptr<Screen> open(const QString &name, MillionaireGame::Layout layout)
+    std::unique_ptr<Screen> open(const QString &name, MillionaireGame::Layout layout,
+                                 const QVariantList &gameQuestions = questions(20), const QSize &size = {1400, 900})
     {
         auto s = std::make_unique<Screen>();
         TestFixtures::freshScoreBox();
@@ -52,7 +60,7 @@ class TestMillionaireScreens : public QObject
         TestFixtures::prepareQmlEngine(&s->engine);
         s->game.setSources(&s->time, &s->random, &s->sounds, &s->store, Box::score());
         s->game.setLayout(layout);
-        s->window.resize(1400, 900);
+        s->window.resize(size);
         s->window.show();
         QQmlComponent component(&s->engine,
                                 QUrl(QStringLiteral("qrc:/qt/qml/Quillmere/Practice/%1.qml").arg(name)));
@@ -62,7 +70,7 @@ class TestMillionaireScreens : public QObject
         }
         QObject *obj = component.createWithInitialProperties(
             {{"game", QVariant::fromValue(&s->game)},
-             {"questions", questions(20)},
+             {"questions", gameQuestions},
              {"subjectId", "7"},
              {"subjectName", "PHYSICS"},
              {"userId", 42}},
@@ -145,6 +153,8 @@ class TestMillionaireScreens : public QObject
     }
 
 private slots:
+    void initTestCase() { QmlWarningGate::gateQtTest(); }
+
     void cleanupTestCase() { Box::closeAll(); }
 
     void phoneTapOnTheRightOptionReachesTheLadder()
@@ -327,6 +337,63 @@ private slots:
         s->page.reset();
     }
 
+    // Every answer of the shipped bank's plain subjects keeps its words whole in the
+    // Windows answer text at 1280x800, in either column: no word is wider than its text.
+    void windowsBankAnswersKeepWholeWords()
+    {
+        QVariantList bank;
+        const QJsonArray all = QJsonDocument::fromJson(PracticeBank::readAsset(QStringLiteral("question.json")))
+                                   .object()
+                                   .value(QStringLiteral("questionresult"))
+                                   .toArray();
+        for (const QJsonValue &q : all) {
+            if (!PracticeBank::isHtmlSubject(q.toObject().value(QStringLiteral("category_id")).toVariant()))
+                bank.append(q.toObject().toVariantMap());
+        }
+        bank = PracticeBank::playable(bank);
+        QVERIFY(bank.size() > 2000);
+        auto s = open("WindowsPracticeQuiz", MillionaireGame::Windows, bank, QSize(1280, 800));
+        QVERIFY(playing(*s));
+        QVERIFY(QTest::qWaitForWindowExposed(&s->window));
+        QQuickItem *page = qobject_cast<QQuickItem *>(s->page.get());
+        QCOMPARE(page->width(), 1280.0);
+        QList<QQuickItem *> texts;
+        for (int place = 0; place < 4; ++place)
+            texts << findIn(find(*s, QStringLiteral("tile%1").arg(place)), QStringLiteral("optionText"));
+        QVERIFY(!texts.contains(nullptr));
+
+        int checked = 0;
+        for (int i = 0; i < bank.size(); ++i) {
+            // The question i, its options in order (1 and 3 in the first column), then
+            // swapped between the columns (2 and 4 there).
+            for (int swapped = 0; swapped < 2; ++swapped) {
+                s->random.m_script = QList<int>{i} + (swapped ? QList<int>{2, 2, 0} : QList<int>{3, 2, 1});
+                s->game.restart();
+                QCOMPARE(s->game.currentQuestion().value("question"), bank.at(i).toMap().value("question"));
+                const QVariantList order = swapped ? QVariantList{2, 1, 4, 3} : QVariantList{1, 2, 3, 4};
+                QCOMPARE(s->game.optionOrder(), order);
+                for (QQuickItem *text : texts) {
+                    const qreal width = text->width();
+                    const QFontMetricsF metrics(text->property("font").value<QFont>());
+                    const QString shown = text->property("text").toString();
+                    QVERIFY2(width > 100, qPrintable(QString::number(width)));
+                    for (const QString &word : shown.split(QRegularExpression(QStringLiteral("\\s+")),
+                                                           Qt::SkipEmptyParts)) {
+                        QVERIFY2(metrics.horizontalAdvance(word) <= width,
+                                 qPrintable(QStringLiteral("\"%1\" of \"%2\" is %3 wide in %4")
+                                                .arg(word, shown)
+                                                .arg(metrics.horizontalAdvance(word))
+                                                .arg(width)));
+                    }
+                    ++checked;
+                }
+            }
+        }
+        QCOMPARE(checked, bank.size() * 8);
+        closeDialogs(*s);
+        s->page.reset();
+    }
+
     // A lifeline's dialog closes when its question ends, on both layouts, and never
     // stays over the next question after Replay.
     void lifelineDialogsCloseWithTheirQuestion_data()
@@ -490,5 +557,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMillionaireScreens)
+QUILLMERE_QML_TEST_MAIN(TestMillionaireScreens)
 #include "tst_millionairescreens.moc"

@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "QmlWarningGate.h"
 #include "ServiceFixture.h"
 #include "Startup.h"
 #include "box/Box.h"
@@ -47,6 +48,8 @@ class TstNotifications : public QObject
     }
 
 private slots:
+    void initTestCase() { QmlWarningGate::gateQtTest(); }
+
     void cleanupTestCase() { Box::closeAll(); }
 
     void init()
@@ -177,6 +180,11 @@ private slots:
         QVERIFY(whole);
         QVERIFY(whole->isVisible());
         QCOMPARE(whole->property("text").toString(), listed);
+        qInfo("heading of %lld bytes: listed %lld characters; title %lld characters on %d lines; "
+              "the text ends %.0f px down a %.0f px page",
+              qint64(heading.size()), qint64(listed.size()), qint64(shown.size()),
+              title->property("lineCount").toInt(), message->mapToScene(QPointF(0, message->height())).y(),
+              page->height());
     }
 
     // What the student reads in place of the list: "Notification not found" only when
@@ -266,5 +274,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstNotifications)
+QUILLMERE_QML_TEST_MAIN(TstNotifications)
 #include "tst_notifications.moc"

@@ -31,6 +31,16 @@ Item {
     }
 
     Component { id: topBarComponent; TopAppBar {} }
+    // The hub's frame (panel and top bar) filling a window of its own width.
+    Component {
+        id: hubFrameWindow
+        Window {
+            property alias frame: frame
+            height: 800
+            visible: true
+            AppLayout { id: frame; anchors.fill: parent; page: Component { Item {} } }
+        }
+    }
     SignalSpy { id: keptSpy; signalName: "kept" }
 
     TestCase {
@@ -546,6 +556,40 @@ Item {
             compare(welcome.text, "Welcome Back  Ada Obi, Class: JAMB")
             compare(findNamed(bar, "avatar").visible, data.avatar)
             bar.destroy()
+        }
+
+        // The hub greets a student with the whole line wherever it fits: on a window
+        // 1100 wide (the narrowest that shows it) and on a desktop-wide one, for names
+        // and classes whose lines the layout's whole-pixel widths could cut.
+        function test_greetingShowsWhole_data() {
+            var names = ["Ada Walker", "Ada Obi", "Emeka Okafor", "Ngozi Adeyemi-Bello", "Tunde Bakare"]
+            var levels = [7, 9, 10, 12, 14, 15]
+            var rows = []
+            for (var w of [1100, 1920])
+                for (var n of names)
+                    for (var l of levels)
+                        rows.push({ tag: w + ", " + n + ", " + ShellRules.classLabel(l), width: w, name: n, level: l })
+            return rows
+        }
+        function test_greetingShowsWhole(data) {
+            signIn()
+            ScoreBox.put("level_id", data.level)
+            var window = hubFrameWindow.createObject(null, { width: data.width })
+            verify(window)
+            window.frame.nameLabel = " " + data.name
+            // The frame takes its wide layout once the window has its width.
+            tryCompare(window.frame, "width", data.width)
+            verify(window.frame.showsWide)
+            var welcome = null
+            tryVerify(function() {
+                welcome = findNamed(window.frame, "welcomeLine")
+                return welcome !== null && welcome.width > 0
+            })
+            verify(welcome.visible)
+            compare(welcome.text, "Welcome Back  " + data.name + ", Class: " + ShellRules.classLabel(data.level))
+            verify(!welcome.truncated, welcome.width + " of " + welcome.implicitWidth)
+            verify(welcome.width >= welcome.implicitWidth, welcome.width + " of " + welcome.implicitWidth)
+            window.destroy()
         }
 
         // A long name (a session name may hold 1,000 characters) is elided where a hub

@@ -17,7 +17,7 @@ public:
     int after(int ms, std::function<void()> fn) override
     {
         const int id = ++m_next;
-        m_pending.insert(id, {m_now + ms, std::move(fn)});
+        m_pending[id] = Pending{m_now + ms, std::move(fn)};
         return id;
     }
     void cancel(int id) override { m_pending.remove(id); }

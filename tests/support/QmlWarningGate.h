@@ -8,8 +8,12 @@
 //
 // A test that provokes a warning on purpose names it, either with QtTest's own
 // ignoreWarning(...) or with WarningGate.expect(pattern) (import Quillmere.TestSupport;
-// a text is matched as a substring, a /regular expression/ as such). Whatever is left
-// makes the run fail: finish() lists the warnings and turns the exit status non-zero.
+// a text is matched as a substring, a /regular expression/ as such). A pattern named by
+// expect holds for the test (and data row) that named it only. Whatever is left makes
+// the run fail: finish() lists the warnings and turns the exit status non-zero.
+//
+// The C++ tests that load QML are gated too: their main is QUILLMERE_QML_TEST_MAIN
+// (below), and their initTestCase calls QmlWarningGate::gateQtTest().
 
 #include <QJSValue>
 #include <QList>
@@ -24,6 +28,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <QGuiApplication>
+#include <QtTest/qtest.h>
 #include <QtTest/qtestcase.h>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -110,14 +116,42 @@ public:
         return false;
     }
 
-    // Names a warning that the running test provokes on purpose.
+    // For a C++ QtTest run, from the test's initTestCase: QtTest has started its log and
+    // put its own handler in place (which hands no message on), and the gate goes in
+    // front of it. QtTest puts the handler from before its run back when it stops.
+    static void gateQtTest()
+    {
+        QmlWarningGate *gate = instance();
+        QtMessageHandler qtest = qInstallMessageHandler(&QmlWarningGate::handle);
+        if (qtest != &QmlWarningGate::handle)
+            gate->m_qtest = qtest;
+        gate->m_gatedQtTest = true;
+    }
+
+    // The exit status of a C++ QtTest run: as finish(), and a failure when the test
+    // never put the gate in place.
+    int finishQtTest(int status)
+    {
+        if (!m_gatedQtTest) {
+            std::fprintf(stderr, "\nQML warning gate: this test loads QML but never put the gate in place "
+                                 "(QmlWarningGate::gateQtTest() in its initTestCase).\n");
+            return status != 0 ? status : 4;
+        }
+        return finish(status, "test run");
+    }
+
+    // Names a warning that the running test provokes on purpose; it holds until that
+    // test (or its data row) ends.
     Q_INVOKABLE void expect(const QJSValue &pattern)
     {
+        const QRegularExpression re = pattern.isRegExp()
+            ? pattern.toVariant().toRegularExpression()
+            : QRegularExpression(QRegularExpression::escape(pattern.toString()));
+        const QString owner = runningTest();
         QMutexLocker lock(&m_mutex);
-        if (pattern.isRegExp())
-            m_expected.append(pattern.toVariant().toRegularExpression());
-        else
-            m_expected.append(QRegularExpression(QRegularExpression::escape(pattern.toString())));
+        // What earlier tests named is of no more use.
+        m_expected.removeIf([&](const Expected &e) { return e.owner != owner; });
+        m_expected.append({re, owner});
     }
     // The warnings recorded so far (for the tour's summary and the gate's own test).
     Q_INVOKABLE QStringList warnings() const { QMutexLocker lock(&m_mutex); return m_warnings; }
@@ -148,6 +182,22 @@ public:
 private:
     QmlWarningGate() = default;
 
+    struct Expected
+    {
+        QRegularExpression pattern;
+        QString owner; // the test and data row that named it
+    };
+
+    // The test function and data row running now (empty outside any test).
+    static QString runningTest()
+    {
+        const char *function = QTest::currentTestFunction();
+        if (!function)
+            return QString();
+        const char *tag = QTest::currentDataTag();
+        return QString::fromUtf8(function) + QLatin1Char('/') + QString::fromUtf8(tag ? tag : "");
+    }
+
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
         QmlWarningGate *gate = instance();
@@ -165,9 +215,10 @@ private:
             return; // the test said it expects this one (ignoreWarning)
         QString scope;
         {
+            const QString running = runningTest();
             QMutexLocker lock(&gate->m_mutex);
-            for (const QRegularExpression &re : std::as_const(gate->m_expected)) {
-                if (re.match(message).hasMatch())
+            for (const Expected &e : std::as_const(gate->m_expected)) {
+                if (e.owner == running && e.pattern.match(message).hasMatch())
                     return;
             }
             scope = gate->m_scope;
@@ -190,7 +241,29 @@ private:
     QtMessageHandler m_qtest = nullptr;
     mutable QMutex m_mutex;
     QString m_scope;
-    QList<QRegularExpression> m_expected;
+    QList<Expected> m_expected;
     QStringList m_warnings;
     bool m_echo = false;
+    bool m_gatedQtTest = false;
 };
+
+// The main of a C++ test that loads QML: QTEST_MAIN's, with the QML warning gate
+// deciding the exit status last, so that a QML warning the test did not name
+// (QTest::ignoreMessage) fails the run.
+#ifdef QT_WIDGETS_LIB
+#define QUILLMERE_QML_TEST_APP QApplication
+#else
+#define QUILLMERE_QML_TEST_APP QGuiApplication
+#endif
+#define QUILLMERE_QML_TEST_MAIN_WITH(TestObject, App)                                                       \
+    int main(int argc, char *argv[])                                                                        \
+    {                                                                                                       \
+        QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                                  \
+        App app(argc, argv);                                                                                \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                            \
+        TestObject tc;                                                                                      \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                          \
+        return QmlWarningGate::instance()->finishQtTest(QTest::qExec(&tc, argc, argv));                     \
+    }
+#define QUILLMERE_QML_TEST_MAIN(TestObject) QUILLMERE_QML_TEST_MAIN_WITH(TestObject, QUILLMERE_QML_TEST_APP)
+#define QUILLMERE_QML_TEST_GUILESS_MAIN(TestObject) QUILLMERE_QML_TEST_MAIN_WITH(TestObject, QCoreApplication)

@@ -110,7 +110,7 @@ TestCase {
         compare(route.card.x, 400)
     }
 
-    Item { id: fakeWindow; width: 1500; height: 900; visible: false }
+    Item { width: 1500; height: 900; visible: false; DialogRoute { id: fakeWindow } }
     Component { id: bigBox; DraggableDialogBox { route: fakeWindow } }
     Component { id: smallBox; DraggableDialogBoxSmaller { route: fakeWindow } }
 

@@ -46,8 +46,9 @@ ApplicationWindow {
         function wait(ms) { driver.wait(ms) }
         function settle(ms) { return driver.settle(ms === undefined ? 1000 : ms) }
         function waitFor(condition, ms) { return driver.waitFor(condition, ms === undefined ? 3000 : ms) }
-        function questions(subjectId, levelId, longest) {
-            return driver.questions(subjectId, levelId === undefined ? "10" : levelId, longest === undefined ? 0 : longest)
+        function questions(subjectId, levelId, longest, by) {
+            return driver.questions(subjectId, levelId === undefined ? "10" : levelId, longest === undefined ? 0 : longest,
+                                    by === undefined ? "" : by)
         }
         function setTab(index) { GeneralSettings.setTabIndex(index) }
         function push(name, properties) { Navigator.push(name, properties === undefined ? {} : properties) }
@@ -68,7 +69,9 @@ ApplicationWindow {
                     name: e.name,
                     layouts: e.layouts !== undefined ? e.layouts : ["windows", "phone"],
                     signedIn: e.signedIn !== undefined ? !!e.signedIn : true,
-                    settle: e.settle !== undefined ? e.settle : 600
+                    settle: e.settle !== undefined ? e.settle : 600,
+                    everySize: e.everySize !== undefined ? !!e.everySize : true,
+                    excuse: e.excuse !== undefined ? e.excuse : []
                 })
             }
         }

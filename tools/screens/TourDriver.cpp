@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -228,7 +229,23 @@ void TourDriver::setReply(const QString &operation, int httpStatus, const QStrin
 
 void TourDriver::clearScripts() { m_service->clearScripts(); }
 
-QVariantList TourDriver::questions(int subjectId, const QVariant &levelId, int longest) const
+namespace {
+
+// The longest word of a question's options (the words a narrow answer has to hold).
+int longestOptionWord(const QVariantMap &question)
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    int longest = 0;
+    for (const QVariant &option : question.value(QStringLiteral("options")).toList()) {
+        for (const QString &word : option.toString().split(space, Qt::SkipEmptyParts))
+            longest = qMax(longest, int(word.size()));
+    }
+    return longest;
+}
+
+} // namespace
+
+QVariantList TourDriver::questions(int subjectId, const QVariant &levelId, int longest, const QString &by) const
 {
     const auto read = PracticeBank::readQuestions(PracticeBank::readAsset(QStringLiteral("question.json")),
                                                   subjectId, levelId);
@@ -236,11 +253,15 @@ QVariantList TourDriver::questions(int subjectId, const QVariant &levelId, int l
     if (longest <= 0 || list.size() <= longest)
         return list;
     // The longest texts first (a tie keeps the bank's order), so that whichever of
-    // them a game draws first is a long one.
-    std::stable_sort(list.begin(), list.end(), [](const QVariant &a, const QVariant &b) {
-        return a.toMap().value(QStringLiteral("question")).toString().size()
-               > b.toMap().value(QStringLiteral("question")).toString().size();
-    });
+    // them a game draws first is a long one: the longest question, or the options
+    // with the longest word.
+    const bool byOption = by == QLatin1String("option");
+    const auto size = [byOption](const QVariant &q) {
+        const QVariantMap m = q.toMap();
+        return byOption ? longestOptionWord(m) : int(m.value(QStringLiteral("question")).toString().size());
+    };
+    std::stable_sort(list.begin(), list.end(),
+                     [&size](const QVariant &a, const QVariant &b) { return size(a) > size(b); });
     return list.mid(0, longest);
 }
 
@@ -255,7 +276,7 @@ void TourDriver::signIn()
     box->put(QStringLiteral("username"), QStringLiteral("DEMO"));
     box->put(QStringLiteral("email"), QStringLiteral("demo@quillmere.test"));
     box->put(QStringLiteral("mobile_number"), QStringLiteral("08000000001"));
-    box->put(QStringLiteral("fullname"), QStringLiteral("Ada Obi"));
+    box->put(QStringLiteral("fullname"), QStringLiteral("Ada Walker"));
     box->put(QStringLiteral("deviceToken"), QStringLiteral("tour-device-token"));
     // The rows stay in the database when the student signs out: written once a run.
     if (m_subjectsWritten)

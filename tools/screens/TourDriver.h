@@ -50,9 +50,10 @@ public:
     Q_INVOKABLE void clearScripts();
 
     // The bank's questions of a subject for a class, in its record shape; with
-    // `longest` above 0, only that many of its longest questions (longest first).
+    // `longest` above 0, only that many of its longest questions (longest first), or
+    // with `by` "option" those whose options hold the longest words.
     Q_INVOKABLE QVariantList questions(int subjectId, const QVariant &levelId = QStringLiteral("10"),
-                                       int longest = 0) const;
+                                       int longest = 0, const QString &by = QString()) const;
 
     // Sign-in as the demo student does it (box keys and five subject rows), or out.
     void signIn();

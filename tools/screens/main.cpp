@@ -2,14 +2,18 @@
 // (1280x800) and the phone layout (412x892) offscreen, into
 // <out>/windows/<name>.png and <out>/phone/<name>.png, with the local service and its
 // demo data on a free loopback port, and prints every QML warning with the screen's
-// name. A tool for reading the screens, not a test.
+// name. After each screen has settled the layout check (LayoutCheck.h) looks at what
+// it draws, also at the layouts' other sizes (1366x768 and 1920x1080, 360x800; no
+// pictures there), and prints each finding; a finding that the screen's entry does not
+// excuse ends the run with a non-zero status.
 //
-//   quillmere_screens [--out DIR] [--layout windows|phone] [--only NAME,NAME...]
-//                     [--list] [--strict] [--timings] [--memory]
+//   quillmere_screens [--out DIR] [--layout windows|phone] [--size WxH] [--room R,R...]
+//                     [--only NAME,NAME...] [--list] [--strict] [--timings] [--memory]
 //
 // --strict makes a screen that fails to load, a picture not written or not at its
 // layout's size, or a QML warning end the run with a non-zero status (the tour's own
-// check uses it). --timings prints how long each screen took. --memory draws no
+// tests use it). --size, --room and --only take a part of the tour (the tests run it in
+// parts). --timings prints how long each screen took. --memory draws no
 // pictures: it prints resident memory at a few points of a run (see MemoryRun.h) as
 // "memory: <stage> <kB>" lines (make bench reads them).
 //
@@ -32,6 +36,7 @@
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -46,6 +51,7 @@
 #include "MemoryRun.h"
 #include "TourDriver.h"
 #include "DesktopWindow.h"
+#include "LayoutCheck.h"
 #include "box/Box.h"
 #include "db/DatabaseHelper.h"
 #include "net/ServiceConfig.h"
@@ -80,22 +86,49 @@ QVariantMap callRoot(QObject *root, const char *method, const QVariant &a = {}, 
     return result.toMap();
 }
 
-// The offscreen screen at the Windows layout's size: the Windows screens give the
-// window their screen's whole frame as they open, so the window is at that size before
-// a screen starts and no screen is resized after it started (the default offscreen
-// screen is 800x600). Answers the platform option, empty when the file was not written.
-QByteArray offscreenScreenAt(const QString &folder, int width, int height)
+// The offscreen screens, one for each size of the Windows layout, side by side (the
+// first one the primary): the Windows screens give the window their screen's whole
+// frame as they open, so the window is put on the screen of its size before a screen
+// starts and no screen is resized after it started (the default offscreen screen is
+// 800x600). Answers the platform option, empty when the file was not written.
+QByteArray offscreenScreensAt(const QString &folder, const QList<Size> &sizes)
 {
     const QString path = folder + QStringLiteral("/offscreen-screen.json");
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {};
-    file.write(QStringLiteral(R"({"screens":[{"name":"tour","x":0,"y":0,"width":%1,"height":%2,)"
-                              R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})")
-                   .arg(width)
-                   .arg(height)
-                   .toUtf8());
+    QStringList screens;
+    int x = 0;
+    for (const Size &s : sizes) {
+        screens << QStringLiteral(R"({"name":"tour-%1x%2","x":%3,"y":0,"width":%1,"height":%2,)"
+                                  R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1})")
+                       .arg(s.width)
+                       .arg(s.height)
+                       .arg(x);
+        x += s.width;
+    }
+    file.write((QStringLiteral(R"({"screens":[)") + screens.join(u',') + QStringLiteral("]}")).toUtf8());
     return file.error() == QFile::NoError ? QByteArray("offscreen:configfile=") + QFile::encodeName(path) : QByteArray();
+}
+
+// The sizes the tour looks at: the first of each layout is the pictures' size, the
+// others are looked at by the layout check alone.
+const QList<Size> &tourSizes()
+{
+    static const QList<Size> sizes{{"windows", 1280, 800}, {"windows", 1366, 768}, {"windows", 1920, 1080},
+                                   {"phone", 412, 892},    {"phone", 360, 800}};
+    return sizes;
+}
+
+QString sizeName(const Size &s) { return QStringLiteral("%1x%2").arg(s.width).arg(s.height); }
+
+bool isPictureSize(const Size &s)
+{
+    for (const Size &t : tourSizes()) {
+        if (qstrcmp(t.layout, s.layout) == 0)
+            return t.width == s.width && t.height == s.height;
+    }
+    return false;
 }
 
 } // namespace
@@ -104,7 +137,12 @@ int main(int argc, char *argv[])
 {
     QTemporaryDir screenConfig;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen") {
-        const QByteArray platform = screenConfig.isValid() ? offscreenScreenAt(screenConfig.path(), 1280, 800)
+        QList<Size> windowsSizes;
+        for (const Size &s : tourSizes()) {
+            if (qstrcmp(s.layout, "windows") == 0)
+                windowsSizes << s;
+        }
+        const QByteArray platform = screenConfig.isValid() ? offscreenScreensAt(screenConfig.path(), windowsSizes)
                                                            : QByteArray();
         qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
     }
@@ -132,10 +170,16 @@ int main(int argc, char *argv[])
     QCommandLineOption strictOption(QStringLiteral("strict"),
                                     QStringLiteral("A failed screen or a QML warning fails the run."));
     QCommandLineOption timingsOption(QStringLiteral("timings"), QStringLiteral("Prints how long each screen took."));
+    QCommandLineOption roomOption(QStringLiteral("room"), QStringLiteral("Only the screens of these rooms (comma-separated)."),
+                                  QStringLiteral("rooms"));
+    QCommandLineOption sizeOption(QStringLiteral("size"),
+                                  QStringLiteral("Only this window size (WIDTHxHEIGHT, one of the layout's sizes)."),
+                                  QStringLiteral("size"));
     QCommandLineOption memoryOption(QStringLiteral("memory"),
                                     QStringLiteral("Prints resident memory at the hub, in a contest game and after "
                                                    "Millionaire games, and ends."));
-    cli.addOptions({outOption, layoutOption, onlyOption, listOption, strictOption, timingsOption, memoryOption});
+    cli.addOptions({outOption, layoutOption, onlyOption, roomOption, sizeOption, listOption, strictOption,
+                    timingsOption, memoryOption});
     cli.process(app);
 
     QmlWarningGate *gate = QmlWarningGate::instance();
@@ -189,6 +233,9 @@ int main(int argc, char *argv[])
 
         const QStringList only = cli.value(onlyOption).split(u',', Qt::SkipEmptyParts);
         const QString wantedLayout = cli.value(layoutOption);
+        const QStringList rooms = cli.value(roomOption).split(u',', Qt::SkipEmptyParts);
+        const QString wantedSize = cli.value(sizeOption);
+        int screensShown = 0;
         const QVariantList entries = callRoot(window, "entryList").value(QStringLiteral("entries")).toList();
         if (cli.isSet(listOption)) {
             for (const QVariant &e : entries) {
@@ -213,24 +260,47 @@ int main(int argc, char *argv[])
             const QDir out(cli.value(outOption));
             QStringList failed;
             int pictures = 0;
+            int findings = 0;
+            int excused = 0;
             QList<PendingSave> saves;
-            const Size sizes[] = {{"windows", 1280, 800}, {"phone", 412, 892}};
-            for (const Size &size : sizes) {
+            for (const Size &size : tourSizes()) {
                 const QString layout = QString::fromLatin1(size.layout);
                 if (!wantedLayout.isEmpty() && wantedLayout != layout)
                     continue;
-                out.mkpath(layout);
+                if (!wantedSize.isEmpty() && wantedSize != sizeName(size))
+                    continue;
+                // The pictures are of the layout's first size; the other sizes are looked
+                // at by the layout check alone.
+                const bool drawPictures = isPictureSize(size);
+                if (drawPictures)
+                    out.mkpath(layout);
                 Platform::instance()->setWindowsLayout(layout == QLatin1String("windows"));
                 driver.setLayout(layout);
+                // A Windows size has a screen of its size; the phone's window is a part
+                // of the first one.
+                for (QScreen *screen : QGuiApplication::screens()) {
+                    const bool fits = layout == QLatin1String("windows")
+                                          ? screen->size() == QSize(size.width, size.height)
+                                          : screen == QGuiApplication::primaryScreen();
+                    if (fits && window->screen() != screen) {
+                        window->setScreen(screen);
+                        window->setPosition(screen->geometry().topLeft());
+                    }
+                }
                 window->resize(size.width, size.height);
                 for (int i = 0; i < entries.size(); ++i) {
                     const QVariantMap entry = entries.at(i).toMap();
                     const QString name = entry.value(QStringLiteral("name")).toString();
                     if (!only.isEmpty() && !only.contains(name))
                         continue;
+                    if (!rooms.isEmpty() && !rooms.contains(entry.value(QStringLiteral("room")).toString()))
+                        continue;
                     if (!entry.value(QStringLiteral("layouts")).toStringList().contains(layout))
                         continue;
-                    const QString scope = layout + u'/' + name;
+                    if (!drawPictures && !entry.value(QStringLiteral("everySize")).toBool())
+                        continue;
+                    const QString scope = drawPictures ? layout + u'/' + name
+                                                       : layout + u'@' + sizeName(size) + u'/' + name;
                     QElapsedTimer took;
                     took.start();
                     gate->setScope(scope);
@@ -271,17 +341,39 @@ int main(int argc, char *argv[])
                         QCoreApplication::sendEvent(window, &leave);
                         QCoreApplication::processEvents();
                     }
-                    const QImage picture = window->grabWindow();
-                    const QString file = out.filePath(layout + u'/' + name + QStringLiteral(".png"));
-                    if (!picture.isNull() && (picture.width() != size.width || picture.height() != size.height)) {
-                        std::fprintf(stderr, "screens: %s: the picture is %dx%d, not the layout's %dx%d\n",
-                                     qPrintable(scope), picture.width(), picture.height(), size.width, size.height);
+                    // What the screen draws, looked at as a reader would.
+                    const QVariantList excuses = entry.value(QStringLiteral("excuse")).toList();
+                    for (const LayoutCheck::Finding &f : LayoutCheck::run(window)) {
+                        ++findings;
+                        const QString reason = LayoutCheck::excuseFor(f, excuses);
+                        if (!reason.isEmpty()) {
+                            ++excused;
+                            std::printf("layout: %s: %s [excused: %s]\n", qPrintable(scope),
+                                        qPrintable(LayoutCheck::describe(f)), qPrintable(reason));
+                        } else {
+                            std::printf("layout: %s: %s\n", qPrintable(scope), qPrintable(LayoutCheck::describe(f)));
+                        }
+                    }
+                    std::fflush(stdout);
+                    if (drawPictures) {
+                        const QImage picture = window->grabWindow();
+                        const QString file = out.filePath(layout + u'/' + name + QStringLiteral(".png"));
+                        if (!picture.isNull() && (picture.width() != size.width || picture.height() != size.height)) {
+                            std::fprintf(stderr, "screens: %s: the picture is %dx%d, not the layout's %dx%d\n",
+                                         qPrintable(scope), picture.width(), picture.height(), size.width,
+                                         size.height);
+                            failed << scope;
+                        }
+                        // Written beside the next screens; the outcome is counted at the end.
+                        saves.append({scope, file, QtConcurrent::run([picture, file] {
+                                          return !picture.isNull() && picture.save(file);
+                                      })});
+                    } else if (window->width() != size.width || window->height() != size.height) {
+                        std::fprintf(stderr, "screens: %s: the window is %dx%d, not %dx%d\n", qPrintable(scope),
+                                     window->width(), window->height(), size.width, size.height);
                         failed << scope;
                     }
-                    // Written beside the next screens; the outcome is counted at the end.
-                    saves.append({scope, file, QtConcurrent::run([picture, file] {
-                                      return !picture.isNull() && picture.save(file);
-                                  })});
+                    ++screensShown;
                     callRoot(window, "reset");
                     driver.clearScripts();
                     // Every screen meets the demo data as it starts: what an earlier
@@ -304,14 +396,19 @@ int main(int argc, char *argv[])
                     failed << save.scope;
                 }
             }
-            std::printf("screens: %d pictures in %s\n", pictures, qPrintable(QDir::cleanPath(out.absolutePath())));
+            std::printf("screens: %d screens shown, %d pictures in %s\n", screensShown, pictures,
+                        qPrintable(QDir::cleanPath(out.absolutePath())));
             if (!failed.isEmpty())
                 std::printf("screens: %d failed: %s\n", int(failed.size()), qPrintable(failed.join(u' ')));
             std::printf("screens: %d QML warnings\n", gate->count());
+            std::printf("layout check: %d findings, %d excused\n", findings, excused);
             if (cli.isSet(strictOption) && (!failed.isEmpty() || gate->count() > 0))
                 status = 2;
-            if (cli.isSet(strictOption) && pictures == 0)
+            if (cli.isSet(strictOption) && screensShown == 0)
                 status = 2;
+            // A finding that no entry excuses fails every run.
+            if (findings > excused)
+                status = status ? status : 3;
         }
     }
     // The database worker goes before the application.

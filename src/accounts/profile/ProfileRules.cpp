@@ -56,7 +56,7 @@ QString profileValue(const QVariantMap &profileModel, const Box *box, const QStr
 
 QString nameLine(const QVariantMap &profileModel, const Box *box)
 {
-    const QString name = profileValue(profileModel, box, QStringLiteral("fullname"));
+    QString name = profileValue(profileModel, box, QStringLiteral("fullname"));
     if (!name.isEmpty())
         return name;
     return text(firstRecord(profileModel).value(QStringLiteral("email")));

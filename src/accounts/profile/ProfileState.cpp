@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QPointer>
 
+#include "NetLog.h"
 #include "ProfileRules.h"
 #include "ProfileUpdateState.h"
 #include "SubjectCatalogue.h"
@@ -57,7 +58,7 @@ void ProfileState::start()
     const QVariant storedId = box ? box->get(QStringLiteral("user_id")) : QVariant();
     ConnectivityProvider::instance()->startMonitoring();
     m_userId = ProfileRules::text(storedId);
-    qDebug().noquote() << "userID===>" + m_userId;
+    qCDebug(lcState).noquote() << "userID===>" + m_userId;
     Q_EMIT started();
     if (!m_userId.isEmpty())
         GeneralSettings::instance()->getProfile(m_userId, GeneralSettings::Done());

@@ -9,6 +9,7 @@
 #include "AppNetwork.h"
 #include "PicturePicker.h"
 #include "Platform.h"
+#include "NetLog.h"
 #include "ProfileRules.h"
 #include "RequestTimeout.h"
 #include "SubjectCatalogue.h"
@@ -138,7 +139,7 @@ void ProfileUpdateState::start()
     if (const auto id = AppNetwork::studentId(m_storedUserId))
         m_storedUserId = QVariant::fromValue(*id);
     m_userId = ProfileRules::text(m_storedUserId);
-    qDebug().noquote() << "userID===>" + m_userId;
+    qCDebug(lcState).noquote() << "userID===>" + m_userId;
     GeneralSettings *settings = GeneralSettings::instance();
     if (!m_userId.isEmpty())
         settings->getProfile(m_userId, GeneralSettings::Done());
@@ -313,7 +314,7 @@ bool ProfileUpdateState::submit(const QVariant &context)
                 return;
             }
             if (sequence < s_lastWritten) {
-                qDebug() << "ProfileUpdate: an earlier update answered after a later one; it is not written";
+                qCDebug(lcState) << "ProfileUpdate: an earlier update answered after a later one; it is not written";
                 if (self)
                     self->setLoading(false);
                 return;
@@ -324,10 +325,10 @@ bool ProfileUpdateState::submit(const QVariant &context)
                 box->put(QStringLiteral("level_id"), QVariant::fromValue(level.toLongLong()));
             const QVariantList rows = SubjectCatalogue::entriesToRows(entries, storedUserId);
             for (const QString &entry : entries)
-                qDebug().noquote() << "this are the subject " + entry;
+                qCDebug(lcState).noquote() << "this are the subject " + entry;
             DatabaseHelper::instance()->replaceSubjects(
                 storedUserId, rows, [self, context, message](const DbResult &r) {
-                    qDebug().noquote() << "this are the result  " + QString::number(r.value);
+                    qCDebug(lcState).noquote() << "this are the result  " + QString::number(r.value);
                     if (!r.ok()) {
                         qWarning() << "ProfileUpdate: the subjects could not be saved:" << r.error;
                         updateFailed(self, context, QStringLiteral("Error"), subjectsNotSavedMessage());

@@ -1,5 +1,4 @@
 import QtQuick
-import Quillmere.Accounts
 import Quillmere.Core
 
 // A picture clipped to a circle, filling it (cropped to keep its proportions). While a

@@ -506,7 +506,7 @@ bool BoxAdapters::registerAdapter(int typeId, std::shared_ptr<BoxTypeAdapter> ad
     }
     if (int other = r.idByMetaType.value(metaId, -1); other >= 0 && other != typeId)
         r.byId.remove(other);
-    r.byId.insert(typeId, std::move(adapter));
+    r.byId.emplace(typeId, std::move(adapter));
     r.idByMetaType.insert(metaId, typeId);
     return true;
 }

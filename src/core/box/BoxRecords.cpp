@@ -44,7 +44,8 @@ bool toList(BoxReader &r, const QVariant &v, std::optional<QVariantList> &out)
         return true;
     case QMetaType::QByteArray: {
         QVariantList list;
-        for (char c : v.toByteArray())
+        const QByteArray bytes = v.toByteArray();
+        for (char c : bytes)
             list.append(int(quint8(c)));
         out = list;
         return true;

@@ -356,7 +356,7 @@ void DatabaseHelper::post(std::function<DbResult(DatabaseWorker &)> job, Callbac
     // worker gets the job only and hands its result back under the call's number.
     const quint64 call = ++m_lastCall;
     if (cb)
-        m_callbacks.insert(call, std::move(cb));
+        m_callbacks.emplace(call, std::move(cb));
     DatabaseWorker *worker = m_worker;
     QMetaObject::invokeMethod(
         m_worker,

@@ -28,7 +28,7 @@ const QString dataError = QStringLiteral("Failed to load data");
 // A value the service expects as text: numbers in decimal, texts as they are.
 Json textValue(const QVariant &v)
 {
-    const Json j = AppNetwork::toJson(v);
+    Json j = AppNetwork::toJson(v);
     if (j.is_null() || j.is_string())
         return j;
     if (j.is_number_integer())
@@ -158,7 +158,7 @@ void ApiService::postJson(const QString &path, const Json &body, const QString &
 void ApiService::finish(QNetworkReply *reply, const QString &notOkError, RawCallback done)
 {
     RequestTimeout::armCollected(reply);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, notOkError, done] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, notOkError, done = std::move(done)] {
         reply->deleteLater();
         Raw raw;
         const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -201,7 +201,7 @@ void ApiService::finish(QNetworkReply *reply, const QString &notOkError, RawCall
 void ApiService::getContest(const QString &listType, const QVariant &userId, Callback<ContentModel> done)
 {
     const Json body = {{"list_type", s(listType)}, {"user_id", textValue(userId)}};
-    postJson(QStringLiteral("getContest"), body, albumError, [done](const Raw &raw) {
+    postJson(QStringLiteral("getContest"), body, albumError, [done = std::move(done)](const Raw &raw) {
         if (!raw.ok)
             return done(failure<ContentModel>(raw.error));
         done(decode<ContentModel>(raw.body));
@@ -217,7 +217,7 @@ void ApiService::questionByContest(const QVariant &contestId, qint64 categoryId,
     const Json body = {{"contest_id", textValue(contestId)},
                        {"category_id", categoryId},
                        {"level_id", unchanged(levelId)}};
-    postJson(QStringLiteral("question_by_contest"), body, albumError, [done](const Raw &raw) {
+    postJson(QStringLiteral("question_by_contest"), body, albumError, [done = std::move(done)](const Raw &raw) {
         if (!raw.ok)
             return done(failure<ContestQuestionModel>(raw.error));
         done(decode<ContestQuestionModel>(raw.body));
@@ -237,7 +237,7 @@ void ApiService::saveContestQuestionReport(const QVariant &contestId, const QVar
                        {"analysis_json", s(analysisJson)},
                        {"time", 2}};
     qCDebug(lcApi).noquote() << "this is data 2 " + HTTPHandler::redactedText(body);
-    postJson(QStringLiteral("save_contest_question_report"), body, albumError, [done](const Raw &raw) {
+    postJson(QStringLiteral("save_contest_question_report"), body, albumError, [done = std::move(done)](const Raw &raw) {
         if (!raw.ok)
             return done(failure<SuccessModel>(raw.error));
         done(decode<SuccessModel>(raw.body));
@@ -258,7 +258,7 @@ void ApiService::updateContestQuestionReport(const QVariant &contestId, const QS
                        {"question_json", s(questionJson)},
                        {"analysis_json", s(analysisJson)},
                        {"time", timeSeconds}};
-    postJson(QStringLiteral("update_contest_question_report"), body, albumError, [done](const Raw &raw) {
+    postJson(QStringLiteral("update_contest_question_report"), body, albumError, [done = std::move(done)](const Raw &raw) {
         if (!raw.ok)
             return done(failure<SuccessModel>(raw.error));
         done(decode<SuccessModel>(raw.body));
@@ -272,7 +272,7 @@ void ApiService::contestGetSavedReport(const QVariant &userId, const QVariant &c
     qCDebug(lcApi).noquote() << "====> userId " + plainText(unchanged(userId));
     qCDebug(lcApi).noquote() << "====> contestId " + plainText(unchanged(contestId));
     const Json body = {{"userId", unchanged(userId)}, {"contestId", unchanged(contestId)}};
-    postJson(QStringLiteral("get_contest_question_report"), body, albumError, [done](const Raw &raw) {
+    postJson(QStringLiteral("get_contest_question_report"), body, albumError, [done = std::move(done)](const Raw &raw) {
         if (!raw.ok)
             return done(failure<ContestSavedReport>(raw.error));
         done(decode<ContestSavedReport>(raw.body));
@@ -286,7 +286,7 @@ void ApiService::contestleaderBoard(const QVariant &userId, const QVariant &cont
     qCDebug(lcApi).noquote() << "====> userId " + plainText(textValue(userId));
     qCDebug(lcApi).noquote() << "====> contestId " + plainText(unchanged(contestId));
     const Json body = {{"user_id", textValue(userId)}, {"contest_id", unchanged(contestId)}};
-    postJson(QStringLiteral("getContestLeaderBoard"), body, albumError, [done](const Raw &raw) {
+    postJson(QStringLiteral("getContestLeaderBoard"), body, albumError, [done = std::move(done)](const Raw &raw) {
         if (!raw.ok)
             return done(failure<ContestLeaderModel>(raw.error));
         done(decode<ContestLeaderModel>(raw.body));
@@ -296,7 +296,7 @@ void ApiService::contestleaderBoard(const QVariant &userId, const QVariant &cont
 void ApiService::winnerbycontest(const QVariant &contestId, Callback<WinnerModel> done)
 {
     const Json body = {{"contest_id", textValue(contestId)}};
-    postJson(QStringLiteral("get_winner_by_contest"), body, albumError, [done](const Raw &raw) {
+    postJson(QStringLiteral("get_winner_by_contest"), body, albumError, [done = std::move(done)](const Raw &raw) {
         if (!raw.ok)
             return done(failure<WinnerModel>(raw.error));
         done(decode<WinnerModel>(raw.body));
@@ -309,7 +309,7 @@ void ApiService::joinContest(const QVariant &contestId, const QVariant &userId, 
     const Json body = {{"contest_id", textValue(contestId)},
                        {"user_id", textValue(userId)},
                        {"coin", textValue(coin)}};
-    postJson(QStringLiteral("joinContest"), body, albumError, [done](const Raw &raw) {
+    postJson(QStringLiteral("joinContest"), body, albumError, [done = std::move(done)](const Raw &raw) {
         if (!raw.ok)
             return done(failure<SuccessModel>(raw.error));
         done(decode<SuccessModel>(raw.body));
@@ -319,7 +319,7 @@ void ApiService::joinContest(const QVariant &contestId, const QVariant &userId, 
 void ApiService::notification(const QVariant &userId, Callback<NotificationModel> done)
 {
     const Json body = {{"user_id", textValue(userId)}};
-    postJson(QStringLiteral("get_notification"), body, albumError, [done](const Raw &raw) {
+    postJson(QStringLiteral("get_notification"), body, albumError, [done = std::move(done)](const Raw &raw) {
         if (!raw.ok)
             return done(failure<NotificationModel>(raw.error));
         done(decode<NotificationModel>(raw.body));
@@ -330,7 +330,7 @@ void ApiService::readNotification(const QVariant &userId, const QVariant &notifi
                                   Callback<SuccessModel> done)
 {
     const Json body = {{"user_id", textValue(userId)}, {"notification_id", unchanged(notificationId)}};
-    postJson(QStringLiteral("read_notification"), body, dataError, [done](const Raw &raw) {
+    postJson(QStringLiteral("read_notification"), body, dataError, [done = std::move(done)](const Raw &raw) {
         if (!raw.ok)
             return done(failure<SuccessModel>(raw.error));
         done(decode<SuccessModel>(raw.body));
@@ -341,7 +341,7 @@ void ApiService::profile(const QVariant &userId,
                          std::function<void(const std::optional<ProfileModel> &)> done)
 {
     const Json body = {{"user_id", textValue(userId)}};
-    postJson(QStringLiteral("profile"), body, albumError, [done](const Raw &raw) {
+    postJson(QStringLiteral("profile"), body, albumError, [done = std::move(done)](const Raw &raw) {
         if (!raw.ok)
             return done(std::nullopt);
         const auto r = decode<ProfileModel>(raw.body);
@@ -410,7 +410,7 @@ void ApiService::updateProfile(const QVariant &userId, const QString &fullName,
         student = AppNetwork::studentId(box->get(QStringLiteral("user_id")));
     if (!student)
         student = AppNetwork::studentId(userId);
-    finish(reply, albumError, [done, student](const Raw &raw) {
+    finish(reply, albumError, [done = std::move(done), student](const Raw &raw) {
         if (!raw.ok)
             return done(failure<SuccessModel>(raw.error));
         Box *box = Box::score();

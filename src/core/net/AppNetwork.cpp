@@ -90,7 +90,7 @@ void AppNetwork::answerLater(Reply done, const Json &value)
 {
     const bool hasContext = !m_context.isNull();
     QPointer<QObject> guard = m_context;
-    QTimer::singleShot(0, [done, value, guard, hasContext] {
+    QTimer::singleShot(0, [done = std::move(done), value, guard, hasContext] {
         if (done && (!hasContext || guard))
             done(value);
     });
@@ -103,7 +103,7 @@ void AppNetwork::login(const QString &username, const QString &password, Reply d
                  {"type", 1},
                  {"deviceId", utf8(DeviceInfo::instance()->deviceId())}};
     QPointer<QObject> context = m_context;
-    post(QStringLiteral("login"), body, [done, context](const Json &reply) {
+    post(QStringLiteral("login"), body, [done = std::move(done), context](const Json &reply) mutable {
         if (reply.is_boolean() && !reply.get<bool>()) {
             done(reply);
             return;
@@ -129,7 +129,7 @@ void AppNetwork::login(const QString &username, const QString &password, Reply d
                                {"mobile_number", "mobile_number"},
                                {"fullname", "fullname"}});
         AppNetwork(context.data()).saveDeviceToken(QVariant::fromValue(*id), boxValue("deviceToken"),
-                                                   [done, reply](const Json &) { done(reply); });
+                                                   [done = std::move(done), reply](const Json &) { done(reply); });
     });
 }
 
@@ -159,7 +159,7 @@ void AppNetwork::registerUser(const QString &email, const QString &password,
                  {"level_id", utf8(levelId)},
                  {"deviceId", utf8(DeviceInfo::instance()->deviceId())},
                  {"device_token", toJson(boxValue("deviceToken"))}};
-    post(QStringLiteral("registration"), body, [done](const Json &reply) {
+    post(QStringLiteral("registration"), body, [done = std::move(done)](const Json &reply) {
         if (reply.is_boolean() && !reply.get<bool>()) {
             done(reply);
             return;
@@ -193,13 +193,13 @@ void AppNetwork::chnagePassword(const QString &password, qint64 userId, Reply do
 void AppNetwork::teacherLogin(const QString &username, const QString &password, BoolReply done)
 {
     Json body = {{"username", utf8(username)}, {"password", utf8(password)}};
-    post(QStringLiteral("teacherLogin"), body, [done](const Json &reply) {
+    post(QStringLiteral("teacherLogin"), body, [done = std::move(done)](const Json &reply) mutable {
         // The teacher reply carries account data: it never goes to the log.
         qCDebug(lcHttp).noquote() << "thsi si teacher response ***";
         auto status = reply.is_object() ? reply.find("status") : reply.end();
         if (!reply.is_boolean() && (status == reply.end() || !status->is_number())) {
             // A reply that says nothing of the account could not be read.
-            HTTPHandler::answerFailed([done](const Json &) { done(false); }, HTTPHandler::Failure::Unreadable);
+            HTTPHandler::answerFailed([done = std::move(done)](const Json &) { done(false); }, HTTPHandler::Failure::Unreadable);
             return;
         }
         done(statusIs200(reply));
@@ -211,7 +211,7 @@ void AppNetwork::sendFeedback(const QString &type, const QString &comment, BoolR
     Json body = {{"user_id", toJson(boxValue("user_id"))},
                  {"type", utf8(type)},
                  {"comment", utf8(comment)}};
-    post(QStringLiteral("contact"), body, [done](const Json &reply) { done(statusIs200(reply)); });
+    post(QStringLiteral("contact"), body, [done = std::move(done)](const Json &reply) { done(statusIs200(reply)); });
 }
 
 void AppNetwork::getState(Reply done)

@@ -53,8 +53,10 @@ Page {
             Repeater {
                 model: InstructionTexts.items
                 delegate: Text {
+                    id: instruction
+                    required property var modelData
                     Layout.fillWidth: true
-                    text: modelData
+                    text: instruction.modelData
                     textFormat: Text.PlainText
                     color: "white"; font.pixelSize: 14; lineHeight: 1.5
                     wrapMode: Text.WordWrap

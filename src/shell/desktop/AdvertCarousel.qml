@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmere.Core
 import Quillmere.Shell
@@ -119,10 +118,12 @@ ColumnLayout {
                 objectName: "dotRepeater"
                 model: carousel.homeState ? carousel.homeState.dotCount : 0
                 delegate: Rectangle {
+                    id: dot
+                    required property int index
                     width: 10; height: 10; radius: 5
                     color: "black"
-                    opacity: index === view.currentIndex ? 0.9 : 0.4
-                    TapHandler { onTapped: view.currentIndex = index }
+                    opacity: dot.index === view.currentIndex ? 0.9 : 0.4
+                    TapHandler { onTapped: view.currentIndex = dot.index }
                 }
             }
         }

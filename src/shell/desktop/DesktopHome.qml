@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Quillmere.Core
 import Quillmere.Shell
 import Quillmere.Widgets
 
@@ -32,13 +31,16 @@ Item {
             Repeater {
                 model: page.options
                 delegate: GridOptions {
-                    objectName: "option" + index
+                    id: option
+                    required property var modelData
+                    required property int index
+                    objectName: "option" + option.index
                     Layout.preferredWidth: (page.windowWidth / 3 - 6) / 2
                     Layout.preferredHeight: Layout.preferredWidth / 1.25
-                    layoutData: modelData
-                    highlighted: homeState.highlighted === index
-                    onHovered: homeState.highlighted = index
-                    onClicked: homeState.activate(index)
+                    layoutData: option.modelData
+                    highlighted: homeState.highlighted === option.index
+                    onHovered: homeState.highlighted = option.index
+                    onClicked: homeState.activate(option.index)
                 }
             }
         }

@@ -40,12 +40,14 @@ Rectangle {
         Repeater {
             model: NavigationItems.items
             delegate: NavigationButton {
-                objectName: "nav_" + modelData.name
+                id: navButton
+                required property var modelData
+                objectName: "nav_" + navButton.modelData.name
                 Layout.alignment: Qt.AlignCenter
-                icon: modelData.icon
-                tooltip: modelData.name
-                selected: modelData.index === panel.selectedIndex
-                pressAction: function() { panel.press(modelData.index) }
+                icon: navButton.modelData.icon
+                tooltip: navButton.modelData.name
+                selected: navButton.modelData.index === panel.selectedIndex
+                pressAction: function() { panel.press(navButton.modelData.index) }
             }
         }
         ColumnLayout {

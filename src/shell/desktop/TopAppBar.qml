@@ -36,10 +36,13 @@ Item {
             text: "Welcome Back " + bar.nameLabel + ", Class: " + bar.classLabel
             textFormat: Text.PlainText
             color: "white"; font.pixelSize: 26; font.bold: true
-            // A long name is elided: the line takes the room the bar has left, no more.
+            // The whole line wherever it fits: its width in whole pixels, as the layout
+            // hands them out, never below the text's own. A long name is elided: the line
+            // takes the room the bar has left, no more.
             elide: Text.ElideRight
             Layout.fillWidth: true
-            Layout.maximumWidth: implicitWidth
+            Layout.preferredWidth: Math.ceil(implicitWidth)
+            Layout.maximumWidth: Math.ceil(implicitWidth)
         }
         Item { Layout.fillWidth: true }
         Text {

@@ -1,7 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
-import Quillmere.Core
 import Quillmere.Shell
 import Quillmere.Widgets
 

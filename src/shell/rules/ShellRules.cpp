@@ -115,7 +115,7 @@ QString ShellRules::shareText(const QString &appName, const QString &packageName
 
 QUrl ShellRules::safePictureUrl(const QString &address)
 {
-    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    QUrl url(address.trimmed(), QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty())
         return {};
     const QString scheme = url.scheme().toLower();

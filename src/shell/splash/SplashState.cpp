@@ -68,10 +68,19 @@ void SplashState::finish(const QString &target)
 {
     m_target = target;
     Q_EMIT routed(target);
-    // On the Windows layout every route reshapes the splash's small frameless window:
-    // the route comes in at once, so the window's first frame at its new size is it.
-    if (m_navigate)
-        Navigator::instance()->replaceTop(target, {}, !Platform::instance()->isWindows());
+    if (!m_navigate)
+        return;
+    if (!Platform::instance()->isWindows()) {
+        Navigator::instance()->replaceTop(target, {}, true);
+        return;
+    }
+    // On the Windows layout every route reshapes the splash's small frameless window.
+    // The route comes in at once, and the window takes its frame, size, position and
+    // title while it is hidden: the window manager sees one change, and the window's
+    // first frame after it is the route at its own size.
+    DesktopWindow::instance()->reshapeHidden([&target] {
+        Navigator::instance()->replaceTop(target, {}, false);
+    });
 }
 
 void SplashState::prepareWindow(QQuickWindow *window)

@@ -1,5 +1,4 @@
 import QtQuick
-import Quillmere.Widgets
 
 // The audience-vote chart: a box 300 high with 25 around, a card with 9 inside, the
 // title "Audience Vote" and one bar per element of series (DeveloperSeries or plain
@@ -49,9 +48,12 @@ Item {
                     Repeater {
                         model: chart.series
                         Item {
-                            objectName: "bar" + index
-                            readonly property string label: modelData.label
-                            readonly property real value: Number(modelData.value) || 0
+                            id: barItem
+                            required property var modelData
+                            required property int index
+                            objectName: "bar" + barItem.index
+                            readonly property string label: barItem.modelData.label
+                            readonly property real value: Number(barItem.modelData.value) || 0
                             readonly property real barHeight: bar.height
                             readonly property color barColour: bar.color
                             width: plot.width / Math.max(1, chart.series.length)
@@ -63,8 +65,8 @@ Item {
                                 height: chart.maxValue > 0 ? plot.barArea * Math.max(0, parent.value) / chart.maxValue : 0
                                 y: plot.valueHeight + plot.barArea - height
                                 // "colour" is the series' field; "color" is accepted as well
-                                color: modelData.colour !== undefined ? modelData.colour
-                                     : modelData.color !== undefined ? modelData.color : "#2196F3"
+                                color: barItem.modelData.colour !== undefined ? barItem.modelData.colour
+                                     : barItem.modelData.color !== undefined ? barItem.modelData.color : "#2196F3"
                             }
                             Text {
                                 anchors.horizontalCenter: parent.horizontalCenter

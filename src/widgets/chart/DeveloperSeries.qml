@@ -1,5 +1,4 @@
 import QtQuick
-import Quillmere.Widgets
 
 // One bar of the audience chart: label ("A".."D"), value (its height), colour.
 //   DeveloperSeries { label: "A"; value: 10; colour: "#4CAF50" }

@@ -55,8 +55,10 @@ Column {
             Repeater {
                 model: panel.buttons
                 TextButton {
-                    text: modelData.text
-                    onClicked: if (modelData.action) modelData.action()
+                    id: cardButton
+                    required property var modelData
+                    text: cardButton.modelData.text
+                    onClicked: if (cardButton.modelData.action) cardButton.modelData.action()
                 }
             }
         }

@@ -1,5 +1,4 @@
 import QtQuick
-import Quillmere.Widgets
 
 // One dialog shown over the whole window, the way the game dialogs are shown: a
 // backdrop that takes every press, and the card centred on it. GameDialogs creates

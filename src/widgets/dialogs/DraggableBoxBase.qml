@@ -1,5 +1,4 @@
 import QtQuick
-import Quillmere.Widgets
 
 // A white box (corner radius 10, grey shadow) that a pan anywhere on it drags around
 // the dialog's area, without limits. Its base place is ((W - 300) / 3, (H - 200) / 3);
@@ -8,7 +7,7 @@ import Quillmere.Widgets
 // behind a panel that fills it show through as a thin line.
 Item {
     id: area
-    property Item route
+    property DialogRoute route
     property real widthFactor: 2.5
     property real heightFactor: 4.5
     property real offsetX: 0

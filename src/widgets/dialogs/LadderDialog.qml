@@ -1,10 +1,10 @@
 import QtQuick
-import Quillmere.Core
 import Quillmere.Widgets
 
 // The prize ladder of the phone Millionaire game in its dialog (GameDialogs.showDialogWiget).
 Item {
-    property Item route
+    id: ladderDialog
+    property DialogRoute route
     property var ladderArgs
     width: route ? route.width : 0
     height: route ? route.height : 0
@@ -13,11 +13,11 @@ Item {
     Timeline {
         anchors.fill: parent
         route: parent.route
-        prize: ladderArgs.prize
-        nextCallback: ladderArgs.onNext
-        explanation: ladderArgs.explanation
-        blinkController: ladderArgs.blink
-        subjectId: ladderArgs.subjectId
-        scoreText: ladderArgs.scoreText
+        prize: ladderDialog.ladderArgs.prize
+        nextCallback: ladderDialog.ladderArgs.onNext
+        explanation: ladderDialog.ladderArgs.explanation
+        blinkController: ladderDialog.ladderArgs.blink
+        subjectId: ladderDialog.ladderArgs.subjectId
+        scoreText: ladderDialog.ladderArgs.scoreText
     }
 }

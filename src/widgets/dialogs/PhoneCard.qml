@@ -7,7 +7,7 @@ import Quillmere.Widgets
 // decide.
 Item {
     id: card
-    property Item route
+    property DialogRoute route
     property string title
     property string description
     property string picture

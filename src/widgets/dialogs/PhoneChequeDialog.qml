@@ -1,12 +1,11 @@
 import QtQuick
-import Quillmere.Core
 import Quillmere.Widgets
 
 // The phone cheque of a game whose money is taken (GameDialogs.showDialogWigetCheque).
 Item {
     id: cheque
     property string playerName
-    property Item route
+    property DialogRoute route
     property int prize
     property string dateText
     property var explainAction

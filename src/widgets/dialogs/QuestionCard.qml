@@ -4,7 +4,7 @@ import Quillmere.Widgets
 // The white card of the yes/no questions ("Do you want to quit?").
 Rectangle {
     id: card
-    property Item route
+    property DialogRoute route
     property string question
     property var yesCallback
     property var noCallback

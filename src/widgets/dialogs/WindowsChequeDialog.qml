@@ -1,12 +1,11 @@
 import QtQuick
-import Quillmere.Core
 import Quillmere.Widgets
 
 // The Windows cheque of a game that ends on a prize (GameDialogs.showDialogWigetChequeForWindow).
 Rectangle {
     id: cheque
     property string playerName
-    property Item route
+    property DialogRoute route
     property int prize
     property string dateText
     readonly property real w: route ? route.width : 800

@@ -1,5 +1,4 @@
 import QtQuick
-import Quillmere.Core
 import Quillmere.Widgets
 
 // The Windows explanation shown over a cheque (GameDialogs.showDialogWigetWindowExpanationCheque).

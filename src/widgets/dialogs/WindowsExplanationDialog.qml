@@ -1,5 +1,4 @@
 import QtQuick
-import Quillmere.Core
 import Quillmere.Widgets
 
 // The Windows explanation of a wrong answer with the right one (GameDialogs.showDialogWigetWindowsExpanation).

@@ -1,5 +1,4 @@
 import QtQuick
-import Quillmere.Core
 import Quillmere.Widgets
 
 // The Windows cheque of money taken, with Replay and Quit (GameDialogs.showDialogWigetChequeForWindowWithoutTimer).

@@ -18,7 +18,7 @@ Item {
     property var blinkController
     property string subjectId
     property string scoreText
-    property Item route
+    property DialogRoute route
     property bool writeScore: true
 
     readonly property real w: width
@@ -47,13 +47,15 @@ Item {
     Repeater {
         model: ladder.rungs
         Item {
-            objectName: "rung" + modelData.number
-            readonly property var rung: modelData
-            readonly property bool isTop: modelData.top
+            id: rungItem
+            required property var modelData
+            objectName: "rung" + rungItem.modelData.number
+            readonly property var rung: rungItem.modelData
+            readonly property bool isTop: rungItem.modelData.top
             x: isTop ? 20 : 0
             width: isTop ? ladder.w - 40 : ladder.w
-            height: modelData.heightFactor * ladder.h
-            y: ladder.h - modelData.bottomFactor * ladder.h - height
+            height: rungItem.modelData.heightFactor * ladder.h
+            y: ladder.h - rungItem.modelData.bottomFactor * ladder.h - height
             Rectangle {
                 anchors.fill: parent
                 radius: 5
@@ -61,21 +63,21 @@ Item {
                 clip: true
                 MyImage {
                     objectName: "rungPicture"
-                    property string picture: modelData.picture
+                    property string picture: rungItem.modelData.picture
                     anchors.fill: parent
                     fillMode: Image.Stretch
-                    asset: modelData.picture
+                    asset: rungItem.modelData.picture
                 }
             }
             MyText {
                 objectName: "rungLabel"
                 visible: !parent.isTop
                 anchors.centerIn: parent
-                text: modelData.label
+                text: rungItem.modelData.label
                 color: "white"
                 size: 24
                 fontWeight: Font.Bold
-                opacity: modelData.highlighted ? ladder.blink : 1
+                opacity: rungItem.modelData.highlighted ? ladder.blink : 1
             }
         }
     }

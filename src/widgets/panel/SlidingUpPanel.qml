@@ -48,8 +48,8 @@ Item {
 
     readonly property alias physics: motion
     readonly property real position: motion.position
-    readonly property Item contentItem: contentLoader.item
-    readonly property Item bodyItem: bodyLoader.item
+    readonly property Item contentItem: contentLoader.item as Item
+    readonly property Item bodyItem: bodyLoader.item as Item
 
     PanelPhysics {
         id: motion
@@ -60,7 +60,7 @@ Item {
     // handed to panelBuilder's view as scrollController
     QtObject {
         id: scroll
-        property Item flickable: null
+        property Flickable flickable: null
         readonly property bool scrollingEnabled: motion.scrollingEnabled
         property Connections jumpBack: Connections {
             target: scroll.flickable

@@ -1,5 +1,4 @@
 import QtQuick
-import Quillmere.Widgets
 
 // The drag handle on top of the sliding explanation panel: a bar 80 by 3, white at
 // 60 %, corner radius 10, with 20 free on every side.

@@ -1,5 +1,4 @@
 import QtQuick
-import Quillmere.Widgets
 
 // A network picture: height, width, url (http or https only). While it loads or when
 // it fails, nothing is drawn.

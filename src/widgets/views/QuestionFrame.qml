@@ -1,5 +1,4 @@
 import QtQuick
-import Quillmere.Widgets
 
 // The hexagon frame of a question (the picture "assets/images/mainQuestion.png"
 // stretched over the frame) and the room inside it for the question. The picture's

@@ -76,6 +76,38 @@ inline qint64 residentBytes()
     return fields.size() > 1 ? fields.at(1).toLongLong() * qint64(sysconf(_SC_PAGESIZE)) : 0;
 }
 
+// Under AddressSanitizer the resident size says little of what a test still holds: its
+// quarantine keeps freed memory resident (a quarter of a gigabyte by default) and its
+// shadow memory grows beside every allocation. There the bounds on resident memory are
+// not checked (the test says so and goes on with its other checks).
+#if defined(__SANITIZE_ADDRESS__)
+#define QUILLMERE_UNDER_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUILLMERE_UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef QUILLMERE_UNDER_ADDRESS_SANITIZER
+inline constexpr bool kResidentBoundsHold = false;
+#else
+inline constexpr bool kResidentBoundsHold = true;
+#endif
+
+// Verifies that `used` bytes of resident memory stay under `bound`.
+#define VERIFY_RESIDENT_UNDER(used, bound)                                                                     \
+    do {                                                                                                       \
+        const qint64 used_ = (used);                                                                           \
+        const qint64 bound_ = (bound);                                                                         \
+        if (kResidentBoundsHold)                                                                               \
+            QVERIFY2(used_ < bound_, qPrintable(QStringLiteral("%1 bytes resident, over the bound of %2")      \
+                                                    .arg(used_)                                                \
+                                                    .arg(bound_)));                                            \
+        else                                                                                                   \
+            qInfo("resident memory bound skipped under AddressSanitizer, whose quarantine keeps freed memory " \
+                  "resident (%lld bytes against a bound of %lld); the other checks run",                       \
+                  qlonglong(used_), qlonglong(bound_));                                                        \
+    } while (false)
+
 // A reply {"status":200,"message":"ok","<key>":[...]} whose list holds `count` elements:
 // the first `firstCount` are `first`, the others `element`. Built as text, so that the
 // test's service holds only the bytes.

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "NetTestUtil.h"
+#include "QmlWarningGate.h"
 #include "ServiceFixture.h"
 #include "box/Box.h"
 #include "net/ApiService.h"
@@ -102,6 +103,8 @@ class TestApiService : public QObject
     }
 
 private slots:
+    void initTestCase() { QmlWarningGate::gateQtTest(); }
+
     void cleanupTestCase() { Box::closeAll(); }
 
     void init()
@@ -539,7 +542,7 @@ private slots:
         const qint64 after = residentBytes();
         qInfo("resident memory: %.1f MB before, %.1f MB after (highest so far %.1f MB)", before / 1048576.0,
               after / 1048576.0, peakResidentBytes() / 1048576.0);
-        QVERIFY2(after - before < 48 * 1024 * 1024, qPrintable(QString::number(after - before)));
+        VERIFY_RESIDENT_UNDER(after - before, 48 * 1024 * 1024);
     }
 
     // An endless reply from a peer as fast as the loopback (a service on a thread of its
@@ -612,8 +615,8 @@ private slots:
         const qint64 after = residentBytes();
         qInfo("stopped after %lld ms; resident memory %.1f MB before, highest %.1f MB, %.1f MB after",
               stoppedAfterMs, before / 1048576.0, peak / 1048576.0, after / 1048576.0);
-        QVERIFY2(peak - before < 64 * 1024 * 1024, qPrintable(QString::number(peak - before)));
-        QVERIFY2(after - before < 16 * 1024 * 1024, qPrintable(QString::number(after - before)));
+        VERIFY_RESIDENT_UNDER(peak - before, 64 * 1024 * 1024);
+        VERIFY_RESIDENT_UNDER(after - before, 16 * 1024 * 1024);
     }
 
     // A reply under the size bound can still hold a million small elements. Each list
@@ -679,7 +682,7 @@ private slots:
               peak / 1048576.0);
         // The reply's text is held a few times over (service, transport, client) and the
         // parse keeps 10,000 elements: far under the gigabytes of a million built.
-        QVERIFY2(peak - before < 64 * 1024 * 1024, qPrintable(QString::number(peak - before)));
+        VERIFY_RESIDENT_UNDER(peak - before, 64 * 1024 * 1024);
     }
 
     // A contest whose questions are longer than any real one (1 MB each, in one word or
@@ -709,7 +712,7 @@ private slots:
         const qint64 peak = peakReset ? peakResidentBytes() : residentBytes();
         qInfo("refused after %lld ms; resident memory %.1f MB before, highest %.1f MB", clock.elapsed(),
               before / 1048576.0, peak / 1048576.0);
-        QVERIFY2(peak - before < 300 * 1024 * 1024, qPrintable(QString::number(peak - before)));
+        VERIFY_RESIDENT_UNDER(peak - before, 300 * 1024 * 1024);
     }
 
     // A reply that would keep more values than the bound even after its lists are cut
@@ -807,5 +810,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestApiService)
+QUILLMERE_QML_TEST_GUILESS_MAIN(TestApiService)
 #include "tst_apiservice.moc"

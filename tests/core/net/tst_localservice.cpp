@@ -50,15 +50,50 @@ QByteArray bigEndian32(quint32 v)
     return QByteArray(bytes, 4);
 }
 
-// A black PNG of width x height in RGB, made without drawing it (rows of zeros
-// deflated as they are made): a picture far larger when decoded than when sent.
-QByteArray blackPng(quint32 width, quint32 height)
+// A PNG of width x height in 8-bit RGB, interlaced or not, whose IDAT chunks (as many
+// as `pieces`) hold `idat` as given, with its chunks and CRCs right.
+QByteArray pngWith(quint32 width, quint32 height, const QByteArray &idat, bool interlaced = false, int pieces = 1)
 {
     auto chunk = [](const char *type, const QByteArray &data) {
         const QByteArray typed = type + data;
         return bigEndian32(quint32(data.size())) + typed
             + bigEndian32(quint32(crc32(0, reinterpret_cast<const Bytef *>(typed.constData()), uInt(typed.size()))));
     };
+    const QByteArray header = bigEndian32(width) + bigEndian32(height) + QByteArray("\x08\x02\x00\x00", 4)
+        + char(interlaced ? 1 : 0);
+    QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header);
+    const qsizetype piece = (idat.size() + pieces - 1) / pieces;
+    for (qsizetype at = 0; at < idat.size(); at += piece)
+        png += chunk("IDAT", idat.mid(at, piece));
+    return png + chunk("IEND", {});
+}
+
+// `raw` deflated as a PNG's IDAT holds it.
+QByteArray deflated(const QByteArray &raw)
+{
+    uLongf size = compressBound(uLong(raw.size()));
+    QByteArray out(qsizetype(size), Qt::Uninitialized);
+    compress(reinterpret_cast<Bytef *>(out.data()), &size, reinterpret_cast<const Bytef *>(raw.constData()),
+             uLong(raw.size()));
+    out.resize(qsizetype(size));
+    return out;
+}
+
+// The same `count` bytes of noise for the same seed.
+QByteArray noise(qsizetype count, quint32 seed)
+{
+    QByteArray out(count, Qt::Uninitialized);
+    for (char &c : out) {
+        seed = seed * 1664525u + 1013904223u;
+        c = char(seed >> 24);
+    }
+    return out;
+}
+
+// A black PNG of width x height in RGB, made without drawing it (rows of zeros
+// deflated as they are made): a picture far larger when decoded than when sent.
+QByteArray blackPng(quint32 width, quint32 height)
+{
     QByteArray idat;
     z_stream z{};
     deflateInit(&z, 1);
@@ -76,8 +111,7 @@ QByteArray blackPng(quint32 width, quint32 height)
         } while (z.avail_out == 0);
     }
     deflateEnd(&z);
-    const QByteArray header = bigEndian32(width) + bigEndian32(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", idat) + chunk("IEND", {});
+    return pngWith(width, height, idat);
 }
 
 QByteArray saved(const QImage &image, const char *format)
@@ -355,6 +389,16 @@ class TestLocalService : public QObject
         {
             return received.startsWith("HTTP/1.1 ") ? received.mid(9, 3).toInt() : 0;
         }
+        // One answer came, whole: as many bytes after its headers as its Content-Length says.
+        bool oneWholeAnswer() const
+        {
+            const qsizetype end = received.indexOf("\r\n\r\n");
+            const qsizetype at = received.toLower().indexOf("\r\ncontent-length: ");
+            if (end < 0 || at < 0 || at > end)
+                return false;
+            const qint64 length = received.mid(at + 18, received.indexOf('\r', at + 2) - at - 18).toLongLong();
+            return received.size() - end - 4 == length;
+        }
     };
 
 private slots:
@@ -414,6 +458,14 @@ private slots:
             << QByteArray(R"({"user_id":101,"type":"x","comment":")")
                    + QByteArray(TestService::kMaxBodyBytes, 'c') + QByteArray(R"("})")
             << 413;
+        // At the limit the body is read, and its comment is refused for its length.
+        const QByteArray head = "{\"user_id\":101,\"type\":\"x\",\"comment\":\"";
+        QTest::newRow("at the body limit")
+            << "contact" << head + QByteArray(TestService::kMaxBodyBytes - head.size() - 2, 'c') + "\"}"
+            << 400;
+        QTest::newRow("a byte over the body limit")
+            << "contact" << head + QByteArray(TestService::kMaxBodyBytes - head.size() - 1, 'c') + "\"}"
+            << 413;
     }
     void badBodiesGetAnErrorReply()
     {
@@ -469,6 +521,9 @@ private slots:
         QByteArray brokenChunk = png;
         brokenChunk[23] = char(brokenChunk[23] ^ 1); // the IHDR's height (16 to 17), under its CRC
         QTest::newRow("PNG with a broken chunk") << QByteArray("x.png") << brokenChunk << QByteArray();
+        QByteArray wrongCrc = png;
+        wrongCrc[wrongCrc.size() - 1] = char(wrongCrc[wrongCrc.size() - 1] ^ 1); // the CRC of the IEND chunk
+        QTest::newRow("PNG with a wrong CRC") << QByteArray("x.png") << wrongCrc << QByteArray();
         QTest::newRow("JPEG, then junk") << QByteArray("x.jpg") << jpeg + QByteArray(1000, 'j') << QByteArray();
         const QByteArray bmp = saved(QImage(16, 16, QImage::Format_RGB32), "BMP");
         QTest::newRow("BMP") << QByteArray("x.bmp") << bmp << QByteArray("image/bmp");
@@ -478,6 +533,39 @@ private slots:
                                                    "2c00000000010001000002024401" "00" "3b");
         QTest::newRow("GIF") << QByteArray("x.gif") << gif << QByteArray("image/gif");
         QTest::newRow("GIF, then junk") << QByteArray("x.gif") << gif + "junk" << QByteArray();
+        // The picker offers WebP: one the decoder reads is taken, a torn one is not.
+        const QByteArray webp = saved(QImage(16, 16, QImage::Format_RGB32), "WEBP");
+        QTest::newRow("WebP") << QByteArray("x.webp") << webp << QByteArray("image/webp");
+        QByteArray tornWebp = webp;
+        tornWebp.replace(tornWebp.size() / 2, tornWebp.size() - tornWebp.size() / 2 - 1,
+                         QByteArray(tornWebp.size() - tornWebp.size() / 2 - 1, '\x5a'));
+        QTest::newRow("WebP of noise") << QByteArray("x.webp") << tornWebp << QByteArray();
+        // Chunks and CRCs right, pixel data that does not decode. A row of 16 x 16 RGB is
+        // its filter type and 48 bytes.
+        const QByteArray rows(16 * 49, '\0');
+        QTest::newRow("PNG of noise") << QByteArray("x.png") << pngWith(16, 16, noise(800, 1)) << QByteArray();
+        QTest::newRow("PNG of deflated noise")
+            << QByteArray("x.png") << pngWith(16, 16, deflated(noise(rows.size(), 2))) << QByteArray();
+        QTest::newRow("PNG a row short") << QByteArray("x.png") << pngWith(16, 16, deflated(rows.chopped(49)))
+                                         << QByteArray();
+        QTest::newRow("PNG a byte over") << QByteArray("x.png") << pngWith(16, 16, deflated(rows + '\0'))
+                                         << QByteArray();
+        QByteArray unknownFilter = rows;
+        unknownFilter[15 * 49] = 5; // the last row's filter type
+        QTest::newRow("PNG with a filter type of 5") << QByteArray("x.png") << pngWith(16, 16, deflated(unknownFilter))
+                                                     << QByteArray();
+        QTest::newRow("PNG, its pixel data in three chunks")
+            << QByteArray("x.png") << pngWith(16, 16, deflated(rows), false, 3) << QByteArray("image/png");
+        // 5 x 3 interlaced: the seven passes hold 1, 1, 0, 1, 3, 2 x 2 and 5 pixels, each
+        // row led by its filter type.
+        const QByteArray passes(4 + 4 + 4 + 10 + 2 * 7 + 16, '\0');
+        QTest::newRow("interlaced PNG") << QByteArray("x.png") << pngWith(5, 3, deflated(passes), true)
+                                        << QByteArray("image/png");
+        QTest::newRow("interlaced PNG, its last pass short")
+            << QByteArray("x.png") << pngWith(5, 3, deflated(passes.chopped(16)), true) << QByteArray();
+        // Refused by its header: nothing of it is inflated.
+        QTest::newRow("PNG of 60000 x 60000") << QByteArray("x.png") << pngWith(60000, 60000, deflated(rows))
+                                              << QByteArray();
     }
     void uploadsAreCheckedByContent()
     {
@@ -530,11 +618,12 @@ private slots:
         RawClient client(svc->port(), head, filler);
         QTRY_VERIFY_WITH_TIMEOUT(client.closed, 20000);
         QCOMPARE(client.status(), status);
+        QVERIFY2(client.oneWholeAnswer(), client.received.constData());
         // Stopped at its bound: what was sent past it is what was on its way then.
         QVERIFY2(client.sent < RequestGuard::kMaxBodyBytes + 8 * 1024 * 1024, qPrintable(QString::number(client.sent)));
         // Counted until the service has seen the connection go.
         QTRY_COMPARE_WITH_TIMEOUT(svc->pendingRequestBytes(), 0, 10000);
-        QVERIFY2(residentBytes() - before < 48 * 1024 * 1024, qPrintable(QString::number(residentBytes() - before)));
+        VERIFY_RESIDENT_UNDER(residentBytes() - before, 48 * 1024 * 1024);
         stillAnswers(svc);
         // A request within the bounds on a connection of its own still gets its answer.
         const QByteArray body = "{\"user_id\":101,\"type\":\"x\",\"comment\":\"fine\"}";
@@ -603,7 +692,7 @@ private slots:
         // Refused at its bound, then as much again and more.
         QTRY_VERIFY_WITH_TIMEOUT(sender.sent() > 6 * RequestGuard::kMaxBodyBytes || sender.done(), 20000);
         QVERIFY2(!sender.done(), "closed before it had sent much past its refusal");
-        QVERIFY2(residentBytes() - before < 40 * 1024 * 1024, qPrintable(QString::number(residentBytes() - before)));
+        VERIFY_RESIDENT_UNDER(residentBytes() - before, 40 * 1024 * 1024);
         // Counted: what the request held up to its refusal, not what came after it.
         QVERIFY(svc->pendingRequestBytes() > RequestGuard::kMaxBodyBytes);
         QVERIFY2(svc->pendingRequestBytes() < 2 * RequestGuard::kMaxBodyBytes,
@@ -620,8 +709,10 @@ private slots:
         ServiceFixture svc;
         const qint64 before = residentBytes();
         DeafSender sender(svc->port(), QByteArray(), "GET /images/Advert/advert1.jpg HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
-        QTRY_VERIFY_WITH_TIMEOUT(sender.done() || residentBytes() - before > 256 * 1024 * 1024, 20000);
-        QVERIFY2(residentBytes() - before < 64 * 1024 * 1024, qPrintable(QString::number(residentBytes() - before)));
+        // (Stops waiting once the answers clearly pile up, where resident memory tells.)
+        QTRY_VERIFY_WITH_TIMEOUT(sender.done() || (kResidentBoundsHold && residentBytes() - before > 256 * 1024 * 1024),
+                                 20000);
+        VERIFY_RESIDENT_UNDER(residentBytes() - before, 64 * 1024 * 1024);
         QVERIFY(sender.done());
         stillAnswers(svc);
     }
@@ -640,6 +731,7 @@ private slots:
                                                 << QByteArray("Profile");
         QTest::newRow("a byte at a time") << contactHead() + "100\r\n\r\n{" << true << 408
                                           << QByteArray("took too long");
+        QTest::newRow("one byte, then nothing") << QByteArray("P") << false << 408 << QByteArray("stalled");
     }
     void quietConnectionsAreClosed()
     {
@@ -661,6 +753,52 @@ private slots:
         QVERIFY2(client.received.contains(says), client.received.constData());
         QTRY_COMPARE_WITH_TIMEOUT(svc->openConnections(), 0, 10000);
         QCOMPARE(svc->pendingRequestBytes(), 0);
+    }
+
+    // A request that asks for its connection to be closed gets its whole answer, and
+    // the connection is closed once it is out (not at the idle time-out); a request
+    // sent after it on that connection is not answered. Other connections stay open
+    // for their next request.
+    void connectionCloseIsHonoured_data()
+    {
+        QTest::addColumn<QByteArray>("connection"); // the request's Connection header
+        QTest::addColumn<bool>("pipelined");         // another request right behind it
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("close") << QByteArray("Connection: close") << false << true;
+        QTest::newRow("close among options, any case") << QByteArray("connection: keep-alive, Close") << false << true;
+        QTest::newRow("close, a request behind it") << QByteArray("Connection: close") << true << true;
+        QTest::newRow("keep-alive") << QByteArray("Connection: keep-alive") << false << false;
+        QTest::newRow("no Connection header") << QByteArray() << false << false;
+        QTest::newRow("a word holding close") << QByteArray("Connection: closed-captions") << false << false;
+    }
+    void connectionCloseIsHonoured()
+    {
+        QFETCH(QByteArray, connection);
+        QFETCH(bool, pipelined);
+        QFETCH(bool, closes);
+        ServiceFixture svc;
+        svc->setStallMs(60000); // the idle close cannot be what closes it
+        const QByteArray body = R"({"user_id":101})";
+        QByteArray request = "POST /api/profile HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
+        if (!connection.isEmpty())
+            request += connection + "\r\n";
+        request += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+        RawClient client(svc->port(), pipelined ? request + rawPost("profile", body) : request, QByteArray());
+        auto answers = [&client] { return int(client.received.count("HTTP/1.1 200 OK\r\n")); };
+        if (closes) {
+            QTRY_VERIFY_WITH_TIMEOUT(client.closed, 10000);
+            QCOMPARE(answers(), 1);
+            QVERIFY2(client.received.toLower().contains("\r\nconnection: close\r\n"), client.received.left(300).constData());
+            QVERIFY(client.received.endsWith("}"));
+            QCOMPARE(svc->repliedCount("profile"), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(svc->openConnections(), 0, 10000);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(answers(), 1, 10000);
+        QVERIFY(!client.received.toLower().contains("connection: close"));
+        client.socket.write(rawPost("profile", body));
+        QTRY_COMPARE_WITH_TIMEOUT(answers(), 2, 10000);
+        QVERIFY(!client.closed);
     }
 
     // Past the bound of open connections, a new one takes the place of the quietest
@@ -715,6 +853,60 @@ private slots:
               "in all)", good.ms(), good.sample(), storm, connections.ms());
         QVERIFY(svc->openConnections() <= GuardedTcpServer::kMaxConnections);
         stillAnswers(svc);
+    }
+
+    // Past the bound, the connection dropped is the one heard from longest ago: one that
+    // was opened first but asked and was answered since stays.
+    void theQuietestConnectionMakesRoom()
+    {
+        ServiceFixture svc;
+        constexpr int bound = 4;
+        svc->setMaxConnections(bound);
+        std::vector<std::unique_ptr<RawClient>> clients;
+        for (int i = 0; i < bound; ++i) {
+            clients.push_back(std::make_unique<RawClient>(svc->port(), QByteArray(), QByteArray()));
+            QTRY_COMPARE_WITH_TIMEOUT(svc->openConnections(), i + 1, 10000);
+        }
+        clients[0]->socket.write(rawPost("profile", R"({"user_id":101})"));
+        QTRY_COMPARE_WITH_TIMEOUT(clients[0]->status(), 200, 10000);
+        RawClient late(svc->port(), QByteArray(), QByteArray());
+        QTRY_VERIFY_WITH_TIMEOUT(clients[1]->closed, 10000);
+        QCOMPARE(svc->openConnections(), bound);
+        for (int i : {0, 2, 3})
+            QVERIFY2(!clients[i]->closed, qPrintable(QString::number(i)));
+        QVERIFY(!late.closed);
+    }
+
+    // Of the connections waiting to be opened, those that have sent their request are
+    // opened first: a request behind a queue of quiet connections is read in the first
+    // turns, not once the quiet ones ahead of it are opened.
+    void connectionsThatHaveSpokenAreOpenedFirst()
+    {
+        ServiceFixture svc;
+        constexpr int quiet = 4 * GuardedTcpServer::kOpenedPerTurn;
+        int openWhenRead = -1;
+        connect(svc.get(), &TestService::requestReceived, this,
+                [&] { openWhenRead = openWhenRead < 0 ? svc->openConnections() : openWhenRead; });
+        // Made without the event loop: all of them wait for the service at once.
+        std::vector<int> fds;
+        auto connectRaw = [&svc, &fds] {
+            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(svc->port());
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            fds.push_back(fd);
+            return ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        };
+        for (int i = 0; i < quiet; ++i)
+            QVERIFY(connectRaw());
+        QVERIFY(connectRaw());
+        const QByteArray request = rawPost("profile", R"({"user_id":101})");
+        QCOMPARE(::send(fds.back(), request.constData(), size_t(request.size()), MSG_NOSIGNAL), request.size());
+        QTRY_VERIFY_WITH_TIMEOUT(openWhenRead >= 0, 10000);
+        for (int fd : fds)
+            ::close(fd);
+        QVERIFY2(openWhenRead <= 2 * GuardedTcpServer::kOpenedPerTurn, qPrintable(QString::number(openWhenRead)));
     }
 
     // However much its players' reports hold, a contest's leaderboard stays well within
@@ -848,6 +1040,26 @@ private slots:
         QVERIFY(svc->data().contestJoined[12] == joined);
         QVERIFY(svc->data().scoreboards[12] == board);
         QVERIFY(svc->data().notificationsRemoved == readers);
+    }
+
+    // A picture is decoded in a bounded amount of memory, however large it is once
+    // drawn: 8192 x 8192 in RGB is 192 MB of pixel data from an upload of about 1 MB.
+    void picturesDecodeInBoundedMemory()
+    {
+        const QByteArray big = blackPng(8192, 8192);
+        ServiceFixture svc;
+        stillAnswers(svc);
+        const qint64 before = residentBytes();
+        const bool peakReset = resetPeakResident();
+        const Answer a = upload(svc, "big.png", big);
+        QCOMPARE(a.body.value("status", 0), 200);
+        const qint64 peak = peakReset ? peakResidentBytes() : residentBytes();
+        qInfo("an upload of %.1f MB; resident memory %.1f MB before, highest %.1f MB", big.size() / 1048576.0,
+              before / 1048576.0, peak / 1048576.0);
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("Under AddressSanitizer freed memory stays resident: the memory bound is not checked");
+#endif
+        QVERIFY2(peak - before < 48 * 1024 * 1024, qPrintable(QString::number(peak - before)));
     }
 
     // A picture over the upload bound is refused with 413; pictures kept in all are

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "QmlWarningGate.h"
 #include "ServiceFixture.h"
 #include "net/PictureNetwork.h"
 #include "net/PictureSource.h"
@@ -44,6 +45,8 @@ class TestPictureSource : public QObject
     };
 
 private slots:
+    void initTestCase() { QmlWarningGate::gateQtTest(); }
+
     void onlyAPictureIsHandedOn_data()
     {
         QTest::addColumn<QString>("reply");
@@ -114,5 +117,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPictureSource)
+QUILLMERE_QML_TEST_MAIN(TestPictureSource)
 #include "tst_picturesource.moc"

@@ -141,6 +141,47 @@ private slots:
         QVERIFY(!desk.isFitted());
     }
 
+    // A set-up made while the next screen comes in (reshapeHidden): the window is hidden
+    // at its first reshaping step and shown once, its ready steps applied before it is
+    // shown, so that it shows in its new shape and changes nothing while shown. A
+    // change that reshapes nothing leaves the window shown.
+    void reshapeHiddenShowsTheNewShapeOnce_data()
+    {
+        QTest::addColumn<bool>("titled");
+        QTest::newRow("account screen") << true;
+        QTest::newRow("dashboard") << false;
+    }
+
+    void reshapeHiddenShowsTheNewShapeOnce()
+    {
+        QFETCH(bool, titled);
+        FakeDesktopWindow desk;
+        desk.decorated = true;
+        desk.setWindow(m_window.get());
+        m_window->setFlag(Qt::FramelessWindowHint, titled);
+        WindowSizeService service(nullptr);
+        QSignalSpy shaped(&service, &WindowSizeService::shaped);
+        desk.reshapeHidden([&] {
+            if (titled)
+                service.checkWinsdow(QStringLiteral("Login"));
+            else
+                service.checkWindosw();
+        });
+        QCOMPARE(shaped.count(), 1);
+        QCOMPARE(desk.hides, 1);
+        QCOMPARE(desk.shows.size(), 1);
+        const FakeDesktopWindow::Shown &at = desk.shows.constFirst();
+        QCOMPARE(at.frameless, !titled);
+        QCOMPARE(at.title, titled ? QStringLiteral("Login") : WindowSizeService::appTitle());
+        QCOMPARE(at.geometry.marginsAdded(titled ? desk.decoration : QMargins()), desk.available);
+        QVERIFY(m_window->isVisible());
+
+        desk.reshapeHidden([&] { desk.setTitle(QStringLiteral("Profile")); });
+        QCOMPARE(desk.hides, 1);
+        QCOMPARE(desk.shows.size(), 1);
+        QCOMPARE(desk.changesWhileShown, QStringList{QStringLiteral("title Profile")});
+    }
+
     // Resizable comes back with the limits the window had before.
     void resizableRestoresLimits()
     {

@@ -13,10 +13,18 @@
 //              ready step; 600 by default
 //   tab        (optional) the Windows hub's page (GeneralSettings tab index) while the
 //              screen shows, 0 by default
+//   everySize  (optional) true by default: the layout check also looks at the screen
+//              at the layout's other sizes (1366x768 and 1920x1080, 360x800); false:
+//              at the pictures' size only
+//   excuse     (optional) findings of the layout check that the screen draws on
+//              purpose: [{ kind: "cut text", item: "objectName" or "File.qml:line",
+//              reason: "one line: why" }]; kind is "broken word", "cut text",
+//              "outside" or "overlap"
 // Extensions: `properties` may be a function(tour) answering the properties, and
 // `urlOf` a function(tour) answering the url (one entry, a file per layout);
-// tour.questions(subjectId[, levelId[, longest]]) gives the bank's questions of a
-// subject (with `longest`, only that many of its longest; a game draws its first
+// tour.questions(subjectId[, levelId[, longest[, by]]]) gives the bank's questions of
+// a subject (with `longest`, only that many of its longest, by "option" those with the
+// longest option words; a game draws its first
 // question at random); tour.wait(ms), tour.waitFor(function, ms), tour.settle(ms), tour.setTab(index),
 // tour.push(screenName, properties), tour.stackView, tour.closeDialogs(),
 // tour.dialogCount() (the game dialogs on screen); tour.service also has

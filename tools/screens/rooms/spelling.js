@@ -11,6 +11,13 @@
 //   settle     (optional) the longest wait, in milliseconds, for the screen to settle
 //              (nothing loading, opening or moving) before the picture and after the
 //              ready step; 600 by default
+//   everySize  (optional) true by default: the layout check also looks at the screen
+//              at the layout's other sizes (1366x768 and 1920x1080, 360x800); false:
+//              at the pictures' size only
+//   excuse     (optional) findings of the layout check that the screen draws on
+//              purpose: [{ kind: "cut text", item: "objectName" or "File.qml:line",
+//              reason: "one line: why" }]; kind is "broken word", "cut text",
+//              "outside" or "overlap"
 var S = "qrc:/qt/qml/Quillmere/Spelling/"
 
 // A game loaded from the JSS list (the page the home's "Start Normal" opens).
