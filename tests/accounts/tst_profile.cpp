@@ -201,6 +201,10 @@ private slots:
             << "";
         QTest::newRow("file address: default") << profileWith({{"fullname", "A"}, {"profile_img", "file:///etc/passwd"}})
                                                << "A" << "" << "" << "";
+        QTest::newRow("numbers as written") << profileWith({{"fullname", "A"}, {"email", 12.5}, {"mobile_number", 8012345678.0}})
+                                            << "A" << "12.5" << "8012345678" << "";
+        QTest::newRow("https picture with a user: default")
+            << profileWith({{"fullname", "A"}, {"profile_img", "https://me:pw@cdn.test/p.jpg"}}) << "A" << "" << "" << "";
         QTest::newRow("service host, other port: default")
             << profileWith({{"fullname", "A"}, {"profile_img", "http://127.0.0.1:1/images/profile/a.png"}})
             << "A" << "" << "" << "";
@@ -296,6 +300,14 @@ private slots:
         form->tapChip("10: PHYSICS");
         QCOMPARE(form->chosenSubjects().size(), 4);
         QVERIFY(!form->isChosen("10: PHYSICS"));
+    }
+
+    // More stored rows than a choice holds: the first five.
+    void storedRowsPastFiveAreLeftOut()
+    {
+        storeSubjects(101, five + QStringList{"17: FURTHER MATHEMATICS"});
+        auto form = startedForm();
+        QCOMPARE(form->chosenSubjects(), five);
     }
 
     // The class picker shows the stored class until another is picked.

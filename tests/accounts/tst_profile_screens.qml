@@ -399,6 +399,8 @@ Item {
             var page = openTeacher(data.windows)
             signIn(page, " TEACHER ", " teach1234 ")
             tryCompare(page.loginDialog, "visible", false, 5000)
+            // The teacher's password is not kept in the form.
+            compare(findChild(page.loginDialog.contentItem, "teacherPassword").text, "")
             tryVerify(function() { return child("historyRow_2") !== null }, 5000)
             compare(child("historyRow_3"), null)
             compare(child("totalScore").text, "17")

@@ -296,6 +296,8 @@ private slots:
         QCOMPARE(c.selectedIndex(), -1);
         c.choose(0);
         QCOMPARE(c.selectedClassId().toInt(), 7);
+        c.choose(9); // past the last class: none
+        QCOMPARE(c.selectedIndex(), -1);
     }
 
     // ---- the place chain ------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "QmlWarningGate.h"
 #include "TestFixtures.h"
 #include "box/Box.h"
+#include "util/Navigator.h"
 
 // The two Millionaire screens offscreen over a game object with a hand-driven clock:
 // clicks on the options reach the game's result steps.
@@ -470,6 +471,35 @@ private slots:
         // Answered, the new explanation may be read.
         s->game.answer(rightPlace(s->game));
         QTRY_COMPARE(find(*s, "explanationText")->property("html").toString(), s->game.explanation());
+        finish(*s);
+    }
+
+    // A place 50:50 emptied takes no tap, and the exit question leaves only on "Yes".
+    void phoneHiddenPlaceAndExitQuestion()
+    {
+        const QString hub = MillionaireGame::hubFor(false);
+        if (Navigator::instance()->urlOf(hub).isEmpty())
+            Navigator::instance()->registerScreen(hub, QUrl(QStringLiteral("qrc:/test/hub.qml")));
+        auto s = open("PratiseQuestions", MillionaireGame::Phone);
+        QVERIFY(playing(*s));
+        QVERIFY(QTest::qWaitForWindowExposed(&s->window));
+        s->game.fiftyFifty();
+        const QVariantList hidden = s->game.hiddenPlaces();
+        QCOMPARE(hidden.size(), 2);
+        click(*s, find(*s, QStringLiteral("_ansBtn%1").arg(hidden.first().toInt())));
+        QVERIFY(!s->game.answered());
+        QCOMPARE(s->game.chosenPlace(), -1);
+
+        QSignalSpy leave(&s->game, &MillionaireGame::leaveRequested);
+        eval(*s, QStringLiteral("exitAlert.open()"));
+        QTRY_VERIFY(find(*s, "alertButton_No"));
+        QMetaObject::invokeMethod(find(*s, "alertButton_No"), "clicked");
+        QCoreApplication::processEvents();
+        QCOMPARE(leave.size(), 0);
+        eval(*s, QStringLiteral("exitAlert.open()"));
+        QTRY_VERIFY(find(*s, "alertButton_Yes"));
+        QMetaObject::invokeMethod(find(*s, "alertButton_Yes"), "clicked");
+        QTRY_COMPARE(leave.size(), 1);
         finish(*s);
     }
 

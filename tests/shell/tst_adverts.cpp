@@ -1,8 +1,11 @@
+#include <QSignalSpy>
 #include <QTest>
 #include <QFile>
 
 #include "desktop/AdvertCache.h"
 #include "desktop/DesktopHomeState.h"
+#include "model/ListBounds.h"
+#include "state/ConnectivityProvider.h"
 
 using CarouselSource::decide;
 
@@ -176,6 +179,47 @@ private slots:
         const QVariantMap textId{{"advertResult", QVariantList{QVariantMap{{"id", "3"}, {"images", "a.jpg"}}}}};
         AdvertCache::advertImages(textId, &ok);
         QVERIFY(!ok);
+        // A list past the bound is cut to it, not refused.
+        QVariantList many;
+        for (int i = 0; i <= int(rec::kMaxAdverts); ++i)
+            many << QVariantMap{{"id", i}, {"images", QStringLiteral("%1.jpg").arg(i)}};
+        QCOMPARE(AdvertCache::advertImages(QVariantMap{{"advertResult", many}}, &ok).size(), rec::kMaxAdverts);
+        QVERIFY(ok);
+    }
+
+    // The carousel of cached pictures: fewer pages than the one on display start it
+    // again at the first, and only a page still to download is written to the cache.
+    void cachedPages()
+    {
+        struct Unanswered : ConnectivitySource
+        {
+            void currentKind(std::function<void(ConnectionKind, QString)>) override {}
+        } source;
+        struct Unasked : Reachability
+        {
+            void probe(std::function<void(ProbeResult)>) override {}
+            void check(std::function<void(bool)>) override {}
+        } probe;
+        ConnectivityProvider provider(&source, &probe);
+        ConnectivityProvider::setInstance(&provider);
+        provider.serviceAnswered(); // online, with no advert list
+        QTemporaryDir dir;
+        for (const char *n : {"a.jpg", "b.jpg", "c.jpg"})
+            QVERIFY(AdvertCache::store(dir.path(), QString::fromLatin1(n), "x"));
+        {
+            DesktopHomeState state;
+            state.setCacheFolder(dir.path());
+            QCOMPARE(kinds({state.pages(), {}}), QStringList(3, "file"));
+            QSignalSpy kept(&state, &DesktopHomeState::kept);
+            state.keep(0, "y");
+            QCOMPARE(kept.size(), 0);
+            state.setCurrentPage(2);
+            QVERIFY(QFile::remove(dir.filePath("c.jpg")));
+            state.refreshFiles();
+            QCOMPARE(state.pages().size(), 2);
+            QCOMPARE(state.currentPage(), 0);
+        }
+        ConnectivityProvider::setInstance(nullptr);
     }
 
     // The four tiles of the desktop home page, in their order, and what each opens; a

@@ -67,6 +67,9 @@ private slots:
     {
         FeedbackForm f;
         f.setComment(QStringLiteral("hello"));
+        f.setTypeIndex(4);
+        f.setTypeIndex(5); // past the last type: none chosen
+        QCOMPARE(f.typeIndex(), -1);
         QVERIFY(!f.send());
         QVERIFY(sent.isEmpty());
         QVERIFY(!f.busy());

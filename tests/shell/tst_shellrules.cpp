@@ -23,6 +23,7 @@ private slots:
         QTest::newRow("user_id 0") << QVariant(0) << 3 << false << "Login";
         QTest::newRow("user_id text 0") << QVariant("0") << 3 << true << "Login";
         QTest::newRow("user_id empty text") << QVariant("") << 3 << true << "Login";
+        QTest::newRow("user_id 3.5") << QVariant(3.5) << 3 << false << "Login";
         QTest::newRow("no own subjects, windows") << QVariant(12) << 0 << true << "SelectSubjects";
         QTest::newRow("no own subjects, phone") << QVariant(12) << 0 << false << "SelectSubjects";
         QTest::newRow("subjects, windows") << QVariant(12) << 5 << true << "DesktopDasboardApp";

@@ -5,6 +5,7 @@
 #include "box/Box.h"
 #include "db/DatabaseHelper.h"
 #include "splash/SplashState.h"
+#include "util/Navigator.h"
 
 // The splash's routing against the box and the signed-in student's subject rows.
 class TstSplashState : public QObject
@@ -62,6 +63,32 @@ private slots:
             QCOMPARE(asked, userId);
         else
             QVERIFY(!asked.isValid()); // nobody signed in: the database is not asked
+    }
+
+    // The route replaces the splash: on the Windows layout at once (the window takes the
+    // route's shape), on a phone with the page transition.
+    void routeReplacesTheSplash_data()
+    {
+        QTest::addColumn<bool>("windows");
+        QTest::newRow("windows") << true;
+        QTest::newRow("phone") << false;
+    }
+    void routeReplacesTheSplash()
+    {
+        QFETCH(bool, windows);
+        for (const char *n : {"Home", "DesktopDasboardApp"})
+            if (Navigator::instance()->urlOf(n).isEmpty())
+                Navigator::instance()->registerScreen(n, QUrl(QStringLiteral("qrc:/test/%1.qml").arg(n)));
+        SplashState::setSubjectRowsLookup([](const QVariant &, QObject *, std::function<void(int)> done) { done(5); });
+        Box::closeAll();
+        Box::openInMemory(QStringLiteral("score"))->put(QStringLiteral("user_id"), 7);
+        Platform::instance()->setWindowsLayout(windows);
+        SplashState s;
+        QSignalSpy nav(Navigator::instance(), &Navigator::replaceTopRequested);
+        s.idFirstChack();
+        QTRY_COMPARE(nav.size(), 1);
+        QCOMPARE(nav.first().at(2).toString(), windows ? QStringLiteral("DesktopDasboardApp") : QStringLiteral("Home"));
+        QCOMPARE(nav.first().at(3).toBool(), !windows);
     }
 
     // With the real database: rows of another student do not count.

@@ -176,11 +176,19 @@ Item {
             tryCompare(GameDialogs, "count", 0)
             compare(page.game.phase, ContestGame.Playing)
 
-            // "Yes": the score is saved, then the hub.
+            // "Yes" while the service fails: Retry sends the score again and stays until
+            // it is saved, then the hub.
+            TestServer.setFault("update_contest_question_report", "HttpStatus", 500)
             page.game.requestExit()
             tryCompare(GameDialogs, "count", 1)
             GameDialogs.openRoutes[0].card.yesCallback()
+            tryVerify(function() { return GameDialogs.count === 1 && GameDialogs.openRoutes[0].card !== null
+                                          && GameDialogs.openRoutes[0].card.replayText === "Retry" }, 5000)
+            compare(TestServer.requestCount("update_contest_question_report"), 1)
+            TestServer.setFault("update_contest_question_report", "None")
+            GameDialogs.openRoutes[0].card.replayCallback()
             tryVerify(function() { return stack.currentItem && stack.currentItem.objectName !== data.game }, 5000)
+            compare(TestServer.requestCount("update_contest_question_report"), 2)
             compare(TestServer.lastRequest("update_contest_question_report").json.correct_answers !== undefined, true)
         }
 

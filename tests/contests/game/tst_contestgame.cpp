@@ -745,6 +745,8 @@ private slots:
         }
         QCOMPARE(shown, visible);
         QCOMPARE(someRight, anyRight);
+        // No place outside A to D is shown.
+        QVERIFY(game.placeHidden(-1) && game.placeHidden(4));
         for (int place = 0; place < 4; ++place)
             if (game.placeHidden(place)) {
                 game.answer(place);

@@ -110,6 +110,7 @@ private slots:
         QTest::newRow("number 0.0") << QByteArray("0.0") << false;
         QTest::newRow("number 1") << QByteArray("1") << true;
         QTest::newRow("number 2") << QByteArray("2") << true;
+        QTest::newRow("number -1") << QByteArray("-1") << true;
         QTest::newRow("text 0") << QByteArray("\"0\"") << true;
         QTest::newRow("text 1") << QByteArray("\"1\"") << true;
         QTest::newRow("false") << QByteArray("false") << true;

@@ -36,6 +36,13 @@ TestCase {
         WindowsFameScreen { questions: tc.questions(); subjectId: "7"; subjectName: "PHYSICS" }
     }
     Component {
+        id: windowsRemoved
+        WindowsFameScreen {
+            subjectId: "7"
+            questions: tc.questions().map(function(q) { q.options[3] = "remove"; q.right_ans = "1"; return q })
+        }
+    }
+    Component {
         id: analysis
         PracticeLeaderboard {}
     }
@@ -150,6 +157,23 @@ TestCase {
         // The header's back arrow closes the game without a question.
         mouseClick(findChild(page, "headerBack"))
         compare(popSpy.count, 1)
+    }
+
+    // An option the bank removed leaves its tile empty.
+    function test_windowsRemovedOptionIsNotShown() {
+        Platform.setWindowsLayout(true)
+        loader.sourceComponent = windowsRemoved
+        var page = loader.item
+        var game = page.game
+        tryVerify(function() { return game.started })
+        var hidden = 0
+        for (var k = 0; k < 4; ++k) {
+            var text = findChild(findChild(page, "tile" + k), "optionText")
+            compare(text.visible, !game.placeHidden(k), "tile " + k)
+            if (game.placeHidden(k))
+                ++hidden
+        }
+        compare(hidden, 1)
     }
 
     function test_analysis() {
