@@ -12,6 +12,14 @@
 # config and data folders) per run, removed afterwards.
 
 set(QUILLMERE_OWN_HOME ${CMAKE_SOURCE_DIR}/tests/support/own-home)
+# A test's time limit. Under a sanitizer the code runs several times slower (the practice
+# bank's full parse alone takes over four minutes under AddressSanitizer), so the limit
+# grows with it.
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
+  set(QUILLMERE_TEST_TIMEOUT 1200)
+else()
+  set(QUILLMERE_TEST_TIMEOUT 300)
+endif()
 set(QUILLMERE_TEST_ENV "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QT_LOGGING_RULES=qt.qml.typeregistration.warning=false")
 
 function(quillmere_test_target)
@@ -60,7 +68,7 @@ function(quillmere_add_test name)
   endif()
   quillmere_test_target(${name})
   add_test(NAME ${name} COMMAND ${QUILLMERE_OWN_HOME} $<TARGET_FILE:${name}>)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${QUILLMERE_TEST_ENV}" TIMEOUT 300)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${QUILLMERE_TEST_ENV}" TIMEOUT ${QUILLMERE_TEST_TIMEOUT})
 endfunction()
 
 # One shared runner executable for all QML test files.
@@ -69,5 +77,5 @@ function(quillmere_add_qml_test name)
   add_test(NAME ${name}
            COMMAND ${QUILLMERE_OWN_HOME} $<TARGET_FILE:quillmere_qmltest> -platform offscreen -import ${QUILLMERE_QML_DIR}
                    -input ${CMAKE_CURRENT_SOURCE_DIR}/${T_QML})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${QUILLMERE_TEST_ENV}" TIMEOUT 300)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${QUILLMERE_TEST_ENV}" TIMEOUT ${QUILLMERE_TEST_TIMEOUT})
 endfunction()
