@@ -14,15 +14,16 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBU
 # compiled.
 export CCACHE_BASEDIR ?= $(CURDIR)
 
-.PHONY: all deps configure build run test lint ci bench bench-build screens clean
+.PHONY: all deps configure build run test lint ci-after-test bench bench-build screens clean
 
 all: build
 
 deps:
 	@bash scripts/install-deps
 
-# The benchmarks are configured with everything else but built only by bench-build
-# (which CI runs after the tests, so that a change that breaks them fails CI) and bench.
+# The benchmarks are configured with everything else but built only by bench-build,
+# ci-after-test (which CI runs after the tests, so that a change that breaks them fails
+# CI) and bench.
 configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DQUILLMERE_LAYOUT=$(LAYOUT) -DQUILLMERE_BENCH=ON >/dev/null
 
@@ -54,11 +55,11 @@ bench-build: configure
 lint: build
 	@python3 scripts/qmllint $(BUILD)
 
-# What CI runs (.ci/run): one configure, then the tests' build and the benchmarks' in one
-# build step (so that nothing is compiled twice), the tests, and the lint.
-ci: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target all quillmere_bench
-	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+# What CI runs after the README's test command (.ci/run): the benchmarks' build (not run)
+# and the lint, on the tree that `make test` configured and built. Nothing is configured
+# again, so nothing is compiled twice.
+ci-after-test:
+	@cmake --build $(BUILD) -j $(JOBS) --target quillmere_bench
 	@python3 scripts/qmllint $(BUILD)
 
 bench: deps

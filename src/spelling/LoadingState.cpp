@@ -58,7 +58,7 @@ LoadingState::Outcome LoadingState::run(const QString &stem, const QString &fold
         o.set = WordLists::parseQuestionSet(text, length);
     if (needDictionary) {
         o.dictionaryTried = true;
-        o.dictionaryRead = BeeDictionary::generateDictionary(&o.dictionary, &o.dictionaryError);
+        o.dictionaryRead = BeeDictionary::generateDictionary(&o.dictionary, &o.dictionaryError, folder);
     }
     return o;
 }

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -178,18 +179,22 @@ private slots:
         QTest::addColumn<QString>("stem");
         QTest::addColumn<int>("length");
         QTest::addColumn<int>("status");
-        // read from a folder without the lists
+        // read from a folder without the lists; or with the chosen list alone (no
+        // full list, so no dictionary)
         QTest::addColumn<bool>("emptyFolder");
+        QTest::addColumn<bool>("listAlone");
         QTest::addColumn<QString>("message");
-        QTest::newRow("JSS, 4 letters") << "JSS" << 4 << int(LoadingState::Ready) << false << QString();
-        QTest::newRow("full list, 8 letters") << "All" << 8 << int(LoadingState::Ready) << false << QString();
-        QTest::newRow("no words of 3 letters") << "JSS" << 3 << int(LoadingState::NoWords) << false
+        QTest::newRow("JSS, 4 letters") << "JSS" << 4 << int(LoadingState::Ready) << false << false << QString();
+        QTest::newRow("full list, 8 letters") << "All" << 8 << int(LoadingState::Ready) << false << false << QString();
+        QTest::newRow("no words of 3 letters") << "JSS" << 3 << int(LoadingState::NoWords) << false << false
                                                << "The JSS wordlist has no words of 3 letters. Go back and choose "
                                                   "another length or list.";
         QTest::newRow("a list that is not in the table") << "../question" << 5 << int(LoadingState::Failed) << false
-                                                         << "There is no word list named \"../question\".";
-        QTest::newRow("a list that cannot be read") << "SSS" << 5 << int(LoadingState::Failed) << true
+                                                         << false << "There is no word list named \"../question\".";
+        QTest::newRow("a list that cannot be read") << "SSS" << 5 << int(LoadingState::Failed) << true << false
                                                     << "The SSS wordlist could not be read.";
+        QTest::newRow("no dictionary to check guesses") << "SSS" << 5 << int(LoadingState::Failed) << true << true
+                                                        << "The dictionary could not be read.";
     }
     void loading()
     {
@@ -197,9 +202,15 @@ private slots:
         QFETCH(int, length);
         QFETCH(int, status);
         QFETCH(bool, emptyFolder);
+        QFETCH(bool, listAlone);
         QFETCH(QString, message);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
+        if (listAlone) {
+            QFile list(folder.filePath(stem + ".txt"));
+            QVERIFY(list.open(QIODevice::WriteOnly));
+            list.write("apple\nlemon\n");
+        }
         LoadingState state;
         state.setSynchronous(true);
         state.setDicBook(stem);

@@ -1,9 +1,12 @@
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "FakeScoreStore.h"
 #include "box/Box.h"
+#include "rules/GameCore.h"
 #include "rules/GameScores.h"
+#include "rules/GameSources.h"
 #include "rules/GameText.h"
 #include "rules/PrizeLadder.h"
 #include "rules/SelfCloseGuard.h"
@@ -282,6 +285,68 @@ private slots:
         QCOMPARE(QColor(empty.pixel(25, 0)), QColor(Qt::white));
     }
 
+    // The games' own draws stay in 0 .. n - 1 and reach each value of it.
+    void freshDrawsStayInTheirRange()
+    {
+        FreshRandomSource random;
+        QCOMPARE(random.bounded(0), 0);
+        QCOMPARE(random.bounded(1), 0);
+        QSet<int> seen;
+        for (int i = 0; i < 400; ++i) {
+            const int v = random.bounded(4);
+            QVERIFY2(v >= 0 && v < 4, qPrintable(QString::number(v)));
+            seen.insert(v);
+        }
+        QCOMPARE(seen.size(), 4);
+    }
+
+    // A subject id is a whole decimal number, blanks around it allowed.
+    void subjectIds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qlonglong>("id");
+        QTest::newRow("plain") << "7" << true << 7LL;
+        QTest::newRow("padded") << " 12 " << true << 12LL;
+        QTest::newRow("leading zero is decimal") << "010" << true << 10LL;
+        QTest::newRow("large") << "9000000000" << true << 9000000000LL;
+        QTest::newRow("trailing letters") << "7a" << false << 0LL;
+        QTest::newRow("hexadecimal") << "0x10" << false << 0LL;
+        QTest::newRow("empty") << "" << false << 0LL;
+        QTest::newRow("blanks only") << "  " << false << 0LL;
+    }
+    void subjectIds()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(qlonglong, id);
+        qlonglong got = -1;
+        QCOMPARE(ScoreRules::parseSubjectId(text, &got), ok);
+        QCOMPARE(got, ok ? id : -1LL); // untouched when refused
+    }
+
+    // The box holds the prize and the subject of the game while it runs, each written
+    // when it changes; a game not running leaves them as they are.
+    void prizeAndSubjectAreStoredWhileTheGameRuns()
+    {
+        Box *box = Box::score();
+        QVERIFY(box);
+        QObject owner;
+        GameCore core(&owner, 30);
+        core.setSources(nullptr, nullptr, nullptr, box);
+        core.notify(false, 500, QStringLiteral("7"));
+        QVERIFY(!box->contains(QStringLiteral("4")));
+        QVERIFY(!box->contains(QStringLiteral("5")));
+        core.notify(true, 1000, QStringLiteral("7"));
+        QCOMPARE(box->get(QStringLiteral("4")), QVariant(1000));
+        QCOMPARE(box->get(QStringLiteral("5")), QVariant(QStringLiteral("7")));
+        core.notify(true, 1000, QStringLiteral("8"));
+        QCOMPARE(box->get(QStringLiteral("5")), QVariant(QStringLiteral("8")));
+        core.notify(false, 2000, QStringLiteral("9"));
+        QCOMPARE(box->get(QStringLiteral("4")), QVariant(1000));
+        QCOMPARE(box->get(QStringLiteral("5")), QVariant(QStringLiteral("8")));
+    }
+
     void updateScoreWritesTheRowForTheStoredUser()
     {
         QSignalSpy written(GameScores::instance(), &GameScores::scoreWritten);
@@ -345,6 +410,7 @@ private slots:
         QTest::newRow("armed once per dialog") << "afaf" << 1;
         QTest::newRow("never armed") << "f" << 0;
         QTest::newRow("closed after firing") << "afc" << 1;
+        QTest::newRow("closed, then armed again") << "acaf" << 0;
     }
     void selfCloseGuard()
     {

@@ -181,10 +181,10 @@ bool BeeDictionary::install(QSet<QString> words)
     return true;
 }
 
-bool BeeDictionary::generateDictionary(QSet<QString> *out, QString *error)
+bool BeeDictionary::generateDictionary(QSet<QString> *out, QString *error, const QString &folder)
 {
     QByteArray text;
-    if (!WordLists::readList(QStringLiteral("All"), &text, error)) {
+    if (!WordLists::readList(QStringLiteral("All"), &text, error, folder)) {
         if (error)
             *error = QStringLiteral("The dictionary could not be read.");
         return false;

@@ -72,9 +72,10 @@ public:
     // Installs the entries of a successful load (an empty set does not count as one).
     // The words added before are kept.
     bool install(QSet<QString> words);
-    // Reads and parses "assets/bee/All.txt"; answers false (and the reason) when the
-    // file cannot be read or holds no entry.
-    static bool generateDictionary(QSet<QString> *out, QString *error);
+    // Reads and parses the full list ("assets/bee/All.txt", or All.txt in the folder
+    // given, as readList); answers false (and the reason) when the file cannot be read
+    // or holds no entry.
+    static bool generateDictionary(QSet<QString> *out, QString *error, const QString &folder = QString());
 
     // How many loads were installed in this run (the file is read once).
     int loads() const { return m_loads; }
