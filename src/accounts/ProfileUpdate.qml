@@ -310,6 +310,34 @@ Page {
         }
     }
 
+    // One entry of the picture sheet: its icon and its label.
+    component SheetEntry: ItemDelegate {
+        id: entry
+        required property var modelData
+        objectName: "sheetEntry_" + modelData.source
+        height: 56
+        contentItem: Row {
+            spacing: 16
+            leftPadding: 8
+            AppIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24
+                height: 24
+                size: 24
+                name: entry.modelData.icon
+                color: "#0F5A56"
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: entry.modelData.label
+                textFormat: Text.PlainText
+                color: "black"
+                font.family: AppTheme.fontFamily
+                font.pixelSize: 16
+            }
+        }
+    }
+
     // The picture sheet: the picture library, and the camera where there is one.
     Popup {
         id: pictureSheet
@@ -330,35 +358,11 @@ Page {
                        ? [{ label: "Photo Library", icon: "photo_library", source: 0 },
                           { label: "Camera", icon: "photo_camera", source: 1 }]
                        : [{ label: "Photo Library", icon: "photo_library", source: 0 }]
-                delegate: ItemDelegate {
-                    id: entry
-                    required property var modelData
-                    objectName: "sheetEntry_" + modelData.source
+                delegate: SheetEntry {
                     width: pictureSheet.width
-                    height: 56
-                    contentItem: Row {
-                        spacing: 16
-                        leftPadding: 8
-                        AppIcon {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 24
-                            height: 24
-                            size: 24
-                            name: entry.modelData.icon
-                            color: "#0F5A56"
-                        }
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: entry.modelData.label
-                            textFormat: Text.PlainText
-                            color: "black"
-                            font.family: AppTheme.fontFamily
-                            font.pixelSize: 16
-                        }
-                    }
                     onClicked: {
                         pictureSheet.close()
-                        formState.pickPicture(entry.modelData.source, page.Window.window)
+                        formState.pickPicture(modelData.source, page.Window.window)
                     }
                 }
             }

@@ -257,53 +257,19 @@ Page {
         onPrimaryClicked: page.submitLogin()
         onSecondaryClicked: Navigator.pop()
 
-        contentItem: Column {
-            spacing: 0
-            // Escape and the back key do not uncover the screen behind the dialog.
-            Keys.onEscapePressed: function(event) { event.accepted = true }
-            Keys.onBackPressed: function(event) { event.accepted = true }
-            Item { width: 1; height: 8 }
-            // Plain fields of the sign-in panels, in the theme's colours.
-            AccountTextField {
-                id: userField
-                objectName: "teacherUserName"
-                width: parent.width
-                placeholderText: "UserName"
-                inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
-                Accessible.name: "UserName"
-                focus: true
-                onAccepted: passwordField.forceActiveFocus()
-                Keys.onEscapePressed: function(event) { event.accepted = true }
-                Keys.onBackPressed: function(event) { event.accepted = true }
-            }
-            Rectangle { width: parent.width; height: 1; color: "#22000000" }
-            Item { width: 1; height: 16 }
-            AccountTextField {
-                id: passwordField
-                objectName: "teacherPassword"
-                width: parent.width
-                placeholderText: "Password"
-                echoMode: TextInput.Password
-                passwordCharacter: "\u2022"
-                inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-                Accessible.name: "Password"
-                onAccepted: page.submitLogin()
-                Keys.onEscapePressed: function(event) { event.accepted = true }
-                Keys.onBackPressed: function(event) { event.accepted = true }
-            }
-            Rectangle { width: parent.width; height: 1; color: "#22000000" }
-        }
+        contentItem: TeacherLoginForm { onSubmitted: page.submitLogin() }
     }
 
     function submitLogin() {
-        teacherState.login(userField.text, passwordField.text)
+        var form = loginDialog.contentItem as TeacherLoginForm
+        teacherState.login(form.userName, form.password)
     }
 
     Connections {
         target: teacherState
         function onLoggedInChanged() {
             if (teacherState.loggedIn) {
-                passwordField.text = ""
+                (loginDialog.contentItem as TeacherLoginForm).password = ""
                 loginDialog.close()
             }
         }

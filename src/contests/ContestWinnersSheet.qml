@@ -44,6 +44,54 @@ Drawer {
         font.pixelSize: 14
     }
 
+    // One winner's row of the table.
+    component WinnerRow: Item {
+        id: rowItem
+        required property var modelData
+        required property int index
+        height: 51
+        RowLayout {
+            width: parent.width
+            height: 40
+            spacing: 0
+            Cell { objectName: "winnerRank"; text: rowItem.modelData.rank; color: "#212121" }
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                spacing: 4
+                // The same contest badge beside every winner: the place
+                // is told by the rank column alone.
+                Image {
+                    objectName: "winnerPicture"
+                    Layout.preferredWidth: 30
+                    Layout.preferredHeight: 30
+                    source: "qrc:/assets/images/ic_icons.png"
+                    fillMode: Image.PreserveAspectFit
+                }
+                Text {
+                    objectName: "winnerName"
+                    Layout.fillWidth: true
+                    text: rowItem.modelData.fullname
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
+                    color: "#212121"
+                    font.family: AppTheme.fontFamily
+                    font.pixelSize: AppTheme.bodySize
+                }
+            }
+            Cell { objectName: "winnerScore"; text: rowItem.modelData.score; color: "#212121" }
+            Cell { objectName: "winnerTime"; text: rowItem.modelData.time; color: "#212121" }
+        }
+        Rectangle {
+            visible: rowItem.index > 0
+            width: parent.width
+            height: 1
+            color: "#BDBDBD"
+        }
+    }
+
     contentItem: Item {
         ColumnLayout {
             anchors.fill: parent
@@ -120,7 +168,6 @@ Drawer {
                 }
 
                 ListView {
-                    id: rows
                     objectName: "winnerRows"
                     anchors.fill: parent
                     visible: winnersState.loaded
@@ -128,53 +175,7 @@ Drawer {
                     model: winnersState.rows
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: ScrollBar { }
-                    delegate: Item {
-                        id: rowItem
-                        required property var modelData
-                        required property int index
-                        width: rows.width
-                        height: 51
-                        RowLayout {
-                            width: parent.width
-                            height: 40
-                            spacing: 0
-                            Cell { objectName: "winnerRank"; text: rowItem.modelData.rank; color: "#212121" }
-                            RowLayout {
-                                Layout.fillWidth: true
-                                Layout.preferredWidth: 1
-                                spacing: 4
-                                // The same contest badge beside every winner: the place
-                                // is told by the rank column alone.
-                                Image {
-                                    objectName: "winnerPicture"
-                                    Layout.preferredWidth: 30
-                                    Layout.preferredHeight: 30
-                                    source: "qrc:/assets/images/ic_icons.png"
-                                    fillMode: Image.PreserveAspectFit
-                                }
-                                Text {
-                                    objectName: "winnerName"
-                                    Layout.fillWidth: true
-                                    text: rowItem.modelData.fullname
-                                    textFormat: Text.PlainText
-                                    wrapMode: Text.Wrap
-                                    maximumLineCount: 3
-                                    elide: Text.ElideRight
-                                    color: "#212121"
-                                    font.family: AppTheme.fontFamily
-                                    font.pixelSize: AppTheme.bodySize
-                                }
-                            }
-                            Cell { objectName: "winnerScore"; text: rowItem.modelData.score; color: "#212121" }
-                            Cell { objectName: "winnerTime"; text: rowItem.modelData.time; color: "#212121" }
-                        }
-                        Rectangle {
-                            visible: rowItem.index > 0
-                            width: parent.width
-                            height: 1
-                            color: "#BDBDBD"
-                        }
-                    }
+                    delegate: WinnerRow { width: ListView.view.width }
                 }
             }
         }

@@ -50,6 +50,79 @@ AppDialog {
         sortCaseSensitive: false
     }
 
+    // A row of the list: a folder's sign or the picture's thumbnail, its name and its detail.
+    component ChooserRow: ItemDelegate {
+        id: row
+        objectName: "pictureChooserRow"
+        required property string fileName
+        required property string filePath
+        required property url fileUrl
+        required property bool fileIsDir
+        required property var fileModified
+        required property var fileSize
+        padding: AppTheme.gutter / 2
+        Accessible.name: fileName
+        property bool dark
+        // what the second line says: "Folder" or the size, and the date
+        property string detail
+
+        contentItem: RowLayout {
+            spacing: AppTheme.gutter
+            Item {
+                Layout.preferredWidth: 48
+                Layout.preferredHeight: 48
+                // a folder: a tab over a body in the action colour
+                Rectangle {
+                    visible: row.fileIsDir
+                    x: 4; y: 10; width: 18; height: 8; radius: 2
+                    color: AppTheme.dialogColour("actionText", row.dark)
+                }
+                Rectangle {
+                    visible: row.fileIsDir
+                    x: 4; y: 14; width: 40; height: 26; radius: 3
+                    color: AppTheme.dialogColour("actionText", row.dark)
+                }
+                Image {
+                    objectName: "pictureChooserThumbnail"
+                    anchors.fill: parent
+                    visible: !row.fileIsDir
+                    source: row.fileIsDir ? "" : row.fileUrl
+                    sourceSize.width: 48
+                    sourceSize.height: 48
+                    fillMode: Image.PreserveAspectCrop
+                    asynchronous: true
+                    cache: false
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                Text {
+                    objectName: "pictureChooserName"
+                    Layout.fillWidth: true
+                    text: row.fileName
+                    textFormat: Text.PlainText
+                    elide: Text.ElideMiddle
+                    maximumLineCount: 1
+                    color: AppTheme.dialogColour("title", row.dark)
+                    font.family: AppTheme.fontFamily
+                    font.pixelSize: AppTheme.bodySize
+                }
+                Text {
+                    objectName: "pictureChooserDetail"
+                    Layout.fillWidth: true
+                    text: row.detail
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    color: AppTheme.dialogColour("text", row.dark)
+                    font.family: AppTheme.fontFamily
+                    font.pixelSize: AppTheme.captionSize
+                }
+            }
+        }
+    }
+
     contentItem: ColumnLayout {
         spacing: AppTheme.gutter / 2
 
@@ -76,7 +149,6 @@ AppDialog {
         }
 
         ListView {
-            id: list
             objectName: "pictureChooserList"
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -92,7 +164,7 @@ AppDialog {
                 objectName: "pictureChooserEmpty"
                 anchors.centerIn: parent
                 width: parent.width
-                visible: list.count === 0 && folders.status === FolderListModel.Ready
+                visible: folders.count === 0 && folders.status === FolderListModel.Ready
                 text: "No pictures in this folder"
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
@@ -102,81 +174,16 @@ AppDialog {
                 font.pixelSize: AppTheme.bodySize
             }
 
-            delegate: ItemDelegate {
-                id: row
-                objectName: "pictureChooserRow"
-                required property string fileName
-                required property string filePath
-                required property url fileUrl
-                required property bool fileIsDir
-                required property var fileModified
-                required property var fileSize
+            delegate: ChooserRow {
                 width: ListView.view.width
-                padding: AppTheme.gutter / 2
-                Accessible.name: fileName
-
+                dark: chooser.dark
+                detail: (fileIsDir ? "Folder" : chooser.sizeText(fileSize)) + "  ·  "
+                        + Qt.formatDateTime(fileModified, "d MMM yyyy, HH:mm")
                 onClicked: {
                     if (fileIsDir)
                         folders.folder = fileUrl
                     else
                         chooser.choose(filePath)
-                }
-
-                contentItem: RowLayout {
-                    spacing: AppTheme.gutter
-                    Item {
-                        Layout.preferredWidth: 48
-                        Layout.preferredHeight: 48
-                        // a folder: a tab over a body in the action colour
-                        Rectangle {
-                            visible: row.fileIsDir
-                            x: 4; y: 10; width: 18; height: 8; radius: 2
-                            color: AppTheme.dialogColour("actionText", chooser.dark)
-                        }
-                        Rectangle {
-                            visible: row.fileIsDir
-                            x: 4; y: 14; width: 40; height: 26; radius: 3
-                            color: AppTheme.dialogColour("actionText", chooser.dark)
-                        }
-                        Image {
-                            objectName: "pictureChooserThumbnail"
-                            anchors.fill: parent
-                            visible: !row.fileIsDir
-                            source: row.fileIsDir ? "" : row.fileUrl
-                            sourceSize.width: 48
-                            sourceSize.height: 48
-                            fillMode: Image.PreserveAspectCrop
-                            asynchronous: true
-                            cache: false
-                        }
-                    }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: 2
-                        Text {
-                            objectName: "pictureChooserName"
-                            Layout.fillWidth: true
-                            text: row.fileName
-                            textFormat: Text.PlainText
-                            elide: Text.ElideMiddle
-                            maximumLineCount: 1
-                            color: AppTheme.dialogColour("title", chooser.dark)
-                            font.family: AppTheme.fontFamily
-                            font.pixelSize: AppTheme.bodySize
-                        }
-                        Text {
-                            objectName: "pictureChooserDetail"
-                            Layout.fillWidth: true
-                            text: (row.fileIsDir ? "Folder" : chooser.sizeText(row.fileSize)) + "  ·  "
-                                  + Qt.formatDateTime(row.fileModified, "d MMM yyyy, HH:mm")
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
-                            color: AppTheme.dialogColour("text", chooser.dark)
-                            font.family: AppTheme.fontFamily
-                            font.pixelSize: AppTheme.captionSize
-                        }
-                    }
                 }
             }
         }

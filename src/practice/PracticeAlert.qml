@@ -41,7 +41,11 @@ Popup {
     }
     background: Rectangle { color: "white"; radius: alert.yesNoQuestion ? 20 : 12; rotation: alert.turn }
 
-    contentItem: Column {
+    // The alert's card is made at once with the alert rather than deferred like a
+    // popup's content item: the items declared inside the alert go into its slot as
+    // they are made.
+    contentItem: alertCard
+    readonly property Column alertCard: Column {
         rotation: alert.turn
         spacing: alert.yesNoQuestion ? 24 : 14
         Text {

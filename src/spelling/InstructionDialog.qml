@@ -40,7 +40,14 @@ Popup {
         color: dialog.dark ? "#424242" : "white"
     }
 
-    contentItem: Item {
+    // The dialog's card: the heading, the scrolling text and "Got it!".
+    component Card: Item {
+        id: card
+        // drawn for the dark theme
+        property bool dark
+        // the colour the card lies on, which the button's label must be readable on
+        property color ground
+        signal gotItClicked()
         implicitHeight: heading.implicitHeight + 16 + list.contentHeight + 16 + gotIt.implicitHeight
         Text {
             id: heading
@@ -51,7 +58,7 @@ Popup {
             font.family: AppTheme.fontFamily
             font.pixelSize: AppTheme.titleSize
             font.weight: Font.DemiBold
-            color: dialog.dark ? "white" : "#212121"
+            color: card.dark ? "white" : "#212121"
         }
         Flickable {
             id: list
@@ -81,17 +88,17 @@ Popup {
                 objectName: "instructionBody"
                 width: list.width - (list.overflows ? bar.width + 8 : 0)
                 spacing: 12
-                DecoratedTitleWidget { text: "Aim Of The Game"; dark: dialog.dark }
-                DecoratedPlainText { dark: dialog.dark; text: "The aim of the spelling bee is to guess a word within six tries." }
-                DecoratedPlainText { dark: dialog.dark; text: "Each guess should be a valid word which matches the length of the hidden word, length of which by default is five characters long." }
-                DecoratedPlainText { dark: dialog.dark; text: "After each guess, the color of the tiles will change to infer how close your answer is to the word. The meaning of the colors is shown below." }
-                DecoratedTitleWidget { text: "Read The Colors"; dark: dialog.dark }
-                SampleRow { objectName: "sampleBingo"; letters: ["B", "I", "N", "G", "O"]; states: [1, 0, 0, 0, 0]; dark: dialog.dark }
-                DecoratedPlainText { dark: dialog.dark; text: "The green tile shows that letter B is in the word and it's in the right spot." }
-                SampleRow { objectName: "sampleSysu"; letters: ["S", "Y", "S", "U"]; states: [1, 2, -1, 0]; dark: dialog.dark }
-                DecoratedPlainText { dark: dialog.dark; text: "The yellow tile shows that letter Y is in the word but it's not in the right spot." }
-                SampleRow { objectName: "sampleOops"; letters: ["O", "O", "P", "S"]; states: [-1, -1, -1, -1]; dark: dialog.dark }
-                DecoratedPlainText { dark: dialog.dark; text: "A grey tile shows the letter is not in the word. For example, O, P, S are not in the word." }
+                DecoratedTitleWidget { text: "Aim Of The Game"; dark: card.dark }
+                DecoratedPlainText { dark: card.dark; text: "The aim of the spelling bee is to guess a word within six tries." }
+                DecoratedPlainText { dark: card.dark; text: "Each guess should be a valid word which matches the length of the hidden word, length of which by default is five characters long." }
+                DecoratedPlainText { dark: card.dark; text: "After each guess, the color of the tiles will change to infer how close your answer is to the word. The meaning of the colors is shown below." }
+                DecoratedTitleWidget { text: "Read The Colors"; dark: card.dark }
+                SampleRow { objectName: "sampleBingo"; letters: ["B", "I", "N", "G", "O"]; states: [1, 0, 0, 0, 0]; dark: card.dark }
+                DecoratedPlainText { dark: card.dark; text: "The green tile shows that letter B is in the word and it's in the right spot." }
+                SampleRow { objectName: "sampleSysu"; letters: ["S", "Y", "S", "U"]; states: [1, 2, -1, 0]; dark: card.dark }
+                DecoratedPlainText { dark: card.dark; text: "The yellow tile shows that letter Y is in the word but it's not in the right spot." }
+                SampleRow { objectName: "sampleOops"; letters: ["O", "O", "P", "S"]; states: [-1, -1, -1, -1]; dark: card.dark }
+                DecoratedPlainText { dark: card.dark; text: "A grey tile shows the letter is not in the word. For example, O, P, S are not in the word." }
             }
         }
         Rectangle {
@@ -104,7 +111,7 @@ Popup {
             visible: list.overflows && !list.atYEnd
             gradient: Gradient {
                 GradientStop { position: 0; color: "transparent" }
-                GradientStop { position: 1; color: dialog.dark ? "#424242" : "white" }
+                GradientStop { position: 1; color: card.dark ? "#424242" : "white" }
             }
         }
         // A flat text button: grey 850 on the light dialog; that grey cannot be read on
@@ -117,8 +124,14 @@ Popup {
             text: "Got it!"
             size: AppTheme.subtitleSize
             weight: Font.DemiBold
-            color: AppTheme.readableOn("#303030", (dialog.background as Rectangle).color, "white", 4.5)
-            onClicked: dialog.close()
+            color: AppTheme.readableOn("#303030", card.ground, "white", 4.5)
+            onClicked: card.gotItClicked()
         }
+    }
+
+    contentItem: Card {
+        dark: dialog.dark
+        ground: (dialog.background as Rectangle).color
+        onGotItClicked: dialog.close()
     }
 }

@@ -29,7 +29,7 @@ AppDialog {
         }
     }
 
-    onOpened: fields.focusComment()
+    onOpened: (contentItem as FeedbackScroll).focusComment()
 
     function openFresh() {
         form.typeIndex = typeIndex
@@ -37,19 +37,7 @@ AppDialog {
         open()
     }
 
-    contentItem: Flickable {
-        implicitHeight: fields.implicitHeight + 8
-        contentHeight: fields.implicitHeight + 8
-        clip: contentHeight > height
-        boundsBehavior: Flickable.StopAtBounds
-        FeedbackFields {
-            id: fields
-            y: 8
-            width: parent.width
-            form: form
-            maxLines: 5
-        }
-    }
+    contentItem: FeedbackScroll { form: form }
 
     secondaryText: "Cancel"
     secondaryName: "feedbackCancel"

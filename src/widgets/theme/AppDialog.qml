@@ -73,8 +73,12 @@ Dialog {
         bottomPadding: 4
     }
 
-    contentItem: Flickable {
+    // The dialog's text, scrolling inside the card when it is longer than the card.
+    component TextScroll: Flickable {
         id: textScroll
+        property string text
+        property string textName
+        property bool dark
         // implicitHeight follows the text one turn of the event loop late (below): the
         // card takes its width from the window while it sizes itself to its content, and
         // a text that rewraps inside that step would change the content's height while
@@ -88,12 +92,12 @@ Dialog {
         ScrollBar.vertical: ScrollBar { policy: textScroll.overflows ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
         Text {
             id: message
-            objectName: dialog.textName
+            objectName: textScroll.textName
             width: parent.width
-            text: dialog.text
+            text: textScroll.text
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: AppTheme.dialogColour("text", dialog.dark)
+            color: AppTheme.dialogColour("text", textScroll.dark)
             font.family: AppTheme.fontFamily
             font.pixelSize: AppTheme.bodySize
             lineHeight: 1.2
@@ -101,6 +105,12 @@ Dialog {
             onImplicitHeightChanged: Qt.callLater(textScroll.followText)
         }
         function followText() { implicitHeight = message.implicitHeight }
+    }
+
+    contentItem: TextScroll {
+        text: dialog.text
+        textName: dialog.textName
+        dark: dialog.dark
     }
 
     footer: Item {
