@@ -142,15 +142,22 @@ QString HTTPHandler::redactedRawText(const QByteArray &raw, qsizetype maxChars)
     QString text = QString::fromUtf8(raw.left(maxChars));
     // "key" : value, the value a text (escapes included, possibly cut off) or anything
     // else up to the next separator.
-    static const QRegularExpression field(
-            QStringLiteral(R"re(("(password|device_token|deviceToken|username|fullname|first_name|last_name|email|mobile_number)"\s*:\s*)(?:"(?:[^"\\]|\\.)*"?|[^,}\]\s]*))re"));
+    static const QRegularExpression field = [] {
+        QStringList keys;
+        for (const char *k : secretKeys)
+            keys << QString::fromLatin1(k);
+        for (const char *k : personalKeys)
+            keys << QString::fromLatin1(k);
+        return QRegularExpression(QStringLiteral(R"re(("(%1)"\s*:\s*)(?:"(?:[^"\\]|\\.)*"?|[^,}\]\s]*))re")
+                                          .arg(keys.join(QLatin1Char('|'))));
+    }();
     QString out;
     qsizetype from = 0;
     for (auto it = field.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const bool secret = isSecret(m.captured(2).toStdString());
         out += QStringView(text).mid(from, m.capturedStart() - from);
-        out += m.captured(1) + (secret ? QStringLiteral("\"***\"") : QStringLiteral("\"<masked>\""));
+        out += m.captured(1) + QLatin1Char('"') + QLatin1String(secret ? "***" : maskMark) + QLatin1Char('"');
         from = m.capturedEnd();
     }
     out += QStringView(text).mid(from);

@@ -6,7 +6,7 @@
 // Their debug lines (requests, replies, why a reply was refused) are off unless turned
 // on, for instance QT_LOGGING_RULES="quillmere.net.*.debug=true;quillmere.state.debug=true";
 // warnings always show. What they write has its secrets replaced and its personal
-// fields (names, e-mail, phone) masked: HTTPHandler::redactedText, maskedReplyText.
+// fields (names, e-mail, phone) masked: HTTPHandler::redactedText and redactedRawText.
 //
 //   quillmere.net.http   the account and reference client (HTTPHandler, AppNetwork)
 //   quillmere.net.api    the typed client (ApiService)
