@@ -28,6 +28,10 @@ function(quillmere_test_target)
   set_target_properties(${ARGN} PROPERTIES AUTOGEN_ORIGIN_DEPENDS OFF)
 endfunction()
 
+# Every test runs in the students' own time zone, an hour ahead of UTC: a time of day
+# written or shown in UTC where local time belongs is then an hour off, and fails.
+list(APPEND QUILLMERE_TEST_ENV "TZ=Africa/Lagos")
+
 function(quillmere_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   # A test that loads QML runs behind the QML warning gate, as the QML test runs do: its

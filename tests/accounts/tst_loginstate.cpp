@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -222,6 +223,35 @@ private slots:
         QCOMPARE(snack.first().at(0).toString(), provider->loginMessage());
         QCOMPARE(provider->loggedInStatus(), AuthStatus::LoggedIn);
         QCOMPARE(Box::score()->get(QStringLiteral("user_id")).toLongLong(), ServiceData::demoUserId);
+    }
+
+    // The subjects cannot be read after the sign-in (a database whose folder is a plain
+    // file): the student chooses subjects, never a hub without any.
+    void failedSubjectReadLeadsToTheSubjectChoice_data()
+    {
+        QTest::addColumn<bool>("windows");
+        QTest::newRow("windows") << true;
+        QTest::newRow("phone") << false;
+    }
+    void failedSubjectReadLeadsToTheSubjectChoice()
+    {
+        QFETCH(bool, windows);
+        Platform::instance()->setWindowsLayout(windows);
+        QFile blocker(dbDir->filePath(QStringLiteral("blocked")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        DatabaseHelper broken(blocker.fileName());
+        DatabaseHelper::setInstance(&broken);
+        LoginState s;
+        QSignalSpy signedIn(&s, &LoginState::signedIn);
+        QSignalSpy nav(Navigator::instance(), &Navigator::replaceAllRequested);
+        QVERIFY(s.signIn(QStringLiteral("DEMO"), QStringLiteral("demo1234")));
+        QVERIFY(signedIn.wait(5000));
+        DatabaseHelper::setInstance(db.get());
+        QCOMPARE(signedIn.first().first().toString(), QStringLiteral("SelectSubjects"));
+        QCOMPARE(nav.size(), 1);
+        QCOMPARE(nav.first().at(2).toString(), QStringLiteral("SelectSubjects"));
+        QCOMPARE(provider->loggedInStatus(), AuthStatus::LoggedIn);
     }
 
     void passwordIsNeverLogged()

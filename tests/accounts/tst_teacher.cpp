@@ -8,6 +8,7 @@
 #include "net/ServiceConfig.h"
 #include "net/ServiceReplies.h"
 #include "support/ServiceFixture.h"
+#include "support/ZoneSwitch.h"
 #include "teacher/TeacherState.h"
 
 using Fault = TestService::Fault;
@@ -117,6 +118,35 @@ private slots:
         QCOMPARE(state.historyRows().at(1).toMap().value("time").toString(), QString());
         QCOMPARE(state.studentName(), QStringLiteral("Ada Obi"));
         QVERIFY(!state.login("TEACHER", "teach1234")); // signed in already
+    }
+
+    // Each game's time is the student's local time as the game wrote it; the table shows
+    // it so in whatever zone the device is when the teacher reads it.
+    void historyTimesShowAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::newRow("Lagos") << QByteArray("Africa/Lagos");
+        QTest::newRow("New York") << QByteArray("America/New_York");
+        QTest::newRow("London") << QByteArray("Europe/London");
+    }
+    void historyTimesShowAsWritten()
+    {
+        QFETCH(QByteArray, zone);
+        const ZoneSwitch in(zone);
+        QVERIFY2(in.available(), zone.constData());
+        const QStringList written{QStringLiteral("2024-05-04 3:07 PM"), QStringLiteral("2023-12-31 12:05 AM"),
+                                  QStringLiteral("2024-03-31 1:30 AM")};
+        Box::score()->put("user_id", 103);
+        for (const QString &t : written)
+            addGame(103, "MATHEMATICS", 4, t);
+        TeacherState state;
+        QSignalSpy history(&state, &TeacherState::historyChanged);
+        QVERIFY(signIn(state, "TEACHER", "teach1234"));
+        QVERIFY(history.wait(5000));
+        QStringList shown;
+        for (const QVariant &row : state.historyRows())
+            shown << row.toMap().value("time").toString();
+        QCOMPARE(shown, written);
     }
 
     // Only the service's refusal of the account is "invalid Login details"; a reply

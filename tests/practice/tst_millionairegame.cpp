@@ -7,6 +7,7 @@
 #include "PracticeFakes.h"
 #include "box/Box.h"
 #include "support/ChangeSpy.h"
+#include "support/ZoneSwitch.h"
 
 // The Millionaire game object driven through whole games with a hand-driven clock and
 // a seeded random source, in both layouts.
@@ -216,20 +217,28 @@ private slots:
         QCOMPARE(phone ? phoneCheque.last().at(0).toInt() : takeCheque.last().at(0).toInt(), 1000000);
     }
 
-    void wrongAnswerAfterFive_data()
+    // A wrong answer pays nothing however far up the ladder it comes: there is no safe
+    // rung, not at the tenth (15,000) nor later.
+    void wrongAnswerAfterRightOnes_data()
     {
         QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("rights");
         QTest::addColumn<bool>("reset");
-        QTest::newRow("phone") << int(MillionaireGame::Phone) << false;
-        QTest::newRow("windows") << int(MillionaireGame::Windows) << true;
+        for (int rights : {1, 5, 9, 10, 14}) {
+            QTest::addRow("phone, wrong after %d", rights) << int(MillionaireGame::Phone) << rights << false;
+            QTest::addRow("windows, wrong after %d", rights) << int(MillionaireGame::Windows) << rights << true;
+        }
     }
-    void wrongAnswerAfterFive()
+    void wrongAnswerAfterRightOnes()
     {
         QFETCH(int, layout);
+        QFETCH(int, rights);
         QFETCH(bool, reset);
         auto r = make(MillionaireGame::Layout(layout));
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < rights; ++i)
             winQuestion(*r);
+        QCOMPARE(r->game.prize(), MillionaireGame::prizeOf(rights));
+        QCOMPARE(r->game.questionNumber(), rights + 1);
         QSignalSpy wrong(&r->game, &MillionaireGame::wrongRequested);
         const QString note = r->game.explanation();
         r->game.answer(wrongPlace(r->game));
@@ -239,9 +248,9 @@ private slots:
         QCOMPARE(r->game.prize(), 0);
         QCOMPARE(r->box->get("4").toInt(), 0);
         QCOMPARE(r->box->get("5").toString(), QString("7"));
-        QCOMPARE(r->game.score(), 5);
+        QCOMPARE(r->game.score(), rights);
         QCOMPARE(r->store.history.size(), 1);
-        QCOMPARE(r->store.history.first().value("Millionairescore").toInt(), 5);
+        QCOMPARE(r->store.history.first().value("Millionairescore").toInt(), rights);
         QVERIFY(r->sounds.of(SoundRole::Wrong).playing);
         QVERIFY(!r->sounds.of(SoundRole::Right).playing);
         QCOMPARE(r->game.ladderRow(), -1);
@@ -251,6 +260,43 @@ private slots:
         r->game.resume();
         r->time.advance(60000);
         QCOMPARE(wrong.size(), 1);
+    }
+
+    // The history row carries the local time of the game wherever the device is: one
+    // moment reads differently in Lagos, New York and London, with and without summer
+    // time, and may fall on another day than in UTC.
+    void historyTimeIsLocal_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("moment"); // in UTC
+        QTest::addColumn<QString>("written");
+        QTest::newRow("Lagos") << QByteArray("Africa/Lagos") << "2023-05-04T14:07:00Z" << "2023-05-04 3:07 PM";
+        QTest::newRow("Lagos, already the next day")
+            << QByteArray("Africa/Lagos") << "2023-12-31T23:30:00Z" << "2024-01-01 12:30 AM";
+        QTest::newRow("New York, summer time")
+            << QByteArray("America/New_York") << "2023-05-04T14:07:00Z" << "2023-05-04 10:07 AM";
+        QTest::newRow("New York, winter") << QByteArray("America/New_York") << "2023-01-10T14:07:00Z"
+                                          << "2023-01-10 9:07 AM";
+        QTest::newRow("New York, still the day before")
+            << QByteArray("America/New_York") << "2024-01-01T02:15:00Z" << "2023-12-31 9:15 PM";
+        QTest::newRow("London, summer time")
+            << QByteArray("Europe/London") << "2023-07-01T11:59:00Z" << "2023-07-01 12:59 PM";
+        QTest::newRow("London, winter") << QByteArray("Europe/London") << "2023-01-10T11:59:00Z"
+                                        << "2023-01-10 11:59 AM";
+    }
+    void historyTimeIsLocal()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, moment);
+        QFETCH(QString, written);
+        const ZoneSwitch in(zone);
+        QVERIFY2(in.available(), zone.constData());
+        auto r = make(MillionaireGame::Phone);
+        // The game's clock answers local time, as the real one does.
+        r->time.m_clock = QDateTime::fromString(moment, Qt::ISODate).toLocalTime();
+        r->game.answer(wrongPlace(r->game));
+        QCOMPARE(r->store.history.size(), 1);
+        QCOMPARE(r->store.history.first().value("timePlayed").toString(), written);
     }
 
     void timeOut_data() { fifteenRightAnswers_data(); }

@@ -36,6 +36,7 @@ Item {
         }
     }
     Component { id: letterTile; LetterTile {} }
+    Component { id: instructionComponent; InstructionDialog {} }
     Component { id: loadingComponent; LoadingPage {} }
     // A dialog of the rest of the app (the profile's "Error", the teacher sign-in).
     Component { id: appDialog; AppDialog { title: "Error"; text: "x"; primaryText: "OK" } }
@@ -402,6 +403,48 @@ Item {
             verify(AppTheme.contrast(gotIt.color, dialog.background.color) >= 4.5)
             tap(gotIt)
             tryVerify(function() { return !dialog.visible }, 2000)
+        }
+
+        // The dialog's title and, in order, its headings, paragraphs and sample rows.
+        function test_instructionTexts_data() {
+            return [
+                { tag: "title", part: -1, kind: "title", text: "How To Play" },
+                { tag: "heading: aim", part: 0, kind: "heading", text: "Aim Of The Game" },
+                { tag: "six tries", part: 1, kind: "paragraph",
+                  text: "The aim of the spelling bee is to guess a word within six tries." },
+                { tag: "valid word", part: 2, kind: "paragraph",
+                  text: "Each guess should be a valid word which matches the length of the hidden word, length of which by default is five characters long." },
+                { tag: "colours below", part: 3, kind: "paragraph",
+                  text: "After each guess, the color of the tiles will change to infer how close your answer is to the word. The meaning of the colors is shown below." },
+                { tag: "heading: colours", part: 4, kind: "heading", text: "Read The Colors" },
+                { tag: "row BINGO", part: 5, kind: "tiles", text: "BINGO 1,0,0,0,0" },
+                { tag: "green", part: 6, kind: "paragraph",
+                  text: "The green tile shows that letter B is in the word and it's in the right spot." },
+                { tag: "row SYSU", part: 7, kind: "tiles", text: "SYSU 1,2,-1,0" },
+                { tag: "yellow", part: 8, kind: "paragraph",
+                  text: "The yellow tile shows that letter Y is in the word but it's not in the right spot." },
+                { tag: "row OOPS", part: 9, kind: "tiles", text: "OOPS -1,-1,-1,-1" },
+                { tag: "grey", part: 10, kind: "paragraph",
+                  text: "A grey tile shows the letter is not in the word. For example, O, P, S are not in the word." }
+            ]
+        }
+        function test_instructionTexts(data) {
+            var dialog = createTemporaryObject(instructionComponent, host)
+            var body = findNamed(dialog.contentItem, "instructionBody")
+            verify(body)
+            compare(body.children.length, 11)
+            if (data.part < 0) {
+                // the title stands above the scrolling list
+                var title = dialog.contentItem.children[0]
+                compare(title.text, data.text)
+                verify(title.y < findNamed(dialog.contentItem, "instructionList").y)
+                return
+            }
+            var part = body.children[data.part]
+            var kind = part.letters !== undefined ? "tiles" : part.wrapMode !== undefined ? "paragraph" : "heading"
+            compare(kind, data.kind)
+            var text = kind === "tiles" ? part.letters.join("") + " " + part.states.join(",") : part.text
+            compare(text, data.text)
         }
 
         // On a short screen the text scrolls beside its scroll bar, never under it: every

@@ -11,6 +11,7 @@
 #include "rules/PrizeLadder.h"
 #include "rules/SelfCloseGuard.h"
 #include "views/RoundedPicture.h"
+#include "support/ZoneSwitch.h"
 
 class TestWidgetRules : public QObject
 {
@@ -209,6 +210,36 @@ private slots:
     {
         QCOMPARE(Ladder::chequeDate(QDate(2026, 12, 14)), QStringLiteral("2026-12-14 "));
         QCOMPARE(Ladder::chequeDate(QDate(2024, 1, 5)), QStringLiteral("2024-01-05 "));
+    }
+
+    // The games' clock and the cheque's date are the device's local ones. At any moment
+    // the date at UTC+14 or the one at UTC-12 (or both) is not the date in UTC.
+    void clockAndChequeDateAreLocal_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::newRow("Lagos") << QByteArray("Africa/Lagos");
+        QTest::newRow("New York") << QByteArray("America/New_York");
+        QTest::newRow("UTC+14") << QByteArray("Pacific/Kiritimati");
+        QTest::newRow("UTC-12") << QByteArray("Etc/GMT+12");
+    }
+    void clockAndChequeDateAreLocal()
+    {
+        QFETCH(QByteArray, zone);
+        const ZoneSwitch in(zone);
+        QVERIFY2(in.available(), zone.constData());
+        const QTimeZone tz(zone);
+        PrizeLadder ladder(nullptr);
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        const QDateTime now = QtTimeSource().now();
+        const QString cheque = ladder.todayText();
+        const QDateTime after = QDateTime::currentDateTimeUtc();
+        QVERIFY(before <= now && now <= after);
+        QCOMPARE(now.offsetFromUtc(), tz.offsetFromUtc(now));
+        QCOMPARE(now.date(), now.toTimeZone(tz).date());
+        // (midnight may fall between the two readings)
+        QVERIFY2(cheque == Ladder::chequeDate(before.toTimeZone(tz).date())
+                     || cheque == Ladder::chequeDate(after.toTimeZone(tz).date()),
+                 qPrintable(cheque));
     }
 
     void answerLetter_data()

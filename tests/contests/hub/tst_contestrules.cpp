@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "ContestRules.h"
+#include "support/ZoneSwitch.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -57,6 +58,58 @@ private slots:
         static const QRegularExpression negative(QStringLiteral("(^|\\s)-\\d"));
         QVERIFY2(!c.startLabel.contains(negative), qPrintable(c.startLabel));
         QVERIFY2(!c.daysLabel.contains(negative), qPrintable(c.daysLabel));
+    }
+
+    // The countdown and the dates of a card in the student's zone: a start without a
+    // zone is local time, one with a zone is that moment, a date shown is the local date
+    // of the moment, and a change to or from summer time before the start counts the
+    // hours that really pass.
+    void countdownInZones_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("now"); // in UTC
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("daysLabel");
+        QTest::addColumn<QString>("startLabel");
+        QTest::addColumn<QString>("date"); // the start as the card's dates show it
+        const QByteArray lagos("Africa/Lagos"), newYork("America/New_York"), london("Europe/London");
+        QTest::newRow("Lagos, local start") << lagos << "2031-05-01T08:00:00Z" << "2031-05-01 09:01:30" << "0 Left"
+                                            << "0 h - 1 m - 30 s" << "01-May-31";
+        QTest::newRow("Lagos, start in UTC") << lagos << "2031-05-01T08:00:00Z" << "2031-05-01T08:01:30Z"
+                                             << "0 Left" << "0 h - 1 m - 30 s" << "01-May-31";
+        QTest::newRow("Lagos, start at +02:00") << lagos << "2031-05-01T08:00:00Z" << "2031-05-01T10:01:30+02:00"
+                                                << "0 Left" << "0 h - 1 m - 30 s" << "01-May-31";
+        QTest::newRow("Lagos, late in UTC is the next day")
+            << lagos << "2031-05-01T08:00:00Z" << "2031-05-03T23:30:00Z" << "2 Left" << "04-May-31" << "04-May-31";
+        QTest::newRow("New York, local start") << newYork << "2031-05-01T13:00:00Z" << "2031-05-01 09:01:30"
+                                               << "0 Left" << "0 h - 1 m - 30 s" << "01-May-31";
+        QTest::newRow("New York, early in UTC is the day before")
+            << newYork << "2031-05-01T13:00:00Z" << "2031-05-04T02:30:00Z" << "2 Left" << "03-May-31" << "03-May-31";
+        QTest::newRow("New York, clocks go forward") << newYork << "2031-03-08T14:00:00Z" << "2031-03-10 09:00:00"
+                                                     << "1 Left" << "1 d - 23 h - 0 m - 0 s" << "10-Mar-31";
+        QTest::newRow("New York, clocks go back") << newYork << "2031-11-01T13:00:00Z" << "2031-11-02 09:00:00"
+                                                  << "1 Left" << "1 d - 1 h - 0 m - 0 s" << "02-Nov-31";
+        QTest::newRow("London, summer time") << london << "2031-05-01T08:00:00Z" << "2031-05-01 09:01:30"
+                                             << "0 Left" << "0 h - 1 m - 30 s" << "01-May-31";
+        QTest::newRow("London, clocks go forward") << london << "2031-03-29T09:00:00Z" << "2031-03-30 09:00:00"
+                                                   << "0 Left" << "23 h - 0 m - 0 s" << "30-Mar-31";
+    }
+    void countdownInZones()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, now);
+        QFETCH(QString, start);
+        QFETCH(QString, daysLabel);
+        QFETCH(QString, startLabel);
+        QFETCH(QString, date);
+        const ZoneSwitch in(zone);
+        QVERIFY2(in.available(), zone.constData());
+        const ContestRules::Countdown c = ContestRules::countdown(start, QDateTime::fromString(now, Qt::ISODate));
+        QVERIFY(c.valid);
+        QVERIFY(!c.started);
+        QCOMPARE(c.daysLabel, daysLabel);
+        QCOMPARE(c.startLabel, startLabel);
+        QCOMPARE(ContestRules::shortDate(start), date);
     }
 
     void parseDate_data()
