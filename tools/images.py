@@ -2,12 +2,15 @@
 """Draws every picture of assets/images/, assets/advert/ and the local service's demo
 pictures (service/data/pictures/) as SVG and renders it.
 
-Needs: apt-get install librsvg2-bin imagemagick fonts-inter
+Needs: apt-get install librsvg2-bin imagemagick fonts-inter (without rsvg-convert, the same
+librsvg is called through its library, as librsvg2-bin would, and draws the same pixels)
 One style throughout: the brand teal 0xFF0F5A56, a gold accent, rounded shapes.
 Icons are drawn on a transparent ground so that screens may tint them.
 """
+import ctypes
 import math
 import os
+import shutil
 import subprocess
 import tempfile
 
@@ -48,11 +51,52 @@ def render(name, w, h, body, bg=None, root=ROOT, quality=82):
         png = os.path.join(tmp, "p.png")
         with open(src, "w", encoding="utf-8") as f:
             f.write(text)
-        subprocess.run(["rsvg-convert", "-w", str(w), "-h", str(h), "-o", png, src], check=True)
+        if shutil.which("rsvg-convert"):
+            subprocess.run(["rsvg-convert", "-w", str(w), "-h", str(h), "-o", png, src], check=True)
+        else:
+            rsvg_library(text.encode("utf-8"), w, h, png)
         if name.endswith(".jpg"):
             subprocess.run(["convert", png, "-background", "white", "-flatten", "-strip", "-quality", str(quality), path], check=True)
         else:
             subprocess.run(["convert", png, "-strip", "-define", "png:compression-level=9", path], check=True)
+
+
+def rsvg_library(data, w, h, png):
+    """Draws an SVG of size w x h into a PNG with librsvg and cairo (the libraries of
+    rsvg-convert), for a machine that has them without librsvg2-bin."""
+    class Rect(ctypes.Structure):
+        _fields_ = [("x", ctypes.c_double), ("y", ctypes.c_double),
+                    ("width", ctypes.c_double), ("height", ctypes.c_double)]
+    rsvg = ctypes.CDLL("librsvg-2.so.2")
+    cairo = ctypes.CDLL("libcairo.so.2")
+    gobject = ctypes.CDLL("libgobject-2.0.so.0")
+    rsvg.rsvg_handle_new_from_data.restype = ctypes.c_void_p
+    rsvg.rsvg_handle_new_from_data.argtypes = [ctypes.c_char_p, ctypes.c_size_t, ctypes.c_void_p]
+    rsvg.rsvg_handle_render_document.argtypes = [ctypes.c_void_p, ctypes.c_void_p, ctypes.POINTER(Rect), ctypes.c_void_p]
+    cairo.cairo_image_surface_create.restype = ctypes.c_void_p
+    cairo.cairo_image_surface_create.argtypes = [ctypes.c_int, ctypes.c_int, ctypes.c_int]
+    cairo.cairo_create.restype = ctypes.c_void_p
+    cairo.cairo_create.argtypes = [ctypes.c_void_p]
+    cairo.cairo_surface_write_to_png.restype = ctypes.c_int
+    cairo.cairo_surface_write_to_png.argtypes = [ctypes.c_void_p, ctypes.c_char_p]
+    cairo.cairo_destroy.argtypes = [ctypes.c_void_p]
+    cairo.cairo_surface_destroy.argtypes = [ctypes.c_void_p]
+    gobject.g_object_unref.argtypes = [ctypes.c_void_p]
+    error = ctypes.c_void_p()
+    handle = rsvg.rsvg_handle_new_from_data(data, len(data), ctypes.byref(error))
+    if not handle:
+        raise RuntimeError("librsvg could not read the picture")
+    surface = cairo.cairo_image_surface_create(0, w, h)  # CAIRO_FORMAT_ARGB32
+    context = cairo.cairo_create(surface)
+    try:
+        if not rsvg.rsvg_handle_render_document(handle, context, ctypes.byref(Rect(0, 0, w, h)), ctypes.byref(error)):
+            raise RuntimeError("librsvg could not draw the picture")
+        if cairo.cairo_surface_write_to_png(surface, png.encode()) != 0:
+            raise RuntimeError("cairo could not write " + png)
+    finally:
+        cairo.cairo_destroy(context)
+        cairo.cairo_surface_destroy(surface)
+        gobject.g_object_unref(handle)
 
 
 def dots(w, h, colour, opacity, step=48):
@@ -157,8 +201,26 @@ def game_parts():
     render("images/million.png", 400, 60, rung("url(#gold)", "#FFF1C9", f"<text x='200' y='41' {FONT} font-size='28' font-weight='800' text-anchor='middle' fill='{DARK}'>&#8358; 1,000,000</text>"))
     render("images/correct_answer.png", 400, 60, rung(ORANGE, "#FFE0B8"))
     render("images/useds.png", 400, 60, rung("#3E6F6C", "#8DB9B6", f"<path d='M22 31 l8 8 l16 -18' fill='none' stroke='#FFFFFF' stroke-width='5' stroke-linecap='round'/>"))
-    render("images/timers.png", 200, 200, f"<circle cx='100' cy='100' r='92' fill='{DARK}' stroke='{GOLD}' stroke-width='8'/><circle cx='100' cy='100' r='76' fill='none' stroke='#5FA8A3' stroke-width='4' stroke-dasharray='6 8'/>")
+    dial()
     render("images/take.png", 240, 90, f"<rect x='4' y='4' width='232' height='82' rx='41' fill='url(#gold)' stroke='{DARK}' stroke-width='4'/><text x='120' y='58' {FONT} font-size='32' font-weight='800' text-anchor='middle' fill='{DARK}'>&#8358; TAKE</text>")
+
+
+# The countdown's dial: drawn at twice the 150 x 90 of its box, with the window that
+# holds the number at the top centre. CountdownDial (src/widgets/views) knows both
+# figures: change them together.
+DIAL_SIZE = (300, 180)
+DIAL_WINDOW = (30, 14, 240, 110)  # x, y, width, height
+
+
+def dial():
+    w, h = DIAL_SIZE
+    x, y, ww, wh = DIAL_WINDOW
+    ticks = "".join(f"<circle cx='{cx}' cy='150' r='{7 if cx == w // 2 else 5}' fill='{GOLD if cx == w // 2 else '#5FA8A3'}'/>"
+                    for cx in range(70, 231, 20))
+    render("images/timers.png", w, h,
+           f"<rect x='4' y='4' width='{w - 8}' height='{h - 8}' rx='44' fill='{DARK}' stroke='{GOLD}' stroke-width='8'/>"
+           f"<rect x='{x}' y='{y}' width='{ww}' height='{wh}' rx='22' fill='#041F1D' stroke='#5FA8A3' stroke-width='3'/>"
+           + ticks)
 
 
 def row_pictures(w=600, h=80):

@@ -98,30 +98,22 @@ Page {
                     source: "qrc:/assets/images/upperbg.png"
                     fillMode: Image.Stretch
                 }
-                Item {
+                CountdownDial {
+                    id: dial
                     objectName: "countdownBox"
                     width: 150; height: 100
                     anchors.centerIn: parent
-                    Image {
-                        anchors.fill: parent
-                        source: "qrc:/assets/images/timers.png"
-                        fillMode: Image.PreserveAspectFit
-                    }
-                    // Inside the clock's ring: "01:01" is drawn smaller than the plain seconds.
+                    // At the top, in the dial's window.
                     Text {
                         objectName: "countdown"
                         font.family: "Inter"
-                        anchors.centerIn: parent
-                        width: 62; height: 44
+                        x: dial.window.x; y: dial.window.y
+                        width: dial.window.width; height: dial.window.height
                         text: page.game.countdownText
                         textFormat: Text.PlainText
                         color: "white"
-                        style: Text.Outline
-                        styleColor: "#4A148C"
                         font.pixelSize: 38
                         font.bold: true
-                        fontSizeMode: Text.Fit
-                        minimumPixelSize: 12
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }
@@ -136,7 +128,8 @@ Page {
                 id: questionPanel
                 objectName: "questionPanel"
                 width: parent.width
-                topReserve: heading.height + 2
+                // the score and subject lines, and 10 between them and the question
+                topReserve: heading.height + 10
                 height: Math.max(150, question.implicitHeight + chrome)
                 Column {
                     id: heading

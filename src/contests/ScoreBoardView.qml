@@ -216,18 +216,27 @@ Page {
         height: 60
         radius: 30
         visible: boardState.loaded && boardState.hasMe
-        color: ContestPalette.meFill
-        border.color: ContestPalette.brand
-        border.width: 2
+        // The translucent green lies on white, not on the dark page, so that its
+        // black texts read.
+        color: "white"
+        Rectangle {
+            objectName: "meFill"
+            anchors.fill: parent
+            radius: parent.radius
+            color: ContestPalette.meFill
+            border.color: ContestPalette.brand
+            border.width: 2
+        }
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 20
             anchors.rightMargin: 20
             spacing: 10
             Text {
+                objectName: "meLabel"
                 text: "Me:"
                 textFormat: Text.PlainText
-                color: "white"
+                color: "black"
                 font.family: AppTheme.fontFamily
                 font.pixelSize: 16
                 font.bold: true
@@ -244,7 +253,7 @@ Page {
                 text: boardState.hasMe ? boardState.me.fullname : ""
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                color: "white"
+                color: "black"
                 font.family: AppTheme.fontFamily
                 font.pixelSize: 16
             }
@@ -258,7 +267,7 @@ Page {
                 objectName: "meScore"
                 text: boardState.hasMe ? boardState.me.score : ""
                 textFormat: Text.PlainText
-                color: "white"
+                color: "black"
                 font.family: AppTheme.fontFamily
                 font.pixelSize: 16
                 font.bold: true

@@ -124,6 +124,12 @@ Page {
                     font.pixelSize: 16
                 }
 
+                FontMetrics {
+                    id: nameMetrics
+                    font.family: "Inter"
+                    font.pixelSize: AppTheme.bodySize
+                    font.bold: true
+                }
                 Grid {
                     id: grid
                     objectName: "subjectGrid"
@@ -157,17 +163,20 @@ Page {
                                 anchors.fill: parent
                                 radius: 15
                                 color: tile.hovered ? Qt.rgba(0x0F / 255, 0x5A / 255, 0x56 / 255, 0.5) : "#0F5A56"
-                                // The icon at one height in every tile, the name from
-                                // just under it, however many lines it takes.
+                                // The trophy above two lines kept for the name, the
+                                // block centred in the tile: the icon stands at one
+                                // height in every tile, the name from just under it,
+                                // whether it takes one line or two.
                                 Column {
+                                    objectName: "subjectBlock"
                                     anchors.centerIn: parent
                                     width: parent.width - 8
                                     spacing: 4
-                                    AppIcon {
+                                    TintedImage {
                                         objectName: "subjectIcon"
                                         anchors.horizontalCenter: parent.horizontalCenter
-                                        width: 22; height: 22; size: 22
-                                        name: "emoji_events"
+                                        width: 20; height: 20
+                                        asset: "assets/images/ic_trophy.png"
                                         color: tile.ink
                                     }
                                     Text {
@@ -177,7 +186,7 @@ Page {
                                         text: page.backend.subjectText(tile.index)
                                         textFormat: Text.PlainText
                                         color: tile.ink
-                                        height: tile.height / 2
+                                        height: 2 * nameMetrics.lineSpacing
                                         font.pixelSize: AppTheme.bodySize
                                         font.bold: true
                                         horizontalAlignment: Text.AlignHCenter
@@ -185,7 +194,7 @@ Page {
                                         wrapMode: Text.WordWrap
                                         fontSizeMode: Text.Fit
                                         minimumPixelSize: AppTheme.captionSize
-                                        maximumLineCount: 3
+                                        maximumLineCount: 2
                                         elide: Text.ElideRight
                                     }
                                 }

@@ -219,30 +219,23 @@ Page {
                 Item {
                     width: parent.width
                     height: 100
-                    Item {
+                    CountdownDial {
                         objectName: "countdownBox"
                         width: 150; height: 90
                         anchors.centerIn: parent
-                        Image {
-                            anchors.fill: parent
-                            source: "qrc:/assets/images/timers.png"
-                            fillMode: Image.PreserveAspectFit
-                        }
-                        // Inside the clock's ring: "01:01" is drawn smaller than the plain seconds.
+                        // At the dial's top centre, 10 below its top, in its window.
                         Text {
                             objectName: "countdown"
                             font.family: "Inter"
-                            anchors.centerIn: parent
-                            width: 62; height: 44
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 10
+                            width: page.width / 6
+                            height: page.height / 18
                             text: page.game.countdownText
                             textFormat: Text.PlainText
                             color: "white"
-                            style: Text.Outline
-                            styleColor: "#0D1B4A"
                             font.pixelSize: 30
                             font.bold: true
-                            fontSizeMode: Text.Fit
-                            minimumPixelSize: 12
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                         }

@@ -91,24 +91,22 @@ Page {
             width: parent.width
             height: Math.max(page.tall ? page.s * 45 : page.s * 38, questionPanel.height + 120)
             Image { anchors.fill: parent; source: page.asset("assets/images/upperbg.png"); fillMode: Image.Stretch }
-            Item {
+            CountdownDial {
                 objectName: "countdownBox"
                 width: 150; height: 90
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: Math.max(0, (parent.height - questionPanel.height - height) / 2 - scorePlate.height / 4)
-                Image { anchors.fill: parent; source: page.asset("assets/images/timers.png"); fillMode: Image.PreserveAspectFit }
-                // Inside the clock's face: "01:00" at size 30 is wider than the face,
-                // so the text shrinks to fit within the rim.
+                // At the dial's top centre, 10 below its top, in its window.
                 Text {
                     objectName: "countdown"
-                    anchors.centerIn: parent
-                    width: Math.min(page.width / 6, parent.height * 0.72)
-                    height: parent.height * 0.45
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 10
+                    width: page.width / 6
+                    height: page.height / 18
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    fontSizeMode: Text.Fit
-                    minimumPixelSize: 12
                     text: page.game.countdownText
+                    textFormat: Text.PlainText
                     color: "white"; font.pixelSize: 30; font.bold: true
                 }
                 MouseArea { anchors.fill: parent } // a press does nothing
@@ -227,9 +225,11 @@ Page {
                                 visible: page.game.isHtml
                                 anchors.centerIn: parent
                                 width: page.width / 1.4
+                                // The label on the baseline of the option's first line.
                                 Text {
                                     id: htmlLabel
-                                    anchors.verticalCenter: parent.verticalCenter
+                                    objectName: "optionLabel"
+                                    anchors.baseline: htmlOption.baseline
                                     text: "ABCD"[place.index] + ": "
                                     textFormat: Text.PlainText
                                     color: "white"; font.pixelSize: 18; font.bold: true; lineHeight: 1.2
@@ -238,7 +238,6 @@ Page {
                                     id: htmlOption
                                     objectName: "optionHtml"
                                     width: parent.width - htmlLabel.width
-                                    anchors.verticalCenter: parent.verticalCenter
                                     html: (page.revision, page.game.isHtml ? page.game.optionText(place.index) : "")
                                     imageWidth: 90
                                     font.pixelSize: 18; font.bold: true

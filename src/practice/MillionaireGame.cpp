@@ -235,11 +235,15 @@ QVariantList MillionaireGame::audienceValues() const
 {
     static const char *labels[4] = {"A", "B", "C", "D"};
     const QList<int> votes = audienceVotes();
+    const QList<int> shares = sharesOf(votes);
     QVariantList out;
+    // The bars stand as high as the votes; each is labelled with the share that its
+    // place's badge shows.
     for (int k = 0; k < 4; ++k)
         out.append(QVariantMap{{QStringLiteral("label"), QString::fromLatin1(labels[k])},
                                {QStringLiteral("value"), votes.at(k)},
-                               {QStringLiteral("colour"), QStringLiteral("#ff4caf50")}});
+                               {QStringLiteral("colour"), QStringLiteral("#ff4caf50")},
+                               {QStringLiteral("text"), QStringLiteral("%1%").arg(shares.at(k))}});
     return out;
 }
 

@@ -155,14 +155,16 @@ Page {
                 fillMode: Image.PreserveAspectFit
                 TapHandler { onTapped: page.game.takeMoney() }
             }
-            Item {
+            CountdownDial {
+                id: dial
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 10
                 width: 110; height: 80
-                Image { anchors.fill: parent; source: page.asset("assets/images/timers.png"); fillMode: Image.PreserveAspectFit }
+                // In the middle of the dial's window.
                 Text {
                     objectName: "countdown"
-                    anchors.centerIn: parent
+                    x: dial.window.x + (dial.window.width - width) / 2
+                    y: dial.window.y + (dial.window.height - height) / 2
                     text: page.game.remainingSeconds
                     color: "white"; font.pixelSize: 30; font.bold: true
                 }

@@ -122,23 +122,21 @@ Page {
                 width: bodyView.width
                 y: Math.max(0, (bodyView.height - height) / 2)
 
-                Item {
+                CountdownDial {
                     objectName: "countdownBox"
                     width: 150; height: 90
                     anchors.horizontalCenter: parent.horizontalCenter
-                    Image { anchors.fill: parent; source: page.asset("assets/images/timers.png"); fillMode: Image.PreserveAspectFit }
-                    // Inside the clock's face: "01:00" at size 30 is wider than the face,
-                    // so the text shrinks to fit within the rim.
+                    // At the dial's top centre, 10 below its top, in its window.
                     Text {
                         objectName: "countdown"
-                        anchors.centerIn: parent
-                        width: Math.min(page.width / 6, parent.height * 0.72)
-                        height: parent.height * 0.45
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 10
+                        width: page.width / 6
+                        height: page.height / 18
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
-                        fontSizeMode: Text.Fit
-                        minimumPixelSize: 12
                         text: page.game.countdownText
+                        textFormat: Text.PlainText
                         color: "white"; font.pixelSize: 30; font.bold: true
                     }
                     MouseArea { anchors.fill: parent } // a press does nothing

@@ -469,7 +469,7 @@ Page {
                         : lifeline.modelData.name === "friend" ? page.game.friendUsed
                         : lifeline.modelData.name === "refresh" ? page.game.refreshCount >= 2 : false)
                     Image { x: 8; y: 10; width: parent.boxWidth; height: parent.boxHeight; source: page.asset(lifeline.modelData.picture); fillMode: Image.PreserveAspectFit }
-                    AppIcon { visible: parent.used; x: 8 + (parent.boxWidth - 36) / 2; y: 12; width: 36; height: 36; size: 36; name: "close"; color: "red" }
+                    AppIcon { objectName: "usedMark"; visible: parent.used; x: 8 + (parent.boxWidth - 50) / 2; y: 10 + 5; width: 50; height: 50; size: 50; name: "close"; color: "red" }
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor

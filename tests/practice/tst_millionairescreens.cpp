@@ -442,6 +442,80 @@ private slots:
         finish(*s);
     }
 
+    // The audience chart labels its bars with the shares that the badges show on the
+    // places (not with the raw votes the bars stand on), on both layouts.
+    void audienceChartLabelsAreTheBadgesShares_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("phone") << int(MillionaireGame::Phone);
+        QTest::newRow("windows") << int(MillionaireGame::Windows);
+    }
+    void audienceChartLabelsAreTheBadgesShares()
+    {
+        QFETCH(int, layout);
+        const bool phone = layout == MillionaireGame::Phone;
+        auto s = open(phone ? "PratiseQuestions" : "WindowsPracticeQuiz", MillionaireGame::Layout(layout));
+        QVERIFY(playing(*s));
+        s->game.audienceVote();
+        QTRY_VERIFY(eval(*s, QStringLiteral("audienceAlert.opened")).toBool());
+        int sum = 0;
+        for (int k = 0; k < 4; ++k) {
+            QQuickItem *bar = nullptr;
+            QTRY_VERIFY((bar = find(*s, QStringLiteral("bar%1").arg(k))));
+            const QString label = findIn(bar, QStringLiteral("barValue"))->property("text").toString();
+            QQuickItem *badge = findIn(find(*s, QStringLiteral("%1%2").arg(phone ? "_ansBtn" : "tile").arg(k)),
+                                       QStringLiteral("badgeText"));
+            QVERIFY(badge);
+            QTRY_VERIFY(badge->isVisible());
+            QCOMPARE(label, badge->property("text").toString());
+            QCOMPARE(label, QStringLiteral("%1%").arg(s->game.percentageFor(k)));
+            sum += s->game.percentageFor(k);
+        }
+        QCOMPARE(sum, 100);
+        finish(*s);
+    }
+
+    // A used lifeline wears a red close mark of size 50, 5 below the top of its
+    // picture's box; an unused one none.
+    void windowsUsedLifelineMark_data()
+    {
+        QTest::addColumn<QString>("lifeline");
+        for (const char *name : {"fiftyFifty", "audience", "friend", "refresh"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void windowsUsedLifelineMark()
+    {
+        QFETCH(QString, lifeline);
+        auto s = open("WindowsPracticeQuiz", MillionaireGame::Windows);
+        QVERIFY(playing(*s));
+        QQuickItem *box = find(*s, "lifeline_" + lifeline);
+        QVERIFY(box);
+        QQuickItem *mark = findIn(box, QStringLiteral("usedMark"));
+        QQuickItem *picture = nullptr;
+        for (QQuickItem *child : box->childItems())
+            if (child->inherits("QQuickImage"))
+                picture = child;
+        QVERIFY(mark && picture);
+        QVERIFY(!mark->isVisible());
+        if (lifeline == "fiftyFifty")
+            s->game.fiftyFifty();
+        else if (lifeline == "audience")
+            s->game.audienceVote();
+        else if (lifeline == "friend")
+            s->game.phoneFriend();
+        else
+            for (int i = 0; i < 2; ++i)
+                s->game.refreshQuestion();
+        closeDialogs(*s);
+        QTRY_VERIFY(mark->isVisible());
+        QCOMPARE(mark->width(), 50.0);
+        QCOMPARE(mark->height(), 50.0);
+        QCOMPARE(mark->y() - picture->y(), 5.0);
+        // centred over the picture
+        QCOMPARE(mark->x() + mark->width() / 2, picture->x() + picture->width() / 2);
+        finish(*s);
+    }
+
     // After an EXPLAIN the panel's handle could stay up; the next question's
     // explanation must not be readable through it before that question is answered.
     void phoneExplanationOnlyOfADecidedQuestion()

@@ -1,6 +1,7 @@
 #include <QTest>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QColor>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -125,6 +126,57 @@ private slots:
         QVERIFY(!title->property("truncated").toBool());
         // the bar grows with its title: the title stays inside it
         QVERIFY(title->parentItem()->height() >= title->height());
+    }
+
+    // The detail's text lies on a white area as wide as the screen and at least as
+    // tall, its top corners rounded by 40, the text 20 from its edges; a text longer
+    // than the screen makes the area taller, never cut.
+    void detailAreaFillsTheScreen_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("paragraphs");
+        QTest::newRow("phone, short") << QSize(412, 892) << 1;
+        QTest::newRow("windows, short") << QSize(1280, 800) << 1;
+        QTest::newRow("phone, longer than the screen") << QSize(412, 892) << 40;
+    }
+    void detailAreaFillsTheScreen()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, paragraphs);
+        engine = std::make_unique<QQmlEngine>();
+        Startup::prepareEngine(*engine);
+        QQmlComponent c(engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Quillmere/Shell/NotificationDetailsScreen.qml")));
+        const QString message = QStringLiteral("Your results for the second term are ready to view.\n").repeated(paragraphs);
+        std::unique_ptr<QObject> detail(c.createWithInitialProperties({{"title", "Results"}, {"message", message}}));
+        QVERIFY2(detail, qPrintable(c.errorString()));
+        QQuickWindow window;
+        window.resize(size);
+        auto *page = qobject_cast<QQuickItem *>(detail.get());
+        page->setParentItem(window.contentItem());
+        page->setSize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QQuickItem *area = findItem(page, QStringLiteral("messageArea"));
+        QQuickItem *text = findItem(page, QStringLiteral("message"));
+        QVERIFY(area && text);
+        QTRY_COMPARE(area->width(), qreal(size.width()));
+        QVERIFY2(area->height() >= size.height(), qPrintable(QString::number(area->height())));
+        QCOMPARE(area->property("radius").toReal(), 40.0);
+        QCOMPARE(area->property("color").value<QColor>(), QColor(Qt::white));
+        // its bottom corners square: a white band across its bottom, as high as the radius
+        bool squared = false;
+        for (QQuickItem *child : area->childItems())
+            squared |= child->inherits("QQuickRectangle") && child->width() == area->width()
+                       && child->y() + child->height() == area->height() && child->height() >= 40
+                       && child->property("color").value<QColor>() == QColor(Qt::white);
+        QVERIFY(squared);
+        QCOMPARE(text->y(), 20.0);
+        QVERIFY(text->x() >= 20);
+        if (size.width() < 900)
+            QCOMPARE(text->x(), 20.0);
+        QVERIFY(text->y() + text->property("implicitHeight").toReal() + 20 <= area->height());
+        if (paragraphs > 1)
+            QVERIFY(area->height() > size.height());
     }
 
     // A heading of the service far longer than a title (1,024 characters of words, or

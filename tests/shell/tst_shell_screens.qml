@@ -132,6 +132,33 @@ Item {
             o.destroy()
         }
 
+        // The phone's instruction bar stands 6 above the page: a shadow of 6 under it,
+        // dark at the bar and gone at its end, over the page; the instructions justified.
+        function test_phoneInstructionBarCastsItsShadow() {
+            Platform.setWindowsLayout(false)
+            var c = Qt.createComponent(Navigator.urlOf("InstructionScreenMobile"))
+            compare(c.status, Component.Ready, c.errorString())
+            var o = c.createObject(host, { width: 412, height: 892 })
+            var bar = findNamed(o, "instructionBar")
+            var shadow = findNamed(o, "barShadow")
+            verify(bar && shadow)
+            compare(bar.elevation, 6)
+            compare(shadow.height, bar.elevation)
+            compare(shadow.width, bar.width)
+            var barBottom = bar.mapToItem(o, 0, bar.height).y
+            compare(shadow.mapToItem(o, 0, 0).y, barBottom)
+            waitForRendering(o)
+            var shot = grabImage(o)
+            function darkness(y) { var p = shot.pixel(5, Math.round(y)); return 3 - p.r - p.g - p.b }
+            var page = darkness(barBottom + 20)
+            verify(darkness(barBottom + 1) > page + 0.1, "no shadow under the bar")
+            verify(darkness(barBottom + 1) > darkness(barBottom + 4))
+            fuzzyCompare(darkness(barBottom + 7), page, 0.02)
+            for (var i = 0; i < 5; ++i)
+                compare(findNamed(o, "instruction" + i).horizontalAlignment, Text.AlignJustify)
+            o.destroy()
+        }
+
         function test_phoneBellShowsAndResetsTheCounter() {
             Platform.setWindowsLayout(false)
             signIn()

@@ -32,6 +32,7 @@ TestCase {
     Component { id: plainField; MyTextField { width: 300; label: "Firstname" } }
     Component { id: iconButton; IconButton { iconName: "arrow_back"; iconColor: "white"; text: "Back" } }
     Component { id: growingIcon; AppIcon { name: "logo_design"; color: "white" } }
+    Component { id: dial; CountdownDial { } }
 
     function init() { loader.sourceComponent = undefined; popSpy.clear() }
 
@@ -39,6 +40,36 @@ TestCase {
         loader.sourceComponent = c
         verify(loader.item !== null)
         return loader.item
+    }
+
+    // The dial's window is where its picture draws the dark pane, at every size the
+    // screens give the dial: just inside its edges the pane, just outside it not.
+    function test_dialWindowIsThePicturesPane_data() {
+        return [{ tag: "150x90", w: 150, h: 90 }, { tag: "150x100", w: 150, h: 100 }, { tag: "110x80", w: 110, h: 80 }]
+    }
+    function test_dialWindowIsThePicturesPane(data) {
+        var d = load(dial)
+        d.width = data.w
+        d.height = data.h
+        var picture = findChild(d, "dialPicture")
+        tryCompare(picture, "status", Image.Ready)
+        compare(picture.sourceSize, d.pictureSize)
+        waitForRendering(d)
+        var shot = grabImage(d)
+        var w = d.window
+        function pane(x, y) {
+            var c = shot.pixel(Math.round(x), Math.round(y))
+            return c.r < 0.05 && c.g > 0.09 && c.g < 0.15 && c.b < 0.15
+        }
+        var inset = 4, out = 3
+        var cx = w.x + w.width / 2, cy = w.y + w.height / 2
+        verify(pane(cx, cy))
+        var inside = [[w.x + inset, cy], [w.x + w.width - inset, cy], [cx, w.y + inset], [cx, w.y + w.height - inset]]
+        var outside = [[w.x - out, cy], [w.x + w.width + out, cy], [cx, w.y - out], [cx, w.y + w.height + out]]
+        for (var i = 0; i < 4; ++i) {
+            verify(pane(inside[i][0], inside[i][1]), "inside at " + inside[i])
+            verify(!pane(outside[i][0], outside[i][1]), "outside at " + outside[i])
+        }
     }
 
     function test_textForms_data() {

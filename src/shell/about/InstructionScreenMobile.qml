@@ -12,7 +12,26 @@ Page {
     background: Rectangle { color: "#0F5A56" }
 
     header: ToolBar {
-        background: Rectangle { color: "#0F5A56" }
+        id: bar
+        objectName: "instructionBar"
+        // over the page, so that its shadow falls on the text that scrolls under it
+        z: 1
+        // Raised 6 above the page: a shadow of 6 under the bar, on the page of its colour.
+        readonly property real elevation: 6
+        background: Rectangle {
+            color: "#0F5A56"
+            Rectangle {
+                objectName: "barShadow"
+                anchors.top: parent.bottom
+                width: parent.width
+                height: bar.elevation
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "#66000000" }
+                    GradientStop { position: 0.5; color: "#22000000" }
+                    GradientStop { position: 1; color: "#00000000" }
+                }
+            }
+        }
         RowLayout {
             anchors.fill: parent
             IconButton {
@@ -55,12 +74,14 @@ Page {
                 delegate: Text {
                     id: instruction
                     required property var modelData
+                    required property int index
+                    objectName: "instruction" + instruction.index
                     Layout.fillWidth: true
                     text: instruction.modelData
                     textFormat: Text.PlainText
                     color: "white"; font.pixelSize: 14; lineHeight: 1.5
                     wrapMode: Text.WordWrap
-                    horizontalAlignment: Text.AlignLeft
+                    horizontalAlignment: Text.AlignJustify
                 }
             }
         }

@@ -37,22 +37,32 @@ Page {
                 maxTitleLines: ShellRules.headingLineCount()
                 Layout.fillWidth: true
             }
-            Item { Layout.preferredHeight: AppTheme.pageMargin }
-            // The text on a card as high as the text and no wider than a comfortable line.
+            Item { Layout.preferredHeight: 30 }
+            // The text on a white area with rounded top corners, as wide as the screen
+            // and as tall, taller when the text needs it. The text keeps 20 from the
+            // edges, in a column no wider than a comfortable line on a wide window.
             Rectangle {
-                objectName: "messageCard"
-                Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: Math.min(screen.width - 2 * AppTheme.pageMargin, 720)
-                Layout.preferredHeight: body.implicitHeight + 48
-                                        + (screen.headingCut ? wholeHeading.implicitHeight + 33 : 0)
-                Layout.bottomMargin: AppTheme.pageMargin
+                id: area
+                objectName: "messageArea"
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.max(screen.height, body.y + body.implicitHeight + 20
+                                                 + (screen.headingCut ? wholeHeading.implicitHeight + 33 : 0))
+                readonly property real textWidth: Math.min(width - 40, 880)
                 color: "white"
-                radius: 20
+                radius: 40
+                // the bottom corners square
+                Rectangle {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    height: parent.radius
+                    color: parent.color
+                }
                 Text {
                     id: body
                     objectName: "message"
-                    x: 24; y: 24
-                    width: parent.width - 48
+                    x: (parent.width - width) / 2; y: 20
+                    width: area.textWidth
                     text: String(screen.message)
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
@@ -61,16 +71,16 @@ Page {
                     lineHeight: 1.3
                 }
                 Rectangle {
-                    x: 24; y: body.y + body.implicitHeight + 16
-                    width: parent.width - 48; height: 1
+                    x: body.x; y: body.y + body.implicitHeight + 16
+                    width: body.width; height: 1
                     color: "#22000000"
                     visible: screen.headingCut
                 }
                 Text {
                     id: wholeHeading
                     objectName: "wholeHeading"
-                    x: 24; y: body.y + body.implicitHeight + 33
-                    width: parent.width - 48
+                    x: body.x; y: body.y + body.implicitHeight + 33
+                    width: body.width
                     visible: screen.headingCut
                     text: screen.headingCut ? screen.heading : ""
                     textFormat: Text.PlainText

@@ -2,8 +2,9 @@ import QtQuick
 
 // The audience-vote chart: a box 300 high with 25 around, a card with 9 inside, the
 // title "Audience Vote" and one bar per element of series (DeveloperSeries or plain
-// { label, value, colour } maps), left to right, scaled to the highest value.
-//   DeveloperChart { series: [ { label: "A", value: 10, colour: "#4CAF50" }, ... ] }
+// { label, value, colour[, text] } maps), left to right, scaled to the highest value;
+// over each bar its text, or its value when it has none.
+//   DeveloperChart { series: [ { label: "A", value: 10, colour: "#4CAF50", text: "46%" }, ... ] }
 Item {
     id: chart
     objectName: "DeveloperChart"
@@ -54,6 +55,10 @@ Item {
                             objectName: "bar" + barItem.index
                             readonly property string label: barItem.modelData.label
                             readonly property real value: Number(barItem.modelData.value) || 0
+                            readonly property string valueText: barItem.modelData.text !== undefined
+                                                                && barItem.modelData.text !== null
+                                                                && String(barItem.modelData.text) !== ""
+                                                                ? String(barItem.modelData.text) : String(value)
                             readonly property real barHeight: bar.height
                             readonly property color barColour: bar.color
                             width: plot.width / Math.max(1, chart.series.length)
@@ -69,9 +74,10 @@ Item {
                                      : barItem.modelData.color !== undefined ? barItem.modelData.color : "#2196F3"
                             }
                             Text {
+                                objectName: "barValue"
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 anchors.bottom: bar.top
-                                text: String(parent.value)
+                                text: barItem.valueText
                                 textFormat: Text.PlainText
                                 font.pixelSize: 12
                                 color: "black"

@@ -47,6 +47,7 @@ Item {
         sourceComponent: UiHost { }
     }
     SignalSpy { id: pushSpy; target: Navigator; signalName: "pushRequested" }
+    FontMetrics { id: lineMetrics }
 
     TestCase {
         name: "ContestGameScreens"
@@ -94,8 +95,9 @@ Item {
             }, 10000, "the screens and their requests have not ended")
         }
 
-        // The Windows subject tiles hold their icon at one height, the name from just
-        // under it, whether the name takes one line or two.
+        // The Windows subject tiles show the trophy picture, 20 high, at one height in
+        // every tile, the name from just under it, whether it takes one line or two: the
+        // block of the icon and two lines of name is centred in the tile.
         function test_desktopSubjectIconsAtOneHeight() {
             Platform.setWindowsLayout(true)
             host.width = 1280
@@ -113,6 +115,16 @@ Item {
                 lines[name.lineCount] = true
                 compare(name.verticalAlignment, Text.AlignTop)
                 verify(name.mapToItem(tile, 0, 0).y >= icon.mapToItem(tile, 0, icon.height).y)
+                compare(icon.asset, "assets/images/ic_trophy.png")
+                verify(icon.valid)
+                compare(icon.height, 20)
+                // two lines kept for every name, the block centred
+                verify(name.lineCount <= 2 && !name.truncated, name.text)
+                lineMetrics.font = name.font
+                verify(Math.abs(name.height - 2 * lineMetrics.lineSpacing) <= 1, name.height + " for " + name.text)
+                var top = icon.mapToItem(tile, 0, 0).y
+                var bottom = name.mapToItem(tile, 0, name.height).y
+                fuzzyCompare(top, tile.height - bottom, 1)
             }
             verify(Object.keys(lines).length > 1, JSON.stringify(lines))
             compare(Object.keys(tops).length, 1, JSON.stringify(tops))
@@ -292,6 +304,58 @@ Item {
                 verify(text.implicitHeight > 2 * text.font.pixelSize)  // more than one line, none cut
                 compare(pictures.height, 0)
             }
+            // About 10 between the subject line and the question, which fills the frame
+            // when it is long.
+            if (!data.windows) {
+                waitForRendering(frame)
+                var gap = content.mapToItem(frame, 0, 0).y - child("subjectLine").mapToItem(frame, 0, child("subjectLine").height).y
+                if (data.question.id === 2) {
+                    verify(frame.height > 150)
+                    fuzzyCompare(gap, 10, 1)
+                } else {
+                    verify(gap >= 9.5, "gap " + gap)
+                }
+            }
+        }
+
+        // The number, white and bold at its size (30 on Windows, 38 on phones), not
+        // shrunk, and what it draws inside the dial's window; on Windows at the dial's
+        // top centre, 10 below its top, W/6 wide and H/18 high.
+        function test_countdownInTheDialsWindow_data() {
+            return [{ tag: "windows 1280x720", windows: true, w: 1280, h: 720, size: 30 },
+                    { tag: "windows 1920x1080", windows: true, w: 1920, h: 1080, size: 30 },
+                    { tag: "phone 412x892", windows: false, w: 412, h: 892, size: 38 },
+                    { tag: "phone 360x800", windows: false, w: 360, h: 800, size: 38 }]
+        }
+        function test_countdownInTheDialsWindow(data) {
+            Platform.setWindowsLayout(data.windows)
+            host.width = data.w
+            host.height = data.h
+            var q = { id: 7, question: "What is 7 x 8?", options: ["", "54", "56", "64", "48"], right_ans: "2" }
+            var list = [q, q]
+            stack.push(Navigator.urlOf(data.windows ? "WindowsContestScreen" : "ContestQuestionScreen").toString(),
+                       { contestId: "12", questionList1: list, questionList2: list, questionList3: list,
+                         questionList4: list, questionList5: list, subjectName1: " MATHEMATICS" }, StackView.Immediate)
+            var page = stack.currentItem
+            var clock = child("countdown")
+            var dial = child("countdownBox")
+            verify(/^01:0[01]$/.test(clock.text), clock.text)
+            compare(clock.font.pixelSize, data.size)
+            verify(clock.font.bold)
+            compare(clock.fontSizeMode, Text.FixedSize)
+            if (data.windows) {
+                fuzzyCompare(clock.width, page.width / 6, 0.5)
+                fuzzyCompare(clock.height, page.height / 18, 0.5)
+                compare(clock.mapToItem(dial, 0, 0).y, 10)
+                fuzzyCompare(clock.mapToItem(dial, clock.width / 2, 0).x, dial.width / 2, 0.5)
+            }
+            var left = clock.mapToItem(dial, (clock.width - clock.contentWidth) / 2, 0).x
+            var top = clock.mapToItem(dial, 0, (clock.height - clock.contentHeight) / 2).y
+            var w = dial.window
+            verify(left >= w.x && left + clock.contentWidth <= w.x + w.width,
+                   "text " + left + "+" + clock.contentWidth + " across the window " + w.x + "+" + w.width)
+            verify(top >= w.y && top + clock.contentHeight <= w.y + w.height,
+                   "text " + top + "+" + clock.contentHeight + " down the window " + w.y + "+" + w.height)
         }
 
         // A picture question on a phone leaves the whole game on the page: the last

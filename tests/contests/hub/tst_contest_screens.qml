@@ -5,6 +5,7 @@ import Quillmere.Contests
 import Quillmere.Core
 import Quillmere.Platform
 import Quillmere.TestSupport
+import Quillmere.Widgets
 
 // The contest hub, both scoreboards and the result analysis on both layouts, against
 // the test service, on a stack that answers the navigator as the root does.
@@ -414,6 +415,21 @@ Item {
             if (data.me) {
                 compare(child(board, "meName").text, "Ada Obi")
                 compare(child(board, "meScore").text, "21")
+                // the bar's texts in black, 16
+                var names = ["meLabel", "meName", "meScore"]
+                for (var n = 0; n < names.length; ++n) {
+                    var t = child(board, names[n])
+                    verify(Qt.colorEqual(t.color, "black"), names[n] + " is " + t.color)
+                    compare(t.font.pixelSize, 16)
+                }
+                // and readable on the bar as it is drawn
+                var bar = child(board, "meBar")
+                var avatar = child(board, "meAvatar")
+                waitForRendering(bar)
+                var shot = grabImage(bar)
+                var at = avatar.mapToItem(bar, avatar.width / 2, avatar.height / 2)
+                var ground = shot.pixel(Math.round(at.x), Math.round(at.y))
+                verify(AppTheme.contrast("black", ground) >= 4.5, "black on " + ground)
             }
             var first = null
             tryVerify(function() { first = child(rows, "playerRow0"); return first !== null })

@@ -42,6 +42,19 @@ TestCase {
             questions: tc.questions().map(function(q) { q.options[3] = "remove"; q.right_ans = "1"; return q })
         }
     }
+    // An HTML subject whose options take one line, a raised part or several lines.
+    Component {
+        id: phoneHtml
+        FameScreen {
+            subjectId: "3"
+            questions: [0, 1].map(function(i) {
+                return { question: "<p>Simplify the expression</p>",
+                         options: ["", "x<sup>2</sup> + 2x", "2",
+                                   "the product of the two roots of the equation, taken with the sign of its constant term",
+                                   "<b>none</b> of these"],
+                         right_ans: "1" } })
+        }
+    }
     Component {
         id: analysis
         PracticeLeaderboard {}
@@ -65,17 +78,75 @@ TestCase {
         return -1
     }
 
-    // The clock's text stays inside the clock's face and the score line is readable
-    // on its plate.
+    // The score line is readable on its plate.
     function readable(page) {
-        var clock = findChild(page, "countdown")
-        var box = findChild(page, "countdownBox")
-        verify(clock.contentWidth <= box.height * 0.72 + 0.5, "clock text " + clock.contentWidth + " wide")
-        var centre = clock.mapToItem(box, clock.width / 2, clock.height / 2)
-        fuzzyCompare(centre.x, box.width / 2, 1)
-        fuzzyCompare(centre.y, box.height / 2, 1)
         var score = findChild(page, "scoreLine")
         verify(AppTheme.contrast(score.color, findChild(page, "scorePlate").color) >= 4.5)
+    }
+
+    // "01:01", white, bold, at size 30 (not shrunk) at the dial's top centre, 10 below
+    // its top, W/6 wide and H/18 high, and what it draws inside the dial's window, at
+    // the sizes of both layouts.
+    function test_countdownInTheDialsWindow_data() {
+        return [{ tag: "phone 412x892", windows: false, w: 412, h: 892 },
+                { tag: "phone 360x800", windows: false, w: 360, h: 800 },
+                { tag: "windows 1280x720", windows: true, w: 1280, h: 720 },
+                { tag: "windows 1920x1080", windows: true, w: 1920, h: 1080 }]
+    }
+    function test_countdownInTheDialsWindow(data) {
+        Platform.setWindowsLayout(data.windows)
+        tc.width = data.w
+        tc.height = data.h
+        loader.sourceComponent = data.windows ? windows : phone
+        var page = loader.item
+        tryVerify(function() { return page.game.started })
+        var clock = findChild(page, "countdown")
+        var dial = findChild(page, "countdownBox")
+        compare(clock.text, "01:01")
+        compare(clock.font.pixelSize, 30)
+        verify(clock.font.bold)
+        compare(clock.fontSizeMode, Text.FixedSize)
+        fuzzyCompare(clock.width, page.width / 6, 0.5)
+        fuzzyCompare(clock.height, page.height / 18, 0.5)
+        compare(clock.mapToItem(dial, 0, 0).y, 10)
+        fuzzyCompare(clock.mapToItem(dial, clock.width / 2, 0).x, dial.width / 2, 0.5)
+        // the drawn text, centred in the display
+        var left = clock.mapToItem(dial, (clock.width - clock.contentWidth) / 2, 0).x
+        var top = clock.mapToItem(dial, 0, (clock.height - clock.contentHeight) / 2).y
+        var w = dial.window
+        verify(left >= w.x && left + clock.contentWidth <= w.x + w.width,
+               "text " + left + "+" + clock.contentWidth + " across the window " + w.x + "+" + w.width)
+        verify(top >= w.y && top + clock.contentHeight <= w.y + w.height,
+               "text " + top + "+" + clock.contentHeight + " down the window " + w.y + "+" + w.height)
+        tc.width = 1200
+        tc.height = 800
+    }
+
+    // Rich-text options on phones: the label stands on the baseline of its option's
+    // first line, however many lines the option takes.
+    function test_phoneHtmlLabelsOnTheFirstBaseline() {
+        Platform.setWindowsLayout(false)
+        tc.width = 412
+        tc.height = 892
+        loader.sourceComponent = phoneHtml
+        var page = loader.item
+        tryVerify(function() { return page.game.started })
+        var lines = {}
+        for (var k = 0; k < 4; ++k) {
+            var place = findChild(page, "_ansBtn" + k)
+            var label = findChild(place, "optionLabel")
+            var option = findChild(place, "optionHtml")
+            tryVerify(function() { return option.height > 0 && label.visible })
+            waitForRendering(place)
+            // (a rich text counts its lines as one)
+            lines[Math.round(option.height / label.height)] = true
+            var labelBase = label.mapToItem(place, 0, label.baselineOffset).y
+            var optionBase = option.mapToItem(place, 0, option.baselineOffset).y
+            verify(Math.abs(labelBase - optionBase) <= 1, "place " + k + ": " + labelBase + " against " + optionBase)
+        }
+        verify(Object.keys(lines).length > 1, JSON.stringify(lines))
+        tc.width = 1200
+        tc.height = 800
     }
 
     function test_phone() {

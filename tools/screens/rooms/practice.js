@@ -55,6 +55,12 @@ function fameProperties(tour) {
     if (tour.layout === "windows") p.subjectName = "ENGLISH LANGUAGE"
     return p
 }
+// Mathematics of SSS 1, a subject shown as HTML: its options are rich text.
+function htmlFameProperties(tour) {
+    var p = { questions: tour.questions(3, "10", 4, "option"), subjectId: "3" }
+    if (tour.layout === "windows") p.subjectName = "MATHEMATICS"
+    return p
+}
 function longFameProperties(tour) {
     var p = fameProperties(tour)
     p.questions = tour.questions(4, "10", 4)
@@ -185,6 +191,8 @@ var screens = [
     { name: "fame", urlOf: fameUrl, properties: fameProperties, settle: 800,
       ready: function(item, tour) { play(item, tour) } },
     { name: "fame-long-question", urlOf: fameUrl, properties: longFameProperties, settle: 800,
+      ready: function(item, tour) { play(item, tour) } },
+    { name: "fame-html", urlOf: fameUrl, properties: htmlFameProperties, settle: 800,
       ready: function(item, tour) { play(item, tour) } },
     { name: "fame-answered", urlOf: fameUrl, properties: fameProperties, settle: 600,
       ready: function(item, tour) { play(item, tour); item.game.answer(rightPlace(item.game)) } },
