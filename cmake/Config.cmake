@@ -32,13 +32,13 @@ set(QUILLMERE_FCM_IOS_CLIENT_ID "" CACHE STRING "")
 set(QUILLMERE_IOS_BUNDLE_ID "com.example.quillmere" CACHE STRING "")
 
 # Developer credit shown on the about pages.
-set(QUILLMERE_DEVELOPER_NAME "The Quillmere team" CACHE STRING "")
+set(QUILLMERE_DEVELOPER_NAME "Quillmere Studio" CACHE STRING "Name of the developer in the developer credit")
 set(QUILLMERE_DEVELOPER_PHONES "" CACHE STRING "Comma-separated phone numbers of the developer credit")
 set(QUILLMERE_DEVELOPER_PROFILE "" CACHE STRING "Profile text of the developer credit")
 
 # Share text and instructions of the shell.
 set(QUILLMERE_STORE_HOST "play.google.com" CACHE STRING "Host of the application store page named in the share text")
-set(QUILLMERE_SHOW_TITLE "the TV quiz show" CACHE STRING "Title of the quiz show named in the phone instructions heading")
+set(QUILLMERE_SHOW_TITLE "Quillmere Millionaire" CACHE STRING "Title of the quiz show named in the phone instructions heading")
 
 set(QUILLMERE_CONFIG_DIR ${CMAKE_BINARY_DIR}/generated)
 configure_file(${CMAKE_SOURCE_DIR}/src/core/config/quillmere_config.h.in

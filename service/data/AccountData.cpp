@@ -61,7 +61,7 @@ qint64 ServiceData::newStudentId() const
 void ServiceData::addAccounts(ServiceData &d)
 {
     ServiceData::Account demo;
-    demo.record = student(demoUserId, demoUsername, "Ada Obi", "demo@quillmere.test", "08000000001", 10);
+    demo.record = student(demoUserId, demoUsername, "Ada Walker", "demo@quillmere.test", "08000000001", 10);
     demo.password = demoPassword;
     // The demo student's picture, served by the local service (the profile gives its full address).
     demo.profile = Json{{"profile_img", "demo_101.png"}, {"biodata", "SSS 1 student"}, {"address", "Ikeja, Lagos"},

@@ -109,7 +109,7 @@ void ServiceData::addContests(ServiceData &d)
             {line("102", "Bola Ade", "Government College Ibadan", 23, 250,
                   analysis({{305, " MATHEMATICS", 5, 45}, {405, " ENGLISH LANGUAGE", 5, 48}, {1005, " PHYSICS", 5, 52},
                             {1105, " CHEMISTRY", 4, 55}, {1205, " BIOLOGY", 4, 50}})),
-             line(demo.c_str(), "Ada Obi", "Ikeja Grammar School", 21, 260,
+             line(demo.c_str(), "Ada Walker", "Ikeja Grammar School", 21, 260,
                   analysis({{305, " MATHEMATICS", 4, 37}, {405, " ENGLISH LANGUAGE", 5, 50}, {1005, " PHYSICS", 4, 58},
                             {1105, " CHEMISTRY", 4, 60}, {1205, " BIOLOGY", 4, 55}})),
              line("103", "Chidi Eze", "Surulere High School", 20, 270,
@@ -133,7 +133,7 @@ void ServiceData::addContests(ServiceData &d)
                     {"fullname", name}};
     };
     d.contestWinners[13] = Json::array({winner(1, 102, "Bola Ade", 25000, "23", 250),
-                                        winner(2, demoUserId, "Ada Obi", 15000, "21", 260),
+                                        winner(2, demoUserId, "Ada Walker", 15000, "21", 260),
                                         winner(3, 103, "Chidi Eze", 10000, "20", 270)});
 }
 

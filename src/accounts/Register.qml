@@ -105,6 +105,12 @@ Page {
                 height: formColumn.implicitHeight + 48
                 source: "qrc:/assets/images/login_bg_white.png"
                 fillMode: Image.Stretch
+                // The part of the panel in the window, in the panel's own coordinates: the
+                // form is taller than the window, and what stands in for it ("loading", the
+                // offline notice) sits in the middle of what can be seen of it.
+                readonly property real shownTop: Math.max(0, scroller.contentY - content.y - y)
+                readonly property real shownBottom: Math.max(shownTop, Math.min(height, scroller.contentY
+                                                                                 + scroller.height - content.y - y))
 
                 // The picture's dot pattern would show behind the fields and texts; a white
                 // wash over it keeps the panel plain white. Offline the panel itself turns
@@ -119,7 +125,9 @@ Page {
                 Text {
                     id: loadingText
                     objectName: "registerLoading"
-                    anchors.centerIn: parent
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: Math.max(0, Math.min(panel.height - height,
+                                            (panel.shownTop + panel.shownBottom - height) / 2))
                     visible: page.online !== true && page.online !== false
                     text: "loading"
                     textFormat: Text.PlainText
@@ -128,7 +136,7 @@ Page {
                 }
 
                 // The offline notice, white on the panel, its back arrow in the panel's
-                // top left corner and the notice in its middle.
+                // top left corner and the notice in the middle of the panel's part in view.
                 NoInternet3 {
                     id: offline
                     objectName: "registerOffline"
@@ -137,6 +145,8 @@ Page {
                     y: 12
                     width: parent.width - 24
                     height: parent.height - 24
+                    shownTop: panel.shownTop - y
+                    shownHeight: panel.shownBottom - panel.shownTop
                 }
 
                 Column {

@@ -38,6 +38,16 @@ ApplicationWindow {
     }
     Component.onDestruction: MyAppState.stop()
 
+    // Between the moment the window system maps the window (at start-up, and again
+    // after each reshaping route) and the first frame of its page, the window shows
+    // the page's own ground colour, not black.
+    Binding {
+        target: DesktopWindow
+        property: "groundColor"
+        value: PageGround.of(stack.currentItem, root.color)
+        when: Platform.isWindows
+    }
+
     StackView {
         id: stack
         objectName: "rootStack"

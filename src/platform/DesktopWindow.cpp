@@ -1,6 +1,7 @@
 #include "DesktopWindow.h"
 
 #include <QGuiApplication>
+#include <QPlatformSurfaceEvent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
@@ -106,7 +107,10 @@ void DesktopWindow::watch(QWindow *window)
     connect(window, &QWindow::windowTitleChanged, this, &DesktopWindow::stateChanged);
     connect(window, &QWindow::visibleChanged, this, &DesktopWindow::stateChanged);
     connect(window, &QWindow::screenChanged, this, &DesktopWindow::watchScreen);
+    if (auto *quick = qobject_cast<QQuickWindow *>(window))
+        connect(quick, &QQuickWindow::colorChanged, this, &DesktopWindow::applyGround);
     window->installEventFilter(this);
+    applyGround();
     watchScreen(window->screen());
     askTitledDecoration();
 }
@@ -169,6 +173,31 @@ void DesktopWindow::watchScreen(QScreen *screen)
         connect(screen, &QScreen::availableGeometryChanged, this, &DesktopWindow::checkFit, Qt::QueuedConnection);
 }
 
+void DesktopWindow::setGroundColor(const QColor &colour)
+{
+    if (m_ground == colour)
+        return;
+    m_ground = colour;
+    applyGround();
+    Q_EMIT groundColorChanged();
+}
+
+void DesktopWindow::applyGround()
+{
+    QWindow *w = m_watched;
+    if (!w || !w->handle())
+        return;
+    auto *quick = qobject_cast<QQuickWindow *>(w);
+    const QColor colour = m_ground.isValid() ? m_ground : quick ? quick->color() : QColor();
+    if (colour.isValid() && paintGround(w, colour))
+        m_appliedGround = colour;
+}
+
+bool DesktopWindow::paintGround(QWindow *window, const QColor &colour)
+{
+    return X11Frame::setBackground(window, colour);
+}
+
 bool DesktopWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // The show event comes after the native window is made and before it is mapped.
@@ -177,6 +206,11 @@ bool DesktopWindow::eventFilter(QObject *watched, QEvent *event)
         for (const auto &ready : steps)
             ready();
     }
+    // A native window made (at the first show, or made again) takes the ground too.
+    if (event->type() == QEvent::PlatformSurface && watched == m_watched
+        && static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType()
+               == QPlatformSurfaceEvent::SurfaceCreated)
+        applyGround();
     if (m_fitting && watched == m_watched) {
         switch (event->type()) {
         case QEvent::Expose:

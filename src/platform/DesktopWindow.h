@@ -36,6 +36,12 @@ class DesktopWindow : public QObject
     Q_PROPERTY(bool maximized READ isMaximized NOTIFY stateChanged)
     Q_PROPERTY(bool minimized READ isMinimized NOTIFY stateChanged)
     Q_PROPERTY(bool skipTaskbar READ skipsTaskbar WRITE setSkipTaskbar NOTIFY stateChanged)
+    // What the window shows from the moment the window system maps it until the first
+    // frame of its content is drawn (the window manager maps a window, new or shown
+    // again, before the program can draw in it): the ground colour of the page it
+    // shows, so that no black or stale picture shows in between. Invalid: the Qt
+    // Quick window's colour.
+    Q_PROPERTY(QColor groundColor READ groundColor WRITE setGroundColor NOTIFY groundColorChanged)
 
 public:
     explicit DesktopWindow(QObject *parent); // no default: QML must use create()
@@ -57,6 +63,11 @@ public:
     bool isMinimized() const;
     bool skipsTaskbar() const;
     void setSkipTaskbar(bool skip);
+    QColor groundColor() const { return m_ground; }
+    void setGroundColor(const QColor &colour);
+    // The colour the window system paints in the window before its first frame (the
+    // ground, else the window's colour), as last given to it; invalid while none was.
+    QColor appliedGround() const { return m_appliedGround; }
 
     // The geometry of the screen that shows the window.
     Q_INVOKABLE virtual QRect screenFrame() const;
@@ -130,12 +141,18 @@ public:
 signals:
     void windowChanged();
     void stateChanged();
+    void groundColorChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Has the window system paint the colour in the window before its first frame
+    // (X11Frame::setBackground); false where it cannot.
+    virtual bool paintGround(QWindow *window, const QColor &colour);
 
 private:
     void watch(QWindow *window);
+    // Gives the window system the colour to paint before the window's first frame.
+    void applyGround();
     // Inside reshapeHidden: hides the window before its first reshaping step.
     void hideForReshape();
     // Asks the window manager what it would draw around a titled window.
@@ -175,4 +192,6 @@ private:
     mutable QMargins m_titledSeen;
     // An unshown titled window whose decoration the window manager was asked for.
     std::unique_ptr<QWindow> m_probe;
+    QColor m_ground;
+    QColor m_appliedGround;
 };

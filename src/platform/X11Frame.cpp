@@ -1,6 +1,7 @@
 #include "X11Frame.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -96,11 +97,60 @@ std::optional<QMargins> extents(QWindow *window)
     return margins;
 }
 
+bool setBackground(QWindow *window, const QColor &colour)
+{
+    xcb_connection_t *c = x11Connection();
+    if (!c || !window || !window->handle() || !colour.isValid())
+        return false;
+    const auto id = xcb_window_t(window->winId());
+    xcb_get_window_attributes_reply_t *attributes =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr);
+    if (!attributes)
+        return false;
+    const xcb_visualid_t visual = attributes->visual;
+    std::free(attributes);
+    // The pixel value of the colour in the window's visual (a true-colour one: its
+    // channels are bit fields of the pixel).
+    const xcb_visualtype_t *type = nullptr;
+    uint8_t depth = 0;
+    for (auto screens = xcb_setup_roots_iterator(xcb_get_setup(c)); screens.rem && !type; xcb_screen_next(&screens)) {
+        for (auto depths = xcb_screen_allowed_depths_iterator(screens.data); depths.rem && !type;
+             xcb_depth_next(&depths)) {
+            for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem; xcb_visualtype_next(&visuals)) {
+                if (visuals.data->visual_id == visual) {
+                    type = visuals.data;
+                    depth = depths.data->depth;
+                    break;
+                }
+            }
+        }
+    }
+    if (!type || (type->_class != XCB_VISUAL_CLASS_TRUE_COLOR && type->_class != XCB_VISUAL_CLASS_DIRECT_COLOR))
+        return false;
+    const auto channel = [](uint32_t mask, int value) -> uint32_t {
+        if (!mask)
+            return 0;
+        const int shift = __builtin_ctz(mask);
+        const uint32_t most = mask >> shift;
+        return ((uint32_t(value) * most + 127) / 255 << shift) & mask;
+    };
+    const uint32_t colours = type->red_mask | type->green_mask | type->blue_mask;
+    uint32_t pixel = channel(type->red_mask, colour.red()) | channel(type->green_mask, colour.green())
+                     | channel(type->blue_mask, colour.blue());
+    // A visual with an alpha channel takes the colour opaque.
+    if (depth == 32)
+        pixel |= ~colours;
+    xcb_change_window_attributes(c, id, XCB_CW_BACK_PIXEL, &pixel);
+    xcb_flush(c);
+    return true;
+}
+
 #else
 
 bool available() { return false; }
 bool requestExtents(QWindow *) { return false; }
 std::optional<QMargins> extents(QWindow *) { return std::nullopt; }
+bool setBackground(QWindow *, const QColor &) { return false; }
 
 #endif
 

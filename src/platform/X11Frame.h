@@ -3,6 +3,7 @@
 #include <QMargins>
 #include <optional>
 
+class QColor;
 class QWindow;
 
 // The window manager's decoration of a window on X11, asked ahead of its mapping
@@ -16,4 +17,9 @@ bool available();
 bool requestExtents(QWindow *window);
 // The decoration the window manager told for the window, once it has answered.
 std::optional<QMargins> extents(QWindow *window);
+// The colour the X server paints in the window (a created window, mapped or not)
+// wherever the program has drawn nothing yet: as it is mapped, grows or is exposed. Qt
+// gives its windows no background, which leaves black (or what was on the screen
+// there) until the program's first frame. False when it could not be set.
+bool setBackground(QWindow *window, const QColor &colour);
 } // namespace X11Frame

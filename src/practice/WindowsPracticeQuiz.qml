@@ -35,16 +35,26 @@ Page {
     function restartGame() { game.restart() }
     function asset(path) { return "qrc:/" + path }
 
+    // An answer as its tile shows it: its letter held to the first word by a no-break
+    // space, and each hyphen inside a word a non-breaking hyphen, so that no line holds
+    // the letter alone or ends inside a hyphenated word ("mothers-in-laws" stays whole).
+    function optionLine(place) {
+        var option = game.optionText(place).replace(/^\s+/, "")
+        return letters[place] + "\u00a0" + option.replace(/([^\s-])-(?=[^\s-])/g, "$1\u2011")
+    }
+
     // The size of an answer text `width` wide: 20, smaller for a long answer so that it
     // takes few lines (the row grows for what remains), and small enough that its
-    // longest word stays whole on a line.
+    // longest run that may not break (a word, the letter with the first word, a
+    // hyphenated word) stays whole on a line.
     FontMetrics { id: optionFont; font.pixelSize: 20 }
     function optionSize(text, width) {
         if (width <= 0)
             return 20
         var all = optionFont.advanceWidth(text)
         var size = all <= 2.6 * width ? 20 : all <= 4.5 * width ? 16 : 14
-        var words = text.split(/\s+/)
+        // breaks at white space other than the no-break space
+        var words = text.split(/[^\S\u00a0]+/)
         var widest = 0
         for (var i = 0; i < words.length; ++i)
             widest = Math.max(widest, optionFont.advanceWidth(words[i]))
@@ -324,12 +334,12 @@ Page {
                                                     width: Math.max(0, Math.min(page.width / 4, parent.width - badge.endInset
                                                                     - (badge.visible ? badge.width + parent.spacing : 0)))
                                                     anchors.verticalCenter: parent.verticalCenter
-                                                    text: (page.revision, page.letters[tile.place] + " " + page.game.optionText(tile.place))
+                                                    text: (page.revision, page.optionLine(tile.place))
                                                     textFormat: Text.PlainText
                                                     color: "white"
                                                     font.pixelSize: page.optionSize(text, width)
                                                     // whole words only: the size above keeps the longest
-                                                    // word within the line
+                                                    // run that may not break within the line
                                                     wrapMode: Text.WordWrap
                                                 }
                                                 AudienceBadge {

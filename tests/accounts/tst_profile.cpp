@@ -139,7 +139,7 @@ private slots:
         Box::openInMemory(QStringLiteral("score"));
         box()->put("user_id", 101);
         box()->put("level_id", 10);
-        box()->put("fullname", "Ada Obi");
+        box()->put("fullname", "Ada Walker");
         box()->put("email", "demo@quillmere.test");
         box()->put("mobile_number", "08000000001");
         box()->put("username", "DEMO");
@@ -182,13 +182,13 @@ private slots:
         QTest::addColumn<QString>("picture");
         // "SERVICE/" stands for the test service's address (known once it runs).
         const QString service = QStringLiteral("SERVICE/images/profile/a.png");
-        QTest::newRow("nothing loaded: the box") << QVariantMap() << "Ada Obi" << "demo@quillmere.test"
+        QTest::newRow("nothing loaded: the box") << QVariantMap() << "Ada Walker" << "demo@quillmere.test"
                                                  << "08000000001" << "";
         QTest::newRow("empty result: the box") << QVariantMap{{"status", 200}, {"result", QVariantList()}}
-                                               << "Ada Obi" << "demo@quillmere.test" << "08000000001" << "";
-        QTest::newRow("record wins") << profileWith({{"fullname", "Ada N. Obi"}, {"email", "a@x.test"},
+                                               << "Ada Walker" << "demo@quillmere.test" << "08000000001" << "";
+        QTest::newRow("record wins") << profileWith({{"fullname", "Ada N. Walker"}, {"email", "a@x.test"},
                                                       {"mobile_number", "0809"}, {"profile_img", service}})
-                                     << "Ada N. Obi" << "a@x.test" << "0809" << service;
+                                     << "Ada N. Walker" << "a@x.test" << "0809" << service;
         QTest::newRow("empty name: the e-mail") << profileWith({{"fullname", ""}, {"email", "a@x.test"}})
                                                 << "a@x.test" << "a@x.test" << "" << "";
         QTest::newRow("absent values are empty, never null")
@@ -257,7 +257,7 @@ private slots:
         // The loaded profile (level 10 on the service) does not change it.
         QSignalSpy changed(&state, &ProfileState::profileChanged);
         QVERIFY(changed.wait(5000));
-        QCOMPARE(state.nameLine(), QStringLiteral("Ada Obi"));
+        QCOMPARE(state.nameLine(), QStringLiteral("Ada Walker"));
         QCOMPARE(state.classLabel(), label);
     }
 
@@ -285,7 +285,7 @@ private slots:
         storeSubjects(101, five);
         auto form = startedForm();
         QCOMPARE(form->chosenSubjects(), five);
-        QCOMPARE(form->name(), QStringLiteral("Ada Obi"));
+        QCOMPARE(form->name(), QStringLiteral("Ada Walker"));
         QCOMPARE(form->contact(), QStringLiteral("08000000001"));
         QCOMPARE(form->classLevels().size(), 9);
         QCOMPARE(form->selectedClassIndex(), -1);
@@ -432,14 +432,14 @@ private slots:
             picker->answer(file);
             QCOMPARE(form->pickedImage(), QUrl::fromLocalFile(file).toString());
         }
-        form->setName("Ada N. Obi");
+        form->setName("Ada N. Walker");
         form->setContact("0809");
         QSignalSpy updated(form.get(), &ProfileUpdateState::updated);
         QVERIFY(form->submit());
         QVERIFY(form->isLoading());
         QVERIFY(!form->submit()); // a second press does nothing
         form->setName("changed while it runs");
-        QCOMPARE(form->name(), QStringLiteral("Ada N. Obi"));
+        QCOMPARE(form->name(), QStringLiteral("Ada N. Walker"));
         QVERIFY(updated.wait(5000));
         QCOMPARE(updated.first().first().toString(), windows ? QStringLiteral("DesktopDasboardApp") : QStringLiteral("Home"));
         QCOMPARE(svc->get()->requestCount("update_profile"), 1);
@@ -450,7 +450,7 @@ private slots:
             names << QString::fromLatin1(p.name);
         QCOMPARE(names, QStringList({"user_id", "fullname", "mobile_number", "level_id", "profile_img"}));
         QCOMPARE(parts[0].data, QByteArray("101"));
-        QCOMPARE(parts[1].data, QByteArray("Ada N. Obi"));
+        QCOMPARE(parts[1].data, QByteArray("Ada N. Walker"));
         QCOMPARE(parts[2].data, QByteArray("0809"));
         QCOMPARE(parts[3].data, levelSent.toUtf8());
         QCOMPARE(parts[4].isFile, withPicture);
@@ -464,7 +464,7 @@ private slots:
         QCOMPARE(mine.rows.first().toMap().value("subject").toString(), QStringLiteral(" MATHEMATICS"));
         QCOMPARE(storedEntries(102), QStringList({"3: MATHEMATICS", "9: GOVERNMENT"}));
         QCOMPARE(box()->get("level_id").toLongLong(), levelSent.toLongLong());
-        QCOMPARE(box()->get("fullname").toString(), QStringLiteral("Ada N. Obi"));
+        QCOMPARE(box()->get("fullname").toString(), QStringLiteral("Ada N. Walker"));
         QCOMPARE(utility->openToasts().size(), 1);
         QCOMPARE(utility->openToasts().first().toMap().value("title").toString(), QString());
         QCOMPARE(utility->openToasts().first().toMap().value("message").toString(),
@@ -555,7 +555,7 @@ private slots:
         QVERIFY(form->submit());
         QVERIFY(failed.wait(5000));
         QCOMPARE(failed.first().first().toString(), message);
-        QCOMPARE(box()->get("fullname").toString(), QStringLiteral("Ada Obi"));
+        QCOMPARE(box()->get("fullname").toString(), QStringLiteral("Ada Walker"));
         QCOMPARE(box()->get("username").toString(), QStringLiteral("DEMO"));
         QVERIFY(!form->isLoading());
         QVERIFY(settings->loading());
@@ -649,11 +649,11 @@ private slots:
     void updateReplyIdsKeepAUsableSession_data()
     {
         QTest::addColumn<QByteArray>("record"); // the reply's record, as JSON
-        QTest::newRow("integer id") << QByteArray(R"({"id":101,"fullname":"Ada Obi","level_id":10})");
-        QTest::newRow("text id") << QByteArray(R"({"id":"101","fullname":"Ada Obi","level_id":10})");
-        QTest::newRow("no id") << QByteArray(R"({"fullname":"Ada Obi","level_id":10})");
-        QTest::newRow("null id") << QByteArray(R"({"id":null,"fullname":"Ada Obi","level_id":10})");
-        QTest::newRow("unusable text id") << QByteArray(R"({"id":"1e2","fullname":"Ada Obi","level_id":10})");
+        QTest::newRow("integer id") << QByteArray(R"({"id":101,"fullname":"Ada Walker","level_id":10})");
+        QTest::newRow("text id") << QByteArray(R"({"id":"101","fullname":"Ada Walker","level_id":10})");
+        QTest::newRow("no id") << QByteArray(R"({"fullname":"Ada Walker","level_id":10})");
+        QTest::newRow("null id") << QByteArray(R"({"id":null,"fullname":"Ada Walker","level_id":10})");
+        QTest::newRow("unusable text id") << QByteArray(R"({"id":"1e2","fullname":"Ada Walker","level_id":10})");
     }
     void updateReplyIdsKeepAUsableSession()
     {

@@ -137,7 +137,7 @@ Item {
             compare(child("profileValue_class").text, "NECO")
             verify(child("roundPictureFallback").visible)
             // The record arrives: its values, its picture; the class stays the box's.
-            tryCompare(child("profileName"), "text", "Ada Obi", 5000)
+            tryCompare(child("profileName"), "text", "Ada Walker", 5000)
             compare(child("profileValue_email").text, "demo@quillmere.test")
             compare(child("profileValue_mobile").text, "08000000001")
             compare(child("profileValue_username").text, "DEMO")

@@ -99,6 +99,8 @@ Item {
             GetQuestionProvider.reset()
             TestServer.stop()
             Platform.setWindowsLayout(true)
+            root.width = 1200
+            root.height = 800
         }
 
         function lastToast() {
@@ -156,12 +158,8 @@ Item {
                 for (var j = 0; j < names.length; ++j)
                     compare(child(names[j]).visible, names[j] === states[i].shows, states[i].shows + ": " + names[j])
                 compare(child("registerPanel").height, onlineHeight, states[i].shows)
-                if (states[i].online !== true) {
-                    var shown = states[i].online === false ? child("noInternetNotice") : child("registerLoading")
-                    var middle = shown.mapToItem(child("registerPanel"), shown.width / 2, shown.height / 2)
-                    fuzzyCompare(middle.x, child("registerPanel").width / 2, 1)
-                    fuzzyCompare(middle.y, onlineHeight / 2, 1)
-                }
+                if (states[i].online !== true)
+                    inViewsMiddle(states[i].online === false ? child("noInternetNotice") : child("registerLoading"))
             }
             // Offline, the notice lies on the panel itself, its back arrow in the
             // panel's top left corner.
@@ -179,6 +177,51 @@ Item {
             compare(child("firstNameField").text, "Ada")
             compare(page.form.classes.selectedName, "SSS 1")
             verify(page.form.chosenSubjects.indexOf("10: PHYSICS") >= 0)
+        }
+
+        // What stands in for the form lies in the middle of the part of the panel that
+        // the window shows (the panel keeps the form's height, taller than the window).
+        function inViewsMiddle(shown) {
+            var scroll = child("registerScroll")
+            var panel = child("registerPanel")
+            var top = panel.mapToItem(scroll, 0, 0).y
+            var shownTop = Math.max(0, top)
+            var shownBottom = Math.min(scroll.height, top + panel.height)
+            verify(shownBottom > shownTop, "the panel is out of view")
+            var middle = shown.mapToItem(scroll, shown.width / 2, shown.height / 2)
+            fuzzyCompare(middle.x, panel.mapToItem(scroll, panel.width / 2, 0).x, 1, shown.objectName)
+            fuzzyCompare(middle.y, (shownTop + shownBottom) / 2, 1,
+                         shown.objectName + " in a view from " + shownTop + " to " + shownBottom)
+        }
+
+        function test_noticeInTheShownPart_data() {
+            return [
+                { tag: "windows 1280x800", windows: true, width: 1280, height: 800 },
+                { tag: "windows 1366x768", windows: true, width: 1366, height: 768 },
+                { tag: "phone 412x892", windows: false, width: 412, height: 892 },
+                { tag: "phone 360x800", windows: false, width: 360, height: 800 },
+            ]
+        }
+        function test_noticeInTheShownPart(data) {
+            root.width = data.width
+            root.height = data.height
+            open(data.windows)
+            var panel = child("registerPanel")
+            var scroll = child("registerScroll")
+            var formHeight = panel.height
+            compare(scroll.height, data.height)
+            verify(scroll.contentHeight > scroll.height, "the form fits the window")
+            // At the top of the page, and scrolled to its end.
+            var ends = [0, scroll.contentHeight - scroll.height]
+            for (var i = 0; i < ends.length; ++i) {
+                scroll.contentY = ends[i]
+                page.online = false
+                compare(panel.height, formHeight)
+                inViewsMiddle(child("noInternetNotice"))
+                page.online = undefined
+                inViewsMiddle(child("registerLoading"))
+                page.online = true
+            }
         }
 
         function test_untouchedPressAsksForTheUserNameOnly() {

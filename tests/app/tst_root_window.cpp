@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "MyAppState.h"
+#include "PageGround.h"
 #include "Platform.h"
 #include "QmlWarningGate.h"
 #include "Startup.h"
@@ -149,9 +150,15 @@ private slots:
         QTest::addColumn<QString>("route");
         QTest::addColumn<bool>("frameless");
         QTest::addColumn<QString>("title");
-        QTest::newRow("sign-in") << -1 << "Login" << false << "Login";
-        QTest::newRow("subject choice") << 0 << "SelectSubjects" << false << "Nigeria Schools Quillmere 2023";
-        QTest::newRow("hub") << 5 << "DesktopDasboardApp" << true << WindowSizeService::appTitle();
+        // What the page shows most: the picture over the sign-in, the white wash over the
+        // subject choice's picture, the hub's picture.
+        QTest::addColumn<QColor>("ground");
+        QTest::newRow("sign-in") << -1 << "Login" << false << "Login"
+                                 << PageGround::meanColour(QUrl("qrc:/assets/images/login_bg.png"));
+        QTest::newRow("subject choice") << 0 << "SelectSubjects" << false << "Nigeria Schools Quillmere 2023"
+                                        << QColor(Qt::white);
+        QTest::newRow("hub") << 5 << "DesktopDasboardApp" << true << WindowSizeService::appTitle()
+                             << PageGround::meanColour(QUrl("qrc:/assets/images/background.jpg"));
     }
 
     void startUpShowsEachShapeOnce()
@@ -160,9 +167,11 @@ private slots:
         QFETCH(QString, route);
         QFETCH(bool, frameless);
         QFETCH(QString, title);
+        QFETCH(QColor, ground);
+        QVERIFY(ground.isValid());
         if (rows >= 0) {
             Box::score()->put(QStringLiteral("user_id"), 42);
-            Box::score()->put(QStringLiteral("fullname"), QStringLiteral("Ada Obi"));
+            Box::score()->put(QStringLiteral("fullname"), QStringLiteral("Ada Walker"));
             SplashState::setSubjectRowsLookup(
                 [rows](const QVariant &, QObject *, std::function<void(int)> done) { done(rows); });
         }
@@ -178,10 +187,13 @@ private slots:
         QVERIFY(splash.frameless);
         QCOMPARE(splash.geometry.size(), QSize(800, 600));
         QCOMPARE(splash.geometry.center(), desk->available.center());
+        // Until the first frame of its page the mapped window shows the page's ground.
+        QCOMPARE(splash.ground, QColor(0x0F, 0x5A, 0x56));
         const FakeDesktopWindow::Shown routed = desk->shows.at(1);
         QCOMPARE(routed.page, route);
         QCOMPARE(routed.frameless, frameless);
         QCOMPARE(routed.title, title);
+        QCOMPARE(routed.ground, ground);
         QCOMPARE(routed.geometry.marginsAdded(frameless ? QMargins() : desk->decoration), desk->available);
         QCOMPARE(desk->changesWhileShown, QStringList());
 
@@ -198,7 +210,7 @@ private slots:
     void hubTakesItsShapeBackAfterThePasswordChange()
     {
         Box::score()->put(QStringLiteral("user_id"), 42);
-        Box::score()->put(QStringLiteral("fullname"), QStringLiteral("Ada Obi"));
+        Box::score()->put(QStringLiteral("fullname"), QStringLiteral("Ada Walker"));
         SplashState::setSubjectRowsLookup(
             [](const QVariant &, QObject *, std::function<void(int)> done) { done(5); });
         QVERIFY(startRoot());

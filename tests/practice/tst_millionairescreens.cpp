@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "LayoutCheck.h"
 #include "MillionaireGame.h"
 #include "Platform.h"
 #include "PracticeBank.h"
@@ -392,6 +393,61 @@ private slots:
         QCOMPARE(checked, bank.size() * 8);
         closeDialogs(*s);
         s->page.reset();
+    }
+
+    // The Windows answer text breaks its lines only at white space: a hyphenated word
+    // stays whole and the letter stays with the first word, with and without the
+    // audience's shares beside it (which make the text narrower), in either column.
+    void windowsAnswerLinesBreakBetweenWords_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("badges");
+        const char *answers[] = {"mothers-in-laws", "whistle-blowing", "entrepreneurship",
+                                 "a four-chambered heart", "the co-operative society of the farmers",
+                                 "a list of debit and credit balances drawn up to check the arithmetical "
+                                 "accuracy of the ledger"};
+        for (const char *answer : answers)
+            for (bool badges : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(answer, badges ? "shares" : "no shares")))
+                    << QString::fromUtf8(answer) << badges;
+    }
+    void windowsAnswerLinesBreakBetweenWords()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, badges);
+        QVariantList questions;
+        for (int i = 0; i < 4; ++i)
+            questions.append(QVariantMap{{"question", QStringLiteral("Which one?")},
+                                         {"options", QVariantList{"", answer, answer, answer, answer}},
+                                         {"right_ans", "1"},
+                                         {"note", "because"}});
+        auto s = open("WindowsPracticeQuiz", MillionaireGame::Windows, questions, QSize(1280, 800));
+        QVERIFY(playing(*s));
+        QVERIFY(QTest::qWaitForWindowExposed(&s->window));
+        QList<QQuickItem *> texts;
+        for (int place = 0; place < 4; ++place)
+            texts << findIn(find(*s, QStringLiteral("tile%1").arg(place)), QStringLiteral("optionText"));
+        QVERIFY(!texts.contains(nullptr));
+        const qreal plainWidth = texts.first()->width();
+        if (badges) {
+            s->game.audienceVote();
+            closeDialogs(*s);
+            QTRY_VERIFY(s->game.percentagesShown());
+            QTRY_VERIFY(texts.first()->width() < plainWidth);
+        }
+        static const QRegularExpression labelOnly(QStringLiteral("^[A-D]:$"));
+        for (QQuickItem *text : texts) {
+            // Read as the text has laid them out (as many lines).
+            QTRY_VERIFY2(!LayoutCheck::laidOutLines(text).isEmpty(), qPrintable(text->property("text").toString()));
+            const QStringList lines = LayoutCheck::laidOutLines(text);
+            for (int i = 0; i < lines.size(); ++i) {
+                const QString where = QStringLiteral("line %1 \"%2\" of %3").arg(i + 1).arg(lines.at(i)).arg(lines.size());
+                QVERIFY2(!labelOnly.match(lines.at(i).trimmed()).hasMatch(), qPrintable(where));
+                if (i + 1 < lines.size())
+                    QVERIFY2(lines.at(i).endsWith(u' '), qPrintable(where + QStringLiteral(" ends inside a word")));
+            }
+        }
+        finish(*s);
     }
 
     // A lifeline's dialog closes when its question ends, on both layouts, and never

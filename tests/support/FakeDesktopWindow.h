@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QEvent>
 #include <QList>
 #include <QMargins>
@@ -23,7 +24,8 @@
 //
 // It also records what a window manager would be shown of the window: its state each
 // time it is shown (after the ready steps that run as it is shown, before the window
-// system maps it), each hide, and every change of its geometry or title while shown.
+// system maps it; the colour it paints there until the first frame among it), each
+// hide, and every change of its geometry or title while shown.
 //   QCOMPARE(desk.shows.size(), 1); QCOMPARE(desk.changesWhileShown, QStringList());
 class FakeDesktopWindow : public DesktopWindow
 {
@@ -34,6 +36,7 @@ public:
         bool frameless;
         QString title;
         QString page;
+        QColor ground; // what the window system paints in it before its first frame
     };
     QList<Shown> shows;
     int hides = 0;
@@ -73,6 +76,8 @@ public:
     }
 
 protected:
+    // The window system takes the colour (the offscreen platform has no such thing).
+    bool paintGround(QWindow *, const QColor &) override { return true; }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const bool handled = DesktopWindow::eventFilter(watched, event);
@@ -92,7 +97,7 @@ private:
             m_shown = true;
             m_title = w->title();
             shows.append({w->geometry(), w->flags().testFlag(Qt::FramelessWindowHint), w->title(),
-                          page ? page() : QString()});
+                          page ? page() : QString(), appliedGround()});
             break;
         case QEvent::Hide:
             m_shown = false;

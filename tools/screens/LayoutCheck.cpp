@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -25,6 +26,7 @@ constexpr int PlainText = 0;
 constexpr int AutoText = 2;
 constexpr int FixedSize = 0;
 constexpr int ProportionalHeight = 0;
+constexpr int NativeRendering = 1;
 
 // A drawn rectangle may stand this far past its frame (fractional positions, glyphs'
 // side bearings) before it counts.
@@ -214,6 +216,45 @@ QRectF inkRect(QQuickItem *text, const QString &plain)
                   glyphs.height());
 }
 
+bool isHyphen(QChar c) { return c == u'-' || c == QChar(0x2010); }
+
+// A line's text ends at a hyphen that joins two parts of one word: a letter or digit
+// before it, and one at the start of the next line.
+bool endsInsideHyphenatedWord(const QString &line, const QString &next)
+{
+    return line.size() >= 2 && isHyphen(line.back()) && line.at(line.size() - 2).isLetterOrNumber() && !next.isEmpty()
+           && next.front().isLetterOrNumber();
+}
+
+// A label that stands before the words it names: a letter or a number of one or two
+// characters and a colon, full stop or closing bracket.
+bool isLabel(const QString &line)
+{
+    static const QRegularExpression label(QStringLiteral("^[\\p{L}\\p{N}]{1,2}[:.)]$"));
+    return label.match(line.trimmed()).hasMatch();
+}
+
+void checkLines(QQuickItem *text, QList<Finding> &out)
+{
+    const QStringList lines = laidOutLines(text);
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        if (endsInsideHyphenatedWord(lines.at(i), lines.at(i + 1))) {
+            out << finding(QStringLiteral("hyphen break"), text,
+                           QStringLiteral("line %1 ends at \"%2\"").arg(i + 1).arg(shortened(lines.at(i)).section(u' ', -1)));
+            break;
+        }
+    }
+    if (lines.size() < 2)
+        return;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (isLabel(lines.at(i))) {
+            out << finding(QStringLiteral("lone label"), text,
+                           QStringLiteral("\"%1\" alone on line %2").arg(lines.at(i).trimmed()).arg(i + 1));
+            break;
+        }
+    }
+}
+
 void checkText(QQuickItem *text, const QRectF &window, QList<Finding> &out, QList<Seen> &seen)
 {
     const QString plain = plainText(text);
@@ -286,6 +327,7 @@ void checkText(QQuickItem *text, const QRectF &window, QList<Finding> &out, QLis
         else if (wrap == WrapAnywhere && text->property("lineCount").toInt() > 1)
             out << finding(QStringLiteral("broken word"), text, QStringLiteral("wraps anywhere across lines"));
     }
+    checkLines(text, out);
     seen.append({text, drawn, layerOf(text)});
 }
 
@@ -327,6 +369,36 @@ QList<Finding> run(QQuickWindow *window)
         }
     }
     return out;
+}
+
+QStringList laidOutLines(const QQuickItem *text)
+{
+    const QString raw = text->property("text").toString();
+    const int format = text->property("textFormat").toInt();
+    if ((format != PlainText && (format != AutoText || Qt::mightBeRichText(raw)))
+        || text->property("fontSizeMode").toInt() != FixedSize || text->property("truncated").toBool())
+        return {};
+    // The text lays out its line breaks as line separators, in one paragraph.
+    QString laid = raw;
+    laid.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(laid, text->property("font").value<QFont>());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapMode(text->property("wrapMode").toInt()));
+    option.setUseDesignMetrics(text->property("renderType").toInt() != NativeRendering);
+    layout.setTextOption(option);
+    const qreal width =
+        text->width() - text->property("leftPadding").toReal() - text->property("rightPadding").toReal();
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        if (width > 0)
+            line.setLineWidth(width);
+        lines << laid.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    if (lines.size() != text->property("lineCount").toInt())
+        return {};
+    return lines;
 }
 
 QString excuseFor(const Finding &finding, const QVariantList &excuses)

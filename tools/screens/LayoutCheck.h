@@ -18,14 +18,17 @@ class QQuickWindow;
 //                   or the window;
 //   "overlap"       two texts drawn over each other on the same layer (the page, or one
 //                   popup, game dialog route or sliding panel's sheet: a dialog
-//                   over a page is a layer of its own).
+//                   over a page is a layer of its own);
+//   "hyphen break"  a line that ends at a hyphen inside a word ("mothers-in-" over "laws");
+//   "lone label"    a line of a text of several lines that holds only a label ("A:",
+//                   "2.", "b)"), its words on the lines after it.
 // A text scrolled out of a list or a scroll view is not drawn and not looked at; one
 // at its edge is inside as far as the list can scroll to it.
 namespace LayoutCheck {
 
 struct Finding
 {
-    QString kind;      // "broken word", "cut text", "outside", "overlap"
+    QString kind;      // "broken word", "cut text", "outside", "overlap", "hyphen break", "lone label"
     QString item;      // objectName, or the type and the QML file and line that made it
     QString name;      // the objectName alone (empty when it has none)
     QString location;  // "File.qml:line", empty when unknown, and " in File.qml:line"
@@ -39,6 +42,12 @@ struct Finding
 };
 
 QList<Finding> run(QQuickWindow *window);
+
+// The lines of a plain text as the text lays them out (its text, font, width and wrap
+// mode through a text layout of its own), each with the white space it ends with.
+// Empty where that cannot be told: a rich, fitted, elided or cut text, or lines found
+// that are not as many as the text's own.
+QStringList laidOutLines(const QQuickItem *text);
 
 // An excuse of a tour entry ({ kind, item, reason }): item is an objectName (of the
 // text, or of the widget that holds it) or a "File.qml:line"; for an overlap either

@@ -7,10 +7,15 @@ import Quillmere.Widgets
 // 80 by 80 box and "Check your Internet connection" in white. Laid on a dark panel, as
 // large as the panel, so that its arrow sits in the panel's corner and the notice in
 // its middle. As tall as its content, it is the arrow over the notice.
+// A view taller than its window names the part of it in sight (`shownTop`,
+// `shownHeight`, in its own coordinates): the notice sits in the middle of that part,
+// never past the view's own edges.
 Item {
     id: view
     implicitWidth: 300
     implicitHeight: 2 * (back.height + column.spacing) + column.implicitHeight
+    property real shownTop: 0
+    property real shownHeight: height
     Item {
         id: back
         objectName: "noInternetBack"
@@ -22,7 +27,8 @@ Item {
         id: column
         objectName: "noInternetNotice"
         width: parent.width
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.max(0, Math.min(view.height - height, view.shownTop + (view.shownHeight - height) / 2))
         spacing: 8
         MyImage {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -59,7 +59,7 @@ Item {
             verify(TestServer.start())
             ScoreBox.put("user_id", 101)
             ScoreBox.put("level_id", 10)
-            ScoreBox.put("fullname", "Ada Obi")
+            ScoreBox.put("fullname", "Ada Walker")
             stack.clear(StackView.Immediate)
         }
         function cleanup() {
@@ -413,7 +413,7 @@ Item {
             compare(rows.count, data.players)
             compare(child(board, "meBar").visible, data.me)
             if (data.me) {
-                compare(child(board, "meName").text, "Ada Obi")
+                compare(child(board, "meName").text, "Ada Walker")
                 compare(child(board, "meScore").text, "21")
                 // the bar's texts in black, 16
                 var names = ["meLabel", "meName", "meScore"]

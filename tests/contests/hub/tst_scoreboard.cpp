@@ -62,7 +62,7 @@ private slots:
         QTRY_VERIFY(board.loaded());
         QVERIFY(!board.loading());
         QCOMPARE(svc->requests("getContestLeaderBoard").first().body, QByteArray(R"({"user_id":"101","contest_id":13})"));
-        QCOMPARE(names(board), (QStringList{"Bola Ade", "Ada Obi", "Chidi Eze", "Fatima Bello", "Emeka Nwosu",
+        QCOMPARE(names(board), (QStringList{"Bola Ade", "Ada Walker", "Chidi Eze", "Fatima Bello", "Emeka Nwosu",
                                             "Tunde Bakare"}));
         const QVariantMap first = board.players().first().toMap();
         QCOMPARE(first.value("position").toInt(), 1);
@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(board.players().last().toMap().value("position").toInt(), 6);
         QCOMPARE(board.players().last().toMap().value("analysisJson").toString(), QStringLiteral("\"{analysisJson}\""));
         QVERIFY(board.hasMe());
-        QCOMPARE(board.me().value("fullname").toString(), QStringLiteral("Ada Obi"));
+        QCOMPARE(board.me().value("fullname").toString(), QStringLiteral("Ada Walker"));
         QCOMPARE(board.me().value("score").toString(), QStringLiteral("21"));
 
         // The live contest has a board of its own, without the student until they play.
@@ -157,7 +157,7 @@ private slots:
         svc->data().recordPlay(12, "101", "24", 230, R"([{"id":"305","subject":" MATHEMATICS","score":"5","time":40}])");
         ticker.fire();
         QTRY_VERIFY(!board.refreshing());
-        QCOMPARE(names(board).first(), QStringLiteral("Ada Obi"));
+        QCOMPARE(names(board).first(), QStringLiteral("Ada Walker"));
         QVERIFY(board.hasMe());
 
         // Closing: the timer stops and a reply still on its way is dropped.

@@ -84,7 +84,7 @@ class TestApiService : public QObject
             return errorOf(wait<SuccessModel>([&](auto cb) { api->readNotification(101, 7001, cb); }));
         if (op == "update_profile")
             return errorOf(wait<SuccessModel>([&](auto cb) {
-                api->updateProfile(101, "Ada Obi", "0800", 10, QString(), cb);
+                api->updateProfile(101, "Ada Walker", "0800", 10, QString(), cb);
             }));
         qFatal("unknown operation");
     }
@@ -285,7 +285,7 @@ private slots:
         LogCapture log;
         const auto p = profile(101);
         QVERIFY(p.has_value());
-        QCOMPARE(p->result->at(0).fullname, std::optional<QString>("Ada Obi"));
+        QCOMPARE(p->result->at(0).fullname, std::optional<QString>("Ada Walker"));
         // The account's password hash is in the reply but never kept in the record.
         QVERIFY(!p->result->at(0).toVariant().contains(QStringLiteral("password")));
         QCOMPARE(svc->lastRequest().body, QByteArray(R"({"user_id":"101"})"));
@@ -356,7 +356,7 @@ private slots:
         }
         Box::score()->put("user_id", 101);
         const auto r = wait<SuccessModel>([&](auto cb) {
-            (new ApiService(this))->updateProfile(101, "Ada N. Obi", "0809", "11", picture, cb);
+            (new ApiService(this))->updateProfile(101, "Ada N. Walker", "0809", "11", picture, cb);
         });
         QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(r.value->status, std::optional<qint64>(200));
@@ -370,14 +370,14 @@ private slots:
             names << QString::fromUtf8(p.name);
         QCOMPARE(names, QStringList({"user_id", "fullname", "mobile_number", "level_id", "profile_img"}));
         QCOMPARE(parts[0].data, QByteArray("101"));
-        QCOMPARE(parts[1].data, QByteArray("Ada N. Obi"));
+        QCOMPARE(parts[1].data, QByteArray("Ada N. Walker"));
         QCOMPARE(parts[3].data, QByteArray("11"));
         QCOMPARE(parts[4].isFile, withPicture);
         QCOMPARE(parts[4].fileName, withPicture ? QByteArray("me.png") : QByteArray());
         QCOMPARE(parts[4].data, withPicture ? pixels : QByteArray());
 
         Box *box = Box::score();
-        QCOMPARE(box->get("fullname").toString(), QStringLiteral("Ada N. Obi"));
+        QCOMPARE(box->get("fullname").toString(), QStringLiteral("Ada N. Walker"));
         QCOMPARE(box->get("mobile_number").toString(), QStringLiteral("0809"));
         QCOMPARE(box->get("level_id").toLongLong(), 11);
         QCOMPARE(box->get("user_id").toLongLong(), 101);
@@ -423,7 +423,7 @@ private slots:
         QFETCH(int, written);
         ServiceFixture svc;
         Box *box = Box::score();
-        const QVariantMap session{{"user_id", 101}, {"username", "ADA"}, {"fullname", "Ada Obi"},
+        const QVariantMap session{{"user_id", 101}, {"username", "ADA"}, {"fullname", "Ada Walker"},
                                   {"level_id", 10}, {"email", "ada@quillmere.test"}, {"mobile_number", "0800"}};
         for (auto it = session.begin(); it != session.end(); ++it)
             box->put(it.key(), it.value());
@@ -438,7 +438,7 @@ private slots:
         const QString got = invoke("update_profile");
         QCOMPARE(got, error == "-" ? QString() : error);
         QCOMPARE(box->get("user_id").toLongLong(), 101);
-        QCOMPARE(box->get("fullname").toString(), written >= FormFields ? "Eve Other" : "Ada Obi");
+        QCOMPARE(box->get("fullname").toString(), written >= FormFields ? "Eve Other" : "Ada Walker");
         QCOMPARE(box->get("mobile_number").toString(), written >= FormFields ? "0999" : "0800");
         QCOMPARE(box->get("level_id").toInt(), written >= FormFields ? 12 : 10);
         QCOMPARE(box->get("username").toString(), written == Everything ? "EVE" : "ADA");

@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(box()->get("user_id").toLongLong(), 101);
         QCOMPARE(box()->get("level_id").toLongLong(), 10);
         QCOMPARE(box()->get("username").toString(), QStringLiteral("DEMO"));
-        QCOMPARE(box()->get("fullname").toString(), QStringLiteral("Ada Obi"));
+        QCOMPARE(box()->get("fullname").toString(), QStringLiteral("Ada Walker"));
         QCOMPARE(box()->get("email").toString(), QStringLiteral("demo@quillmere.test"));
         QCOMPARE(box()->get("mobile_number").toString(), QStringLiteral("08000000001"));
 

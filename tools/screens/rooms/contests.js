@@ -19,7 +19,7 @@
 //   excuse     (optional) findings of the layout check that the screen draws on
 //              purpose: [{ kind: "cut text", item: "objectName" or "File.qml:line",
 //              reason: "one line: why" }]; kind is "broken word", "cut text",
-//              "outside" or "overlap"
+//              "outside", "overlap", "hyphen break" or "lone label"
 // Extensions: `properties` may be a function(tour) answering the properties, and
 // `urlOf` a function(tour) answering the url (one entry, a file per layout);
 // tour.questions(subjectId[, levelId[, longest[, by]]]) gives the bank's questions of

@@ -19,7 +19,7 @@
 //   excuse     (optional) findings of the layout check that the screen draws on
 //              purpose: [{ kind: "cut text", item: "objectName" or "File.qml:line",
 //              reason: "one line: why" }]; kind is "broken word", "cut text",
-//              "outside" or "overlap"
+//              "outside", "overlap", "hyphen break" or "lone label"
 // Extensions: `properties` may be a function(tour) answering the properties, and
 // `urlOf` a function(tour) answering the url (one entry, a file per layout);
 // tour.questions(subjectId[, levelId[, longest[, by]]]) gives the bank's questions of
@@ -64,6 +64,15 @@ function htmlFameProperties(tour) {
 function longFameProperties(tour) {
     var p = fameProperties(tour)
     p.questions = tour.questions(4, "10", 4)
+    return p
+}
+
+// English language of SSS 1: its questions with a hyphenated option ("mothers-in-laws").
+function hyphenGameProperties(tour) {
+    var p = gameProperties(tour)
+    p.questions = tour.questions(4, "10").filter(function(q) {
+        return q.options.some(function(o) { return /[^\s-]-[^\s-]/.test(o) })
+    })
     return p
 }
 
@@ -151,6 +160,17 @@ var screens = [
           item.game.lifelineDialogClosed()
           tour.waitFor(function() { return !alert.visible }, 3000)
       } },
+    // Hyphenated answers beside the audience's shares: each stays whole on its line.
+    { name: "millionaire-hyphen-badges", urlOf: millionaireUrl, properties: hyphenGameProperties, settle: 1000,
+      ready: function(item, tour) {
+          play(item, tour)
+          item.game.audienceVote()
+          var alert = tour.find(item, "audienceAlert")
+          tour.waitFor(function() { return alert.opened }, 3000)
+          alert.close()
+          item.game.lifelineDialogClosed()
+          tour.waitFor(function() { return !alert.visible }, 3000)
+      } },
     { name: "millionaire-friend", urlOf: millionaireUrl, properties: gameProperties, settle: 1000,
       ready: function(item, tour) { play(item, tour); item.game.phoneFriend() } },
     { name: "millionaire-right", urlOf: millionaireUrl, properties: gameProperties, excuse: panelExcuse, settle: 1000,
@@ -212,3 +232,9 @@ var screens = [
           item.model.chooseSubject("3")
       } }
 ]
+
+// A question is running prose: as in print, a line of it may end after the hyphen of a
+// compound word. The answers may not: each is one short term, kept whole.
+for (var i = 0; i < screens.length; ++i)
+    screens[i].excuse = (screens[i].excuse || []).concat([{ kind: "hyphen break", item: "questionText",
+        reason: "a question is running prose: as in print, a line may end after the hyphen of a compound word" }])

@@ -19,7 +19,7 @@
 //   excuse     (optional) findings of the layout check that the screen draws on
 //              purpose: [{ kind: "cut text", item: "objectName" or "File.qml:line",
 //              reason: "one line: why" }]; kind is "broken word", "cut text",
-//              "outside" or "overlap"
+//              "outside", "overlap", "hyphen break" or "lone label"
 // Extensions: `properties` may be a function(tour) answering the properties, and
 // `urlOf` a function(tour) answering the url (one entry, a file per layout);
 // tour.questions(subjectId[, levelId[, longest[, by]]]) gives the bank's questions of
@@ -65,7 +65,9 @@ var screens = [
                { kind: "cut text", item: "contents",
                  reason: "a card shows two lines of the text with an ellipsis; the detail page shows it whole" }] },
     { name: "notification-detail", url: Q + "NotificationDetailsScreen.qml",
-      properties: { title: longHeading, message: longMessage } },
+      properties: { title: longHeading, message: longMessage },
+      excuse: [{ kind: "hyphen break", item: "message",
+                 reason: "the message is running prose: as in print, a line may end after the hyphen of a compound word" }] },
     // About, instructions, feedback. On Windows the about and instruction pages are
     // pages of the hub (dashboard-about, dashboard-instructions), framed by its panel.
     // The phone's about page as a student reaches it: the drawer's entry pushes it

@@ -17,7 +17,7 @@
 //   excuse     (optional) findings of the layout check that the screen draws on
 //              purpose: [{ kind: "cut text", item: "objectName" or "File.qml:line",
 //              reason: "one line: why" }]; kind is "broken word", "cut text",
-//              "outside" or "overlap"
+//              "outside", "overlap", "hyphen break" or "lone label"
 var S = "qrc:/qt/qml/Quillmere/Spelling/"
 
 // A game loaded from the JSS list (the page the home's "Start Normal" opens).

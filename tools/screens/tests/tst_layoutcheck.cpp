@@ -1,5 +1,6 @@
 // The tour's layout check on small pages: each fault once, found and named; clean
-// pages (a text that fits, a list at its edge, a dialog over a page) find nothing.
+// pages (a text that fits, a list at its edge, a dialog over a page, hyphens and labels
+// kept with their words) find nothing.
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -41,11 +42,11 @@ void TestLayoutCheck::findsWhatIsDrawnWrong_data()
     QTest::newRow("word wider than its wrapped text")
         << page("Text { objectName: \"answer\"; width: 60; wrapMode: Text.Wrap; font.pixelSize: 20;"
                 " text: \"A: questionnaire\" }")
-        << QStringList{"broken word answer"};
+        << QStringList{"broken word answer", "lone label answer"};
     QTest::newRow("word wider than its word-wrapped text")
         << page("Text { objectName: \"answer\"; width: 60; wrapMode: Text.WordWrap; font.pixelSize: 20;"
                 " text: \"A: questionnaire\" }")
-        << QStringList{"broken word answer"};
+        << QStringList{"broken word answer", "lone label answer"};
     QTest::newRow("wraps anywhere")
         << page("Text { objectName: \"any\"; width: 80; wrapMode: Text.WrapAnywhere; text: \"ab cd ef gh ij kl mn\" }")
         << QStringList{"broken word any"};
@@ -72,6 +73,18 @@ void TestLayoutCheck::findsWhatIsDrawnWrong_data()
         << page("Text { objectName: \"first\"; text: \"First line\" }\n"
                 "Text { objectName: \"second\"; x: 10; y: 4; text: \"Second line\" }")
         << QStringList{"overlap first"};
+    // As wide as its first line: the answer goes on after the hyphen on the next line.
+    QTest::newRow("line broken at a hyphen inside a word")
+        << page("TextMetrics { id: first; font.pixelSize: 20; text: \"C: mothers-in-\" }\n"
+                "Text { objectName: \"answer\"; width: first.advanceWidth + 2; wrapMode: Text.WordWrap;"
+                " font.pixelSize: 20; text: \"C: mothers-in-laws\" }")
+        << QStringList{"hyphen break answer"};
+    // As wide as the word alone: the letter stays behind on the first line.
+    QTest::newRow("label alone on its line")
+        << page("TextMetrics { id: word; font.pixelSize: 20; text: \"television\" }\n"
+                "Text { objectName: \"answer\"; width: word.advanceWidth + 4; wrapMode: Text.WordWrap;"
+                " font.pixelSize: 20; text: \"A: television\" }")
+        << QStringList{"lone label answer"};
     // Without an objectName a text is named by its type and the file and line.
     QTest::newRow("unnamed text by its file and line")
         << page("Text { x: 390; text: \"unnamed\" }") << QStringList{"outside Text Fixture.qml:5"};
@@ -83,7 +96,14 @@ void TestLayoutCheck::findsWhatIsDrawnWrong_data()
                 "  Text { width: parent.width; elide: Text.ElideRight; text: \"Fits its line\" }\n"
                 "  Text { width: parent.width; wrapMode: Text.WordWrap; maximumLineCount: 3; text: \"two lines"
                 " of text at most here, well within three\" }\n"
-                "  Item { width: 200; height: 30; clip: true; Text { text: \"inside\" } } }")
+                "  Item { width: 200; height: 30; clip: true; Text { text: \"inside\" } }\n"
+                // a hyphen and a label that a line may not break after, over two lines
+                "  Text { width: 200; wrapMode: Text.WordWrap; font.pixelSize: 20;"
+                " text: \"C:\\u00a0mothers\\u2011in\\u2011laws of the family\" }\n"
+                // a hyphen inside a line, a break at a space, a label with its word
+                "  TextMetrics { id: saying; text: \"B: a well-known saying\" }\n"
+                "  Text { width: saying.advanceWidth + 2; wrapMode: Text.WordWrap;"
+                " text: \"B: a well-known saying of the time\" } }")
         << QStringList();
     // A list's rows past its view are there to scroll to; a row at its edge is not cut.
     QTest::newRow("list at its edge")
