@@ -149,8 +149,19 @@ std::shared_ptr<ServiceStore> ServiceStore::open(const QString &folder, ServiceD
         return fail(QStringLiteral("cannot make the data folder %1").arg(folder));
     const QString path = QDir(folder).filePath(QString::fromLatin1(kFileName));
 
-    // Opens the file and tells whether it is this store, in this layout, whole.
+    // Opens the file and tells whether it is this store, in this layout, whole. A
+    // failure that says nothing of the file (busy, no room, no permission) leaves
+    // `unreadable` false: such a file is not moved aside.
+    bool unreadable = false;
     const auto tryOpen = [&](std::shared_ptr<ServiceStore> &store, QString *why) -> bool {
+        unreadable = false;
+        const auto sqliteFailure = [&] {
+            const int code = sqlite3_errcode(store->m_db) & 0xff;
+            unreadable = code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_FORMAT
+                || code == SQLITE_ERROR || code == SQLITE_MISMATCH;
+            *why = QString::fromUtf8(sqlite3_errmsg(store->m_db));
+            return false;
+        };
         store.reset(new ServiceStore);
         store->m_path = path;
         if (sqlite3_open_v2(QFile::encodeName(path).constData(), &store->m_db,
@@ -176,19 +187,27 @@ std::shared_ptr<ServiceStore> ServiceStore::open(const QString &folder, ServiceD
             if (q.next())
                 check = q.text(0);
         }
-        if (application < 0 || version < 0 || tables < 0 || check.empty()) {
-            *why = QString::fromUtf8(sqlite3_errmsg(store->m_db));
-            return false;
-        }
+        if (application < 0 || version < 0 || tables < 0 || check.empty())
+            return sqliteFailure();
         if (application == 0 && version == 0 && tables == 0) {
             // A new (empty) file: this service's layout.
-            if (!store->exec("PRAGMA journal_mode=WAL") || !store->exec("PRAGMA synchronous=FULL")
-                || !store->createSchema() || !store->writeAll(data)) {
+            // The layout and the demo data in one transaction: a store is whole or not there.
+            if (!store->exec("PRAGMA journal_mode=WAL") || !store->exec("PRAGMA synchronous=FULL") || !store->begin()) {
+                *why = QString::fromUtf8(sqlite3_errmsg(store->m_db));
+                return false;
+            }
+            if (!store->createSchema() || !store->writeAll(data)) {
+                *why = QString::fromUtf8(sqlite3_errmsg(store->m_db));
+                store->rollback();
+                return false;
+            }
+            if (!store->commit()) {
                 *why = QString::fromUtf8(sqlite3_errmsg(store->m_db));
                 return false;
             }
             return true;
         }
+        unreadable = true;
         if (application != kApplicationId) {
             *why = QStringLiteral("it is not a store of this service");
             return false;
@@ -203,11 +222,10 @@ std::shared_ptr<ServiceStore> ServiceStore::open(const QString &folder, ServiceD
             *why = QStringLiteral("it is damaged (%1)").arg(QString::fromStdString(check));
             return false;
         }
-        if (!store->exec("PRAGMA journal_mode=WAL") || !store->exec("PRAGMA synchronous=FULL")) {
-            *why = QString::fromUtf8(sqlite3_errmsg(store->m_db));
-            return false;
-        }
-        return store->readAll(data, why);
+        unreadable = false;
+        if (!store->exec("PRAGMA journal_mode=WAL") || !store->exec("PRAGMA synchronous=FULL"))
+            return sqliteFailure();
+        return store->readAll(data, why, &unreadable);
     };
 
     std::shared_ptr<ServiceStore> store;
@@ -215,6 +233,8 @@ std::shared_ptr<ServiceStore> ServiceStore::open(const QString &folder, ServiceD
     if (tryOpen(store, &why))
         return store;
     store.reset();
+    if (!unreadable)
+        return fail(QStringLiteral("cannot open the store %1 (%2)").arg(path, why));
     // Kept beside the new store, never deleted: its owner may still want what it holds.
     const QString kept = path + QStringLiteral(".unreadable-")
         + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
@@ -236,15 +256,9 @@ std::shared_ptr<ServiceStore> ServiceStore::open(const QString &folder, ServiceD
 
 bool ServiceStore::createSchema()
 {
-    if (!begin())
-        return false;
     const std::string header = "PRAGMA application_id=" + std::to_string(kApplicationId)
         + "; PRAGMA user_version=" + std::to_string(kVersion) + ";";
-    if (!exec(kSchema) || !exec(header.c_str())) {
-        rollback();
-        return false;
-    }
-    return commit();
+    return exec(kSchema) && exec(header.c_str());
 }
 
 bool ServiceStore::upsertStudent(const ServiceData::Account &a)
@@ -263,8 +277,6 @@ bool ServiceStore::upsertStudent(const ServiceData::Account &a)
 
 bool ServiceStore::writeAll(const ServiceData &d)
 {
-    if (!begin())
-        return false;
     bool ok = true;
     for (const auto &a : d.students)
         ok = ok && upsertStudent(a);
@@ -303,18 +315,17 @@ bool ServiceStore::writeAll(const ServiceData &d)
                        .bind(picture.contentType.toStdString())
                        .bind(picture.bytes)
                        .run();
-    ok = ok && Statement(m_db, "INSERT INTO meta VALUES('profile_uploads', ?)").bind(qint64(d.profileUploads)).run();
-    if (!ok) {
-        rollback();
-        return false;
-    }
-    return commit();
+    return ok && Statement(m_db, "INSERT INTO meta VALUES('profile_uploads', ?)").bind(qint64(d.profileUploads)).run();
 }
 
-bool ServiceStore::readAll(ServiceData &d, QString *why)
+bool ServiceStore::readAll(ServiceData &d, QString *why, bool *unreadable)
 {
     const auto broken = [&](const char *table) {
-        *why = QStringLiteral("a row of \"%1\" cannot be read: %2")
+        const int code = sqlite3_errcode(m_db) & 0xff;
+        // A row that is no record, or a read that the file's content failed.
+        *unreadable = code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE || code == SQLITE_NOTADB
+            || code == SQLITE_CORRUPT || code == SQLITE_ERROR || code == SQLITE_MISMATCH || code == SQLITE_FORMAT;
+        *why = QStringLiteral("a row of \"%1\" cannot be read (%2)")
                    .arg(QLatin1String(table), QString::fromUtf8(sqlite3_errmsg(m_db)));
         return false;
     };

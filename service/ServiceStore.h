@@ -37,7 +37,9 @@ public:
     // `data`, whose demo data fills a new store. A file that cannot be read as this
     // store (torn, not SQLite, another program's or another version's) is moved aside,
     // kept as "service.db.unreadable-<time>", and a new store is made; `message` then
-    // says so. Null, with `message` saying why, when the folder cannot hold a store.
+    // says so. Null, with `message` saying why, when the folder cannot hold a store or
+    // the file cannot be opened for a reason that is not its content (another program
+    // holds it, no room, no permission): such a file is left as it is.
     static std::shared_ptr<ServiceStore> open(const QString &folder, ServiceData &data, QString *message);
 
     QString path() const { return m_path; }
@@ -62,7 +64,7 @@ private:
     bool exec(const char *sql);
     bool createSchema();
     bool writeAll(const ServiceData &data);
-    bool readAll(ServiceData &data, QString *why);
+    bool readAll(ServiceData &data, QString *why, bool *unreadable);
     bool begin();
     bool commit();
     void rollback();
