@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,9 +12,13 @@
 
 #include <nlohmann/json.hpp>
 
+class ServiceStore;
+
 // What the local service knows: accounts, places, adverts, contests with their
 // questions, reports, leaderboard, winners and notifications. The records have the
-// keys and kinds of the service's replies.
+// keys and kinds of the service's replies. With a store (ServiceStore), what it learns
+// is kept there too, each change written before it is answered; without one (the
+// tests' services) it lives as long as the service.
 struct ServiceData
 {
     using Json = nlohmann::ordered_json;
@@ -21,14 +26,14 @@ struct ServiceData
     struct Account
     {
         Json record;          // the "loginResult"/"userResult" record
-        std::string password; // kept in the clear: demo data only
+        std::string passwordHash; // passwordhash::make(); empty: no sign-in
         Json deviceToken;     // last token sent by "updateDeviceToken"
         Json profile = Json::object(); // extra profile fields
     };
 
     std::vector<Account> students;
     std::string teacherUsername;
-    std::string teacherPassword;
+    std::string teacherPasswordHash;
 
     Json states = Json::array();
     std::map<qint64, Json> cities;                        // state id -> LGA rows
@@ -51,15 +56,30 @@ struct ServiceData
     std::map<qint64, Json> scoreboards;                   // contest id -> player lines
     std::map<qint64, Json> contestWinners;                // contest id -> winner rows
     std::vector<Json> reports;                            // saved contest reports ("results" rows)
-    std::vector<std::string> feedback;                    // comments received
+    // Comments received, the latest kMaxFeedbackPerSender of each sender (a student's
+    // id as text; empty for a comment sent by no one signed in).
+    struct Feedback
+    {
+        std::string userId;
+        std::string comment;
+    };
+    std::vector<Feedback> feedback;
     // Profile pictures served under /images/profile/<file>: the demo's and the uploads.
     std::map<QString, Picture> profileImages;             // file name -> picture
     int profileUploads = 0;                               // uploads so far (new file names)
+    // Whether a profile picture is an upload (not one of the demo's).
+    static bool isUpload(const QString &fileName) { return fileName.startsWith(QLatin1String("profile_")); }
+
+    // Where what is learned is kept (shared by the copies of this data), or none.
+    std::shared_ptr<ServiceStore> store;
 
     // The demo student who can sign in ("DEMO" / "demo1234").
     static constexpr const char *demoUsername = "DEMO";
     static constexpr const char *demoPassword = "demo1234";
     static constexpr qint64 demoUserId = 101;
+    // The highest student id that the demo data names (its scoreboards' players):
+    // registrations start above it.
+    static constexpr qint64 highestDemoId = 106;
 
     // The contest that is open now in the demo data.
     static constexpr qint64 liveContestId = 12;
@@ -88,10 +108,15 @@ struct ServiceData
     static void addContests(ServiceData &d);
     static void addContestGame(ServiceData &d);
 
-    // The id of the next registration: one that no record of the data uses yet.
+    // The id of the next registration: one above every student registered so far and
+    // every id of the demo data. Ids come from the registrations alone, one at a time
+    // from 107, within the bound on registrations: they cannot overflow.
     qint64 newStudentId() const;
     Account *findByUsername(const std::string &username);
     Account *findById(qint64 id);
+    // The account that a request's value names: its id as a JSON integer or as a text
+    // of decimal digits; nullptr for anything else and for an id no student has.
+    Account *findByIdValue(const nlohmann::ordered_json &value);
     Account *findByEmail(const std::string &email);
     // The "profile" row of an account.
     Json profileRow(const Account &account) const;

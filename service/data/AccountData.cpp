@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "PasswordHash.h"
+
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -13,48 +15,26 @@ Json student(qint64 id, const char *username, const char *fullname, const char *
                 {"type", 1},          {"status", "1"},          {"created_at", "2024-01-05 10:00:00"}};
 }
 
-// A student id as a record holds it: an integer or its decimal text; 0 for anything else.
-qint64 idIn(const Json &v)
-{
-    if (v.is_number_integer())
-        return v.get<qint64>();
-    if (v.is_string()) {
-        bool ok = false;
-        const qint64 id = QString::fromStdString(v.get<std::string>()).toLongLong(&ok);
-        return ok ? id : 0;
-    }
-    return 0;
-}
-
-qint64 idIn(const std::string &text)
-{
-    return idIn(Json(text));
-}
-
 } // namespace
 
 qint64 ServiceData::newStudentId() const
 {
-    // Above every id that any record names: the accounts, the contest players, the
-    // scoreboard lines, the winners and the saved reports.
-    qint64 highest = demoUserId;
-    const auto see = [&](qint64 id) { highest = std::max(highest, id); };
+    qint64 highest = highestDemoId;
     for (const auto &a : students)
-        see(idIn(a.record.value("id", Json(nullptr))));
-    for (const auto *players : {&contestJoined, &contestPlayed})
-        for (const auto &[contest, ids] : *players)
-            for (const std::string &id : ids)
-                see(idIn(id));
-    for (const auto *lists : {&scoreboards, &contestWinners})
-        for (const auto &[contest, rows] : *lists)
-            if (rows.is_array())
-                for (const Json &row : rows)
-                    if (row.is_object())
-                        see(idIn(row.value("user_id", Json(nullptr))));
-    for (const Json &report : reports)
-        if (report.is_object())
-            see(idIn(report.value("user_id", Json(nullptr))));
+        highest = std::max(highest, a.record.value("id", qint64(0)));
     return highest + 1;
+}
+
+ServiceData::Account *ServiceData::findByIdValue(const Json &value)
+{
+    if (value.is_number_integer())
+        return findById(value.get<qint64>());
+    if (!value.is_string())
+        return nullptr;
+    const std::string text = value.get<std::string>();
+    if (text.empty() || text.size() > 18 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return nullptr;
+    return findById(std::stoll(text));
 }
 
 // The students who can sign in and the teacher.
@@ -62,7 +42,11 @@ void ServiceData::addAccounts(ServiceData &d)
 {
     ServiceData::Account demo;
     demo.record = student(demoUserId, demoUsername, "Ada Walker", "demo@quillmere.test", "08000000001", 10);
-    demo.password = demoPassword;
+    // The demo's passwords are hashed once a run, as every password the service keeps.
+    static const std::string demoHash = passwordhash::make(demoPassword);
+    static const std::string bolaHash = passwordhash::make("bola1234");
+    static const std::string teacherHash = passwordhash::make("teach1234");
+    demo.passwordHash = demoHash;
     // The demo student's picture, served by the local service (the profile gives its full address).
     demo.profile = Json{{"profile_img", "demo_101.png"}, {"biodata", "SSS 1 student"}, {"address", "Ikeja, Lagos"},
                         {"schoolName", "Ikeja Grammar School"}, {"total_score", 340}, {"total_points", 1200}, {"pratice_quiz_score", 85}};
@@ -70,14 +54,13 @@ void ServiceData::addAccounts(ServiceData &d)
     d.profileImages[QStringLiteral("demo_101.png")] = demoPicture(QStringLiteral("demo_101.png"));
     ServiceData::Account second;
     second.record = student(102, "BOLA", "Bola Ade", "bola@quillmere.test", "08000000002", 12);
-    second.password = "bola1234";
+    second.passwordHash = bolaHash;
     second.profile = Json{{"profile_img", "demo_102.png"}, {"biodata", "SSS 3 student"}, {"address", "Yaba, Lagos"},
                           {"schoolName", "Government College Ibadan"}, {"total_score", 120}, {"total_points", 450}, {"pratice_quiz_score", 40}};
     d.students.push_back(second);
     d.profileImages[QStringLiteral("demo_102.png")] = demoPicture(QStringLiteral("demo_102.png"));
     d.teacherUsername = "TEACHER";
-    d.teacherPassword = "teach1234";
-
+    d.teacherPasswordHash = teacherHash;
 }
 
 Json ServiceData::profileRow(const Account &a) const

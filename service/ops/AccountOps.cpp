@@ -1,5 +1,7 @@
 #include "Limits.h"
 #include "Ops.h"
+#include "PasswordHash.h"
+#include "ServiceStore.h"
 
 namespace ops {
 
@@ -15,6 +17,15 @@ bool emailTaken(ServiceData &d, const std::string &email)
             return true;
     return false;
 }
+
+// Keeps a changed account: in the store first, then in memory.
+bool keep(ServiceData &d, ServiceData::Account &account, const ServiceData::Account &changed)
+{
+    if (d.store && !d.store->putStudent(changed))
+        return false;
+    account = changed;
+    return true;
+}
 } // namespace
 
 std::optional<Reply> accounts(Request &r)
@@ -25,21 +36,24 @@ std::optional<Reply> accounts(Request &r)
         if (r.isGet)
             return methodNotAllowed();
         auto *a = d.findByUsername(str(body, "username"));
-        if (!a || a->password != str(body, "password"))
+        // An unknown user name costs a hash check too.
+        if (!passwordhash::matches(a ? a->passwordHash : std::string(), str(body, "password")) || !a)
             return Reply::json(Json{{"status", 401}, {"message", "Invalid username or password"}, {"loginResult", Json::array()}});
         return Reply::json(Json{{"status", 200}, {"message", "Login successful"}, {"loginResult", Json::array({a->record})}});
     }
     if (r.is("updateDeviceToken")) {
         if (r.isGet)
             return methodNotAllowed();
-        auto id = num(body, "user_id");
-        auto *a = id ? d.findById(*id) : nullptr;
+        auto *a = studentOf(r, "user_id");
         if (!a)
-            return Reply::json(envelope(404, "User not found"));
+            return unknownStudent();
         const Json token = body.value("device_token", Json(nullptr));
         if (!(token.is_null() || token.is_string()) || fieldChars(body, "device_token") > kMaxTokenChars)
             return tooLongReply("device_token", kMaxTokenChars);
-        a->deviceToken = token;
+        ServiceData::Account changed = *a;
+        changed.deviceToken = token;
+        if (!keep(d, *a, changed))
+            return notSaved();
         return Reply::json(envelope(200, "Device token updated"));
     }
     if (r.is("registration")) {
@@ -72,7 +86,7 @@ std::optional<Reply> accounts(Request &r)
                         {"type", 1},
                         {"status", "1"},
                         {"created_at", "2024-02-01 10:00:00"}};
-        a.password = str(body, "password");
+        a.passwordHash = passwordhash::make(str(body, "password"));
         a.deviceToken = body.value("device_token", Json(nullptr));
         // A new student starts with an empty profile (its picture, scores and texts).
         // The school the student chose stands beside their name on the scoreboards.
@@ -83,6 +97,8 @@ std::optional<Reply> accounts(Request &r)
                          {"schoolState", str(body, "schoolState")},
                          {"schoolLGA", str(body, "schoolLGA")},
                          {"schoolName", str(body, "schoolName")}};
+        if (d.store && !d.store->putStudent(a))
+            return notSaved();
         d.students.push_back(a);
         return Reply::json(Json{{"status", 200}, {"message", "Registration successful"}, {"userResult", Json::array({a.record})}});
     }
@@ -96,15 +112,19 @@ std::optional<Reply> accounts(Request &r)
     if (r.is("password_change")) {
         if (r.isGet)
             return methodNotAllowed();
-        auto id = num(body, "user_id");
-        auto *a = id ? d.findById(*id) : nullptr;
+        auto *a = studentOf(r, "user_id");
         if (!a)
-            return Reply::json(envelope(404, "User not found"));
+            return unknownStudent();
+        if (const char *key = notText(body, {"password"}))
+            return notTextReply(key);
         if (str(body, "password").empty())
             return Reply::json(envelope(422, "The password is required"));
         if (fieldChars(body, "password") > kMaxNameChars)
             return tooLongReply("password", kMaxNameChars);
-        a->password = str(body, "password");
+        ServiceData::Account changed = *a;
+        changed.passwordHash = passwordhash::make(str(body, "password"));
+        if (!keep(d, *a, changed))
+            return notSaved();
         return Reply::json(envelope(200, "Password changed successfully"));
     }
     return std::nullopt;

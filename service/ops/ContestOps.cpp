@@ -1,5 +1,6 @@
 #include "Limits.h"
 #include "Ops.h"
+#include "ServiceStore.h"
 
 #include <algorithm>
 
@@ -111,6 +112,23 @@ Json leaderBoard(const ServiceData &d, qint64 contestId, const std::string &user
 }
 } // namespace
 
+Json *contestOf(ServiceData &d, const Json &body, const char *key)
+{
+    if (!body.is_object() || !body.contains(key))
+        return nullptr;
+    const Json &value = body[key];
+    // The id as a JSON integer or a text of decimal digits, nothing else.
+    if (value.is_string()) {
+        const std::string t = value.get<std::string>();
+        if (t.empty() || t.size() > 18 || t.find_first_not_of("0123456789") != std::string::npos)
+            return nullptr;
+    } else if (!value.is_number_integer()) {
+        return nullptr;
+    }
+    const auto id = num(body, key);
+    return id ? findContest(d, *id) : nullptr;
+}
+
 qint64 leaderBoardBytes(const Json &lines, qint64 contestId)
 {
     // Each line is one "result" and one "player" row, each followed by a comma; a rank
@@ -132,8 +150,11 @@ std::optional<Reply> contests(Request &r)
     if (r.is("getContest")) {
         const std::string type = str(body, "list_type");
         if (!d.contests.contains(type))
-            return Reply::json(Json{{"status", 400}, {"message", "Unknown list type"}, {"result", Json::array()}});
-        const std::string user = str(body, "user_id");
+            return refusal(400, "Unknown list type", "result");
+        const auto *student = studentOf(r, "user_id");
+        if (!student)
+            return unknownStudent("result");
+        const std::string user = idText(*student);
         d.placeContests(QDateTime::currentDateTime());
         Json rows = d.contests[type];
         for (Json &c : rows) {
@@ -144,30 +165,39 @@ std::optional<Reply> contests(Request &r)
         return Reply::json(Json{{"status", 200}, {"message", "Contests"}, {"result", rows}});
     }
     if (r.is("joinContest")) {
-        const auto id = num(body, "contest_id");
-        const std::string user = str(body, "user_id");
-        if (!id || !findContest(d, *id))
-            return Reply::json(envelope(404, "Contest not found"));
-        if (user.empty() || user == "null")
-            return Reply::json(envelope(400, "user_id is required"));
-        if (fieldChars(body, "user_id") > kMaxNameChars)
-            return tooLongReply("user_id", kMaxNameChars);
-        std::set<std::string> &joined = d.contestJoined[*id];
+        const Json *contest = contestOf(d, body, "contest_id");
+        if (!contest)
+            return unknownContest();
+        const auto *student = studentOf(r, "user_id");
+        if (!student)
+            return unknownStudent();
+        const qint64 id = contest->value("id", qint64(0));
+        const std::string user = idText(*student);
+        // Only registered students join: a contest's players are bounded by them.
+        std::set<std::string> &joined = d.contestJoined[id];
         if (!joined.count(user) && joined.size() >= size_t(kMaxContestPlayers))
             return storeFullReply();
+        if (d.store && !joined.count(user) && !d.store->putJoin(id, user))
+            return notSaved();
         joined.insert(user);
         return Reply::json(envelope(200, "You have joined the contest"));
     }
     if (r.is("getContestLeaderBoard")) {
-        const auto id = num(body, "contest_id");
-        return Reply::json(leaderBoard(d, id.value_or(0), str(body, "user_id")));
+        const Json *contest = contestOf(d, body, "contest_id");
+        if (!contest)
+            return unknownContest("result");
+        const auto *student = studentOf(r, "user_id");
+        if (!student)
+            return unknownStudent("result");
+        return Reply::json(leaderBoard(d, contest->value("id", qint64(0)), idText(*student)));
     }
     if (r.is("get_winner_by_contest")) {
-        const auto id = num(body, "contest_id");
+        const Json *contest = contestOf(d, body, "contest_id");
+        if (!contest)
+            return unknownContest("result");
         Json rows = Json::array();
-        if (id)
-            if (auto it = d.contestWinners.find(*id); it != d.contestWinners.end())
-                rows = it->second;
+        if (auto it = d.contestWinners.find(contest->value("id", qint64(0))); it != d.contestWinners.end())
+            rows = it->second;
         return Reply::json(Json{{"status", 200}, {"message", "Winners"}, {"result", rows}});
     }
     return std::nullopt;

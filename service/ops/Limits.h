@@ -1,9 +1,11 @@
 #pragma once
 
-// What the local service keeps is bounded, per field and in all, so that no client
-// can grow it without end: a field past its bound is refused (400; a picture or a
-// report text 413) and nothing of the request is kept; past a total, a new record is
-// refused with 507.
+// What the local service keeps is bounded, so that no client can grow it without
+// end: a field past its bound is refused (400; a picture or a report text 413) and
+// nothing of the request is kept; past a bound of records, a new record is refused
+// with 507. A record is kept only for a student the service registered and a contest
+// it holds, and the bounds on records are per student and per contest: one student's
+// requests fill only that student's share. Registrations are bounded in all.
 
 #include <initializer_list>
 
@@ -16,19 +18,19 @@ namespace ops {
 // Names, user names, e-mail addresses, phone numbers, passwords, school and place
 // names, ids sent as text: in characters.
 constexpr qsizetype kMaxNameChars = 255;
-// A feedback comment, in characters; the latest kMaxFeedback are kept.
+// A feedback comment, in characters; the latest kMaxFeedbackPerSender of each student
+// are kept (and of the comments sent by no one signed in, together).
 constexpr qsizetype kMaxCommentChars = 5000;
-constexpr int kMaxFeedback = 1000;
+constexpr int kMaxFeedbackPerSender = 100;
 // A push token, in characters.
 constexpr qsizetype kMaxTokenChars = 4096;
-// A profile picture upload, in bytes; all pictures kept together, in bytes.
+// A profile picture upload, in bytes (a student keeps one, their latest); all
+// pictures kept together, in bytes.
 constexpr qsizetype kMaxPictureBytes = 4 * 1024 * 1024;
 constexpr qint64 kMaxPictureStoreBytes = 64 * 1024 * 1024;
-// "question_json" or "analysis_json" of one report, in bytes; all reports' texts
-// together, in bytes; reports in all.
+// "question_json" or "analysis_json" of one report, in bytes. A student keeps one
+// report per contest, the latest.
 constexpr qsizetype kMaxReportTextBytes = 256 * 1024;
-constexpr qint64 kMaxReportStoreBytes = 64 * 1024 * 1024;
-constexpr int kMaxReports = 10000;
 // What the lines of one contest's scoreboard make of its leaderboard reply (its
 // "result" and "player" rows; the "user" row and the envelope add less than a line),
 // well under the 16 MB that the app reads of a reply.
@@ -36,9 +38,9 @@ constexpr qint64 kMaxLeaderBoardBytes = 4 * 1024 * 1024;
 qint64 leaderBoardBytes(const Json &lines, qint64 contestId);
 // Registered students in all.
 constexpr int kMaxStudents = 5000;
-// Students who joined one contest; students (user ids) who marked notifications read.
+// Students who joined or played one contest. (A student marks read at most the
+// notifications there are.)
 constexpr int kMaxContestPlayers = 10000;
-constexpr int kMaxNotificationReaders = 10000;
 
 // The length of a field as the service keeps it, in characters (0 when absent).
 inline qsizetype fieldChars(const Json &body, const char *key)

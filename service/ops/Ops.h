@@ -108,6 +108,47 @@ inline Reply notFound()
     return Reply::json(envelope(404, "Not found"), 404);
 }
 
+// A refusal as the app reads one: HTTP 200, a "status" other than 200 with a
+// "message" for the user, and the operation's list (when it has one), empty.
+inline Reply refusal(int status, const std::string &message, const char *listKey = nullptr)
+{
+    Json j{{"status", status}, {"message", message}};
+    if (listKey)
+        j[listKey] = Json::array();
+    return Reply::json(j);
+}
+
+// The student a request names under `key` (an id as a JSON integer or a text of
+// digits), or nullptr when it names none that the service has registered.
+inline ServiceData::Account *studentOf(const Request &r, const char *key)
+{
+    if (!r.body.is_object())
+        return nullptr;
+    auto it = r.body.find(key);
+    return it == r.body.end() ? nullptr : r.data.findByIdValue(*it);
+}
+inline Reply unknownStudent(const char *listKey = nullptr)
+{
+    return refusal(404, "User not found", listKey);
+}
+// The contest a request names under `key`, or nullptr when the service has none of
+// that id.
+Json *contestOf(ServiceData &d, const Json &body, const char *key);
+inline Reply unknownContest(const char *listKey = nullptr)
+{
+    return refusal(404, "Contest not found", listKey);
+}
+// The id of an account as the records of the other stores name it: its decimal text.
+inline std::string idText(const ServiceData::Account &a)
+{
+    return std::to_string(a.record.value("id", qint64(0)));
+}
+// A change that could not be written to the store: nothing of it is kept.
+inline Reply notSaved()
+{
+    return Reply::json(envelope(500, "The service could not keep this; please try again"), 500);
+}
+
 // login, updateDeviceToken, registration, forgot_password, password_change
 std::optional<Reply> accounts(Request &r);
 // fetch-states, fetch-cities, fetch-centre

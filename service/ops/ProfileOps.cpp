@@ -3,7 +3,9 @@
 #include <QHash>
 
 #include "Limits.h"
+#include "PasswordHash.h"
 #include "Picture.h"
+#include "ServiceStore.h"
 #include "TestService.h"
 
 namespace ops {
@@ -43,7 +45,8 @@ std::optional<Reply> profile(Request &r)
     if (r.is("teacherLogin")) {
         if (r.isGet)
             return methodNotAllowed();
-        if (str(body, "username") == d.teacherUsername && str(body, "password") == d.teacherPassword)
+        const bool teacher = str(body, "username") == d.teacherUsername;
+        if (passwordhash::matches(teacher ? d.teacherPasswordHash : std::string(), str(body, "password")) && teacher)
             return Reply::json(Json{{"status", 200}, {"message", "Login successful"},
                                     {"result", Json::array({Json{{"id", 1}, {"username", d.teacherUsername},
                                                                  {"token", "teacher-session-token"}}})}});
@@ -52,21 +55,20 @@ std::optional<Reply> profile(Request &r)
     if (r.isGet)
         return std::nullopt;
     if (r.is("profile")) {
-        auto id = num(body, "user_id");
-        auto *a = id ? d.findById(*id) : nullptr;
+        auto *a = studentOf(r, "user_id");
         if (!a)
-            return Reply::json(Json{{"status", 404}, {"message", "User not found"}, {"result", Json::array()}});
+            return unknownStudent("result");
         return Reply::json(Json{{"status", 200}, {"message", "Profile"}, {"result", Json::array({profileReplyRow(r, *a)})}});
     }
     if (r.is("update_profile")) {
         QHash<QByteArray, RecordedRequest::Part> fields;
         for (const auto &p : r.raw.multipart())
             fields.insert(p.name, p);
-        bool ok = false;
-        const qint64 id = QString::fromUtf8(fields.value("user_id").data).toLongLong(&ok);
-        auto *a = ok ? d.findById(id) : nullptr;
+        auto *a = d.findByIdValue(Json(fieldText(fields.value("user_id"))));
         if (!a)
-            return Reply::json(Json{{"status", 404}, {"message", "User not found"}, {"result", Json::array()}});
+            return unknownStudent("result");
+        const qint64 id = a->record.value("id", qint64(0));
+        bool ok = false;
         for (const char *key : {"fullname", "mobile_number", "level_id"})
             if (QString::fromUtf8(fields.value(key).data).size() > kMaxNameChars)
                 return tooLongReply(key, kMaxNameChars);
@@ -77,14 +79,20 @@ std::optional<Reply> profile(Request &r)
         const std::optional<PictureKind> kind = upload ? pictureKind(picture.data) : std::nullopt;
         if (upload && !kind)
             return Reply::json(envelope(422, "The profile picture must be a PNG, JPEG, GIF, WebP or BMP file"));
+        // The changes are made on a copy, kept (in the store, then here) once whole.
+        ServiceData::Account changed = *a;
         if (fields.contains("fullname"))
-            a->record["fullname"] = fieldText(fields.value("fullname"));
+            changed.record["fullname"] = fieldText(fields.value("fullname"));
         if (fields.contains("mobile_number"))
-            a->record["mobile_number"] = fieldText(fields.value("mobile_number"));
+            changed.record["mobile_number"] = fieldText(fields.value("mobile_number"));
         const qint64 level = QString::fromUtf8(fields.value("level_id").data).toLongLong(&ok);
         if (ok)
-            a->record["level_id"] = level;
-        if (upload) {
+            changed.record["level_id"] = level;
+        if (!upload) {
+            if (d.store && !d.store->putStudent(changed))
+                return notSaved();
+            *a = changed;
+        } else {
             // The student's earlier upload goes; all pictures together stay within their total.
             const QString previous = QString::fromStdString(a->profile.value("profile_img", ""));
             const bool ownUpload = previous.startsWith(QStringLiteral("profile_%1_").arg(id));
@@ -94,12 +102,18 @@ std::optional<Reply> profile(Request &r)
                     stored += kept.bytes.size();
             if (stored + picture.data.size() > kMaxPictureStoreBytes)
                 return storeFullReply();
+            // A new name for every upload, so that no cached copy of the old one shows.
+            const int uploads = d.profileUploads + 1;
+            const QString file = QStringLiteral("profile_%1_%2.%3").arg(id).arg(uploads).arg(kind->extension);
+            const ServiceData::Picture kept{picture.data, kind->contentType};
+            changed.profile["profile_img"] = file.toStdString();
+            if (d.store && !d.store->putPicture(changed, file, kept, ownUpload ? previous : QString(), uploads))
+                return notSaved();
             if (ownUpload)
                 d.profileImages.erase(previous);
-            // A new name for every upload, so that no cached copy of the old one shows.
-            const QString file = QStringLiteral("profile_%1_%2.%3").arg(id).arg(++d.profileUploads).arg(kind->extension);
-            d.profileImages[file] = ServiceData::Picture{picture.data, kind->contentType};
-            a->profile["profile_img"] = file.toStdString();
+            d.profileImages[file] = kept;
+            d.profileUploads = uploads;
+            *a = changed;
         }
         return Reply::json(Json{{"status", 200}, {"message", "Profile updated successfully"},
                                 {"result", Json::array({profileReplyRow(r, *a)})}});

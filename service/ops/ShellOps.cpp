@@ -23,21 +23,49 @@ std::optional<Reply> shell(Request &r)
     if (r.is("contact")) {
         if (r.isGet)
             return methodNotAllowed();
+        // A comment may come from no one signed in ("user_id" null); one that names a
+        // student names one the service knows.
+        const Json sender = r.body.value("user_id", Json(nullptr));
+        const ServiceData::Account *student = sender.is_null() ? nullptr : studentOf(r, "user_id");
+        if (!sender.is_null() && !student)
+            return unknownStudent();
+        if (const char *key = notText(r.body, {"type", "comment"}))
+            return notTextReply(key);
         if (str(r.body, "comment").empty())
             return Reply::json(envelope(422, "The comment is required"));
         if (fieldChars(r.body, "comment") > kMaxCommentChars)
             return tooLongReply("comment", kMaxCommentChars);
-        d.feedback.push_back(str(r.body, "comment"));
-        if (d.feedback.size() > size_t(kMaxFeedback))
-            d.feedback.erase(d.feedback.begin());
+        const std::string userId = student ? idText(*student) : std::string();
+        const std::string comment = str(r.body, "comment");
+        if (d.store && !d.store->putFeedback(userId, comment, kMaxFeedbackPerSender))
+            return notSaved();
+        d.feedback.push_back(ServiceData::Feedback{userId, comment});
+        // Each sender's latest comments are kept: one sender's many push out only their own.
+        qsizetype own = 0;
+        for (const auto &f : d.feedback)
+            own += f.userId == userId ? 1 : 0;
+        for (auto it = d.feedback.begin(); own > kMaxFeedbackPerSender && it != d.feedback.end();)
+            if (it->userId == userId) {
+                it = d.feedback.erase(it);
+                --own;
+            } else {
+                ++it;
+            }
         return Reply::json(envelope(200, "Thank you for your feedback"));
     }
-    if (r.is("get_notification") && !r.isGet)
+    if (r.is("get_notification") && !r.isGet) {
+        const auto *student = studentOf(r, "user_id");
+        if (!student)
+            return unknownStudent("result");
         return Reply::json(Json{{"status", 200}, {"message", "Notifications"},
-                                {"result", d.notificationsOf(str(r.body, "user_id"))}});
+                                {"result", d.notificationsOf(idText(*student))}});
+    }
     if (r.is("read_notification") && !r.isGet) {
-        // A notification read is off that student's list for the rest of the run.
-        const std::string user = str(r.body, "user_id");
+        // A notification read is off that student's list from then on. A student can
+        // mark only the notifications there are: their share is bounded by them.
+        const auto *student = studentOf(r, "user_id");
+        if (!student)
+            return unknownStudent();
         const auto id = num(r.body, "notification_id");
         const auto known = [&] {
             for (const Json &n : d.notifications)
@@ -45,12 +73,11 @@ std::optional<Reply> shell(Request &r)
                     return true;
             return false;
         };
-        if (user.empty() || !known())
+        if (!known())
             return Reply::json(envelope(404, "Notification not found"));
-        if (qsizetype(QString::fromStdString(user).size()) > kMaxNameChars)
-            return tooLongReply("user_id", kMaxNameChars);
-        if (!d.notificationsRemoved.count(user) && d.notificationsRemoved.size() >= size_t(kMaxNotificationReaders))
-            return storeFullReply();
+        const std::string user = idText(*student);
+        if (d.store && !d.store->putReadMark(user, *id))
+            return notSaved();
         d.notificationsRemoved[user].insert(*id);
         return Reply::json(envelope(200, "Notification marked as read"));
     }

@@ -746,6 +746,7 @@ Item {
         function test_feedbackSendOutcome(data) {
             Platform.setWindowsLayout(true)
             signIn()
+            ScoreBox.put("user_id", 101) // a student the service knows: it refuses a comment of any other
             tryVerify(function() { return TestServer.openRequests() === 0 }, 10000)
             verify(TestServer.start())
             TestServer.setReachable(true)

@@ -356,6 +356,25 @@ class TestLocalService : public QObject
     }
 
 
+    // Everything the service has learned, as one value to compare.
+    static Json learned(const ServiceData &d)
+    {
+        Json students = Json::array();
+        for (const auto &a : d.students)
+            students.push_back(Json{a.record, a.passwordHash, a.deviceToken, a.profile});
+        Json j{{"students", students}, {"reports", d.reports}, {"feedback", d.feedback.size()},
+               {"pictures", d.profileImages.size()}};
+        for (const auto &[contest, users] : d.contestJoined)
+            j["joined"][std::to_string(contest)] = users;
+        for (const auto &[contest, users] : d.contestPlayed)
+            j["played"][std::to_string(contest)] = users;
+        for (const auto &[contest, lines] : d.scoreboards)
+            j["boards"][std::to_string(contest)] = lines;
+        for (const auto &[user, ids] : d.notificationsRemoved)
+            j["read"][user] = ids;
+        return j;
+    }
+
     // A raw connection that sends `head`, then `filler` over and over for as long as
     // the service reads (none when empty), and collects what the service answers.
     struct RawClient
@@ -415,12 +434,16 @@ private slots:
     {
         ServiceFixture svc;
         const auto students = ServiceData::demo().students;
-        QVERIFY(students.size() >= 2);
+        // The demo's passwords, which the service keeps only as hashes.
+        const std::map<std::string, QString> passwords = {{ServiceData::demoUsername, ServiceData::demoPassword},
+                                                          {"BOLA", "bola1234"}};
+        QCOMPARE(students.size(), passwords.size());
         for (const auto &account : students) {
             const QString username = QString::fromStdString(account.record.value("username", ""));
+            QVERIFY(QString::fromStdString(account.passwordHash).startsWith("pbkdf2-sha256$"));
             bool done = false;
             Json answer;
-            AppNetwork(this).login(username, QString::fromStdString(account.password), [&](const Json &r) {
+            AppNetwork(this).login(username, passwords.at(username.toStdString()), [&](const Json &r) {
                 answer = r;
                 done = true;
             });
@@ -914,7 +937,13 @@ private slots:
     // nothing, and every player saved stays on the board.
     void leaderBoardStaysReadable()
     {
-        ServiceFixture svc;
+        ServiceData data = ServiceData::demo();
+        for (int i = 0; i < 64; ++i) { // registered players, each with their own report
+            ServiceData::Account a;
+            a.record = Json{{"id", 5000 + i}, {"username", "PLAYER" + std::to_string(i)}};
+            data.students.push_back(a);
+        }
+        ServiceFixture svc(std::move(data));
         const auto lines = svc->data().scoreboards[ServiceData::liveContestId].size();
         const auto reports = svc->data().reports.size();
         const QByteArray analysis(256 * 1024 - 64, 'a');
@@ -942,6 +971,191 @@ private slots:
         const Json j = Json::parse(board.toStdString(), nullptr, false);
         QCOMPARE(j["player"].size(), lines + saved);
         QCOMPARE(j["user"].size(), size_t(1));
+    }
+
+    // A request that names a student or a contest the service does not know (or no
+    // id at all: a number too large, negative, a text of letters) is refused as the
+    // app reads a refusal, and changes nothing: ids are the service's own, and the next
+    // registration gets the next of them.
+    void unknownIdsAreRefused_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QByteArray>("body");
+        const QByteArray report = R"("questions_attended":"0","total_questions":"0","correct_answers":"0",)"
+                                  R"("question_json":"[]","analysis_json":"[]","time":2)";
+        QTest::newRow("join: the largest id") << "joinContest"
+                                              << QByteArray(R"({"contest_id":12,"user_id":9223372036854775807,"coin":0})");
+        QTest::newRow("join: a negative id") << "joinContest" << QByteArray(R"({"contest_id":12,"user_id":-5,"coin":0})");
+        QTest::newRow("join: letters") << "joinContest" << QByteArray(R"({"contest_id":12,"user_id":"abc","coin":0})");
+        QTest::newRow("join: past 64 bits") << "joinContest"
+                                            << QByteArray(R"({"contest_id":12,"user_id":"99999999999999999999","coin":0})");
+        QTest::newRow("join: an unknown contest") << "joinContest" << QByteArray(R"({"contest_id":999,"user_id":101,"coin":0})");
+        QTest::newRow("join: a contest of letters") << "joinContest" << QByteArray(R"({"contest_id":"12a","user_id":101})");
+        QTest::newRow("report: an unknown student")
+            << "save_contest_question_report" << R"({"contest_id":12,"user_id":"999",)" + report + "}";
+        QTest::newRow("report: the largest id")
+            << "update_contest_question_report" << R"({"contest_id":12,"user_id":9223372036854775807,)" + report + "}";
+        QTest::newRow("report: an unknown contest")
+            << "save_contest_question_report" << R"({"contest_id":77,"user_id":"101",)" + report + "}";
+        QTest::newRow("read mark: letters") << "read_notification" << QByteArray(R"({"user_id":"abc","notification_id":7003})");
+        QTest::newRow("read mark: 256 digits")
+            << "read_notification" << "{\"user_id\":\"" + QByteArray(256, '1') + "\",\"notification_id\":7003}";
+        QTest::newRow("device token: negative") << "updateDeviceToken" << QByteArray(R"({"user_id":-1,"device_token":"t"})");
+        QTest::newRow("password: unknown") << "password_change" << QByteArray(R"({"user_id":107,"password":"x1234567"})");
+        QTest::newRow("feedback: unknown") << "contact" << QByteArray(R"({"user_id":999,"type":"Business","comment":"c"})");
+        QTest::newRow("profile: the largest id") << "profile" << QByteArray(R"({"user_id":9223372036854775807})");
+        QTest::newRow("profile: a real number") << "profile" << QByteArray(R"({"user_id":101.5})");
+        QTest::newRow("contests: unknown") << "getContest" << QByteArray(R"({"list_type":"live","user_id":"999"})");
+        QTest::newRow("notifications: negative") << "get_notification" << QByteArray(R"({"user_id":-101})");
+        QTest::newRow("leaderboard: letters") << "getContestLeaderBoard" << QByteArray(R"({"user_id":"abc","contest_id":12})");
+        QTest::newRow("leaderboard: unknown contest")
+            << "getContestLeaderBoard" << QByteArray(R"({"user_id":"101","contest_id":5})");
+        QTest::newRow("saved report: unknown") << "get_contest_question_report"
+                                               << QByteArray(R"({"userId":"999","contestId":"12"})");
+        QTest::newRow("winners: unknown contest") << "get_winner_by_contest" << QByteArray(R"({"contest_id":999})");
+        QTest::newRow("questions: unknown contest")
+            << "question_by_contest" << QByteArray(R"({"contest_id":999,"category_id":3,"level_id":10})");
+    }
+    void unknownIdsAreRefused()
+    {
+        QFETCH(QString, op);
+        QFETCH(QByteArray, body);
+        ServiceFixture svc;
+        const Json before = learned(svc->data());
+        const Answer a = post(svc, op, body);
+        QCOMPARE(a.status, 200);
+        QCOMPARE(a.body.value("status", 0), 404);
+        QVERIFY(a.body.value("message", "").find("not found") != std::string::npos);
+        QVERIFY(learned(svc->data()) == before);
+        // Two registrations get two new ids, the next after the demo's.
+        for (qint64 expected : {ServiceData::highestDemoId + 1, ServiceData::highestDemoId + 2}) {
+            const std::string name = "NEW" + std::to_string(expected);
+            const Answer reg = post(svc, "registration",
+                                    QByteArray::fromStdString(Json{{"username", name}, {"password", "pw123456"},
+                                                                   {"email", name + "@x.test"}}.dump()));
+            QCOMPARE(reg.body["userResult"][0].value("id", qint64(0)), expected);
+        }
+    }
+
+    // Made-up ids take no room, and one student's reports, joins and read marks fill
+    // only their own share: another student's report is taken after them.
+    void oneStudentFillsOnlyTheirShare()
+    {
+        ServiceFixture svc;
+        const auto reports = svc->data().reports.size();
+        auto report = [](const std::string &user, qint64 contest) {
+            return QByteArray::fromStdString(Json{{"contest_id", contest}, {"user_id", user},
+                                                  {"questions_attended", "1"}, {"total_questions", "5"},
+                                                  {"correct_answers", "1"}, {"question_json", "[]"},
+                                                  {"analysis_json", "[]"}, {"time", 30}}.dump());
+        };
+        for (int i = 0; i < 300; ++i) {
+            QCOMPARE(post(svc, "save_contest_question_report", report(std::to_string(100000 + i), 12)).body.value("status", 0), 404);
+            QCOMPARE(post(svc, "joinContest", QByteArray::fromStdString(Json{{"contest_id", 12}, {"user_id", 200000 + i}}.dump()))
+                         .body.value("status", 0), 404);
+            QCOMPARE(post(svc, "read_notification", QByteArray::fromStdString(Json{{"user_id", std::to_string(300000 + i)}, {"notification_id", 7001}}.dump()))
+                         .body.value("status", 0), 404);
+        }
+        QCOMPARE(svc->data().reports.size(), reports);
+        QCOMPARE(svc->data().contestJoined[12].size(), size_t(5));
+        QVERIFY(svc->data().notificationsRemoved.empty());
+        // The demo student sends again and again, to every contest: one report each.
+        for (int i = 0; i < 100; ++i)
+            for (qint64 contest : {11, 12, 13, 14, 15}) {
+                QCOMPARE(post(svc, "update_contest_question_report", report("101", contest)).body.value("status", 0), 200);
+                post(svc, "joinContest", QByteArray::fromStdString(Json{{"contest_id", contest}, {"user_id", "101"}}.dump()));
+            }
+        QCOMPARE(svc->data().reports.size(), reports + 4); // contest 13's report was there
+        QCOMPARE(svc->data().scoreboards[12].size(), size_t(5));
+        const Answer other = post(svc, "save_contest_question_report", report("102", 11));
+        QCOMPARE(other.status, 200);
+        QCOMPARE(other.body.value("status", 0), 200);
+        QCOMPARE(svc->data().reports.size(), reports + 5);
+    }
+
+    // A report body of the wrong shape is refused with 400 and keeps nothing.
+    void malformedReportsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        const Json good{{"contest_id", 12},        {"user_id", "101"},       {"questions_attended", "3"},
+                        {"total_questions", "25"}, {"correct_answers", "2"}, {"question_json", "[]"},
+                        {"analysis_json", "[]"},   {"time", 100}};
+        QTest::newRow("{}") << QByteArray("{}");
+        const auto with = [&good](const char *key, const Json &value) {
+            Json j = good;
+            if (value.is_discarded())
+                j.erase(key);
+            else
+                j[key] = value;
+            return QByteArray::fromStdString(j.dump());
+        };
+        const Json absent = Json(Json::value_t::discarded);
+        QTest::newRow("no time") << with("time", absent);
+        QTest::newRow("no analysis") << with("analysis_json", absent);
+        QTest::newRow("a list for the student") << with("user_id", Json::array({101}));
+        QTest::newRow("an object for the contest") << with("contest_id", Json::object({{"id", 12}}));
+        QTest::newRow("null for the contest") << with("contest_id", nullptr);
+        QTest::newRow("a list for the count") << with("correct_answers", Json::array({2}));
+        QTest::newRow("letters for the count") << with("correct_answers", "two");
+        QTest::newRow("a negative time") << with("time", -5);
+        QTest::newRow("a real time") << with("time", 1.5);
+        QTest::newRow("an object for the answers") << with("question_json", Json::object());
+        QTest::newRow("a number for the analysis") << with("analysis_json", 7);
+        QTest::newRow("true for the total") << with("total_questions", true);
+    }
+    void malformedReportsAreRefused()
+    {
+        QFETCH(QByteArray, body);
+        ServiceFixture svc;
+        const Json before = learned(svc->data());
+        for (const char *op : {"save_contest_question_report", "update_contest_question_report"}) {
+            const Answer a = post(svc, op, body);
+            QCOMPARE(a.status, 400);
+            QCOMPARE(a.body.value("status", 0), 400);
+            QVERIFY(!a.body.value("message", "").empty());
+        }
+        QVERIFY(learned(svc->data()) == before);
+    }
+
+    // Of two players with the same score, the faster ranks first, whoever played first
+    // and however the times were sent.
+    void equalScoresRankTheFasterFirst_data()
+    {
+        QTest::addColumn<QByteArray>("slowTime"); // as JSON
+        QTest::addColumn<QByteArray>("fastTime");
+        QTest::addColumn<bool>("slowFirst"); // the slower player's report is sent first
+        QTest::newRow("numbers, slower first") << QByteArray("300") << QByteArray("95") << true;
+        QTest::newRow("numbers, faster first") << QByteArray("300") << QByteArray("95") << false;
+        QTest::newRow("texts") << QByteArray(R"("300")") << QByteArray(R"("95")") << true;
+        QTest::newRow("a second apart") << QByteArray("101") << QByteArray("100") << true;
+    }
+    void equalScoresRankTheFasterFirst()
+    {
+        QFETCH(QByteArray, slowTime);
+        QFETCH(QByteArray, fastTime);
+        QFETCH(bool, slowFirst);
+        ServiceFixture svc;
+        auto save = [&](const char *user, const QByteArray &timeText) {
+            const Json time = Json::parse(timeText.toStdString());
+            const Json body{{"contest_id", 11},        {"user_id", user},        {"questions_attended", "10"},
+                            {"total_questions", "25"}, {"correct_answers", "8"}, {"question_json", "[]"},
+                            {"analysis_json", "[]"},   {"time", time}};
+            QCOMPARE(post(svc, "update_contest_question_report", QByteArray::fromStdString(body.dump())).body.value("status", 0), 200);
+        };
+        if (slowFirst) {
+            save("102", slowTime);
+            save("101", fastTime);
+        } else {
+            save("101", fastTime);
+            save("102", slowTime);
+        }
+        const Answer board = post(svc, "getContestLeaderBoard", R"({"user_id":"101","contest_id":11})");
+        QCOMPARE(board.body["result"].size(), size_t(2));
+        QCOMPARE(board.body["result"][0].value("user_id", qint64(0)), qint64(101));
+        QCOMPARE(board.body["result"][0].value("rank", 0), 1);
+        QCOMPARE(board.body["result"][1].value("user_id", qint64(0)), qint64(102));
+        QCOMPARE(board.body["player"][0].value("fullname", ""), std::string("Ada Walker"));
+        QCOMPARE(board.body["user"][0].value("rank", 0), 1);
     }
 
     // What the service keeps is bounded per field and in all; a refused request keeps
@@ -977,7 +1191,6 @@ private slots:
         };
         QTest::newRow("a report text over its bound")
             << "save_contest_question_report" << report(QByteArray(256 * 1024 + 1, 'a')) << "" << 413;
-        QTest::newRow("reports in all") << "save_contest_question_report" << report("[]") << "reports" << 507;
         QTest::newRow("players of a contest in all") << "save_contest_question_report" << report("[]") << "players" << 507;
         QTest::newRow("a number for a name")
             << "registration" << QByteArray(R"({"password":"pw123456","fullname":12345,"username":"NEWONE"})") << ""
@@ -985,16 +1198,8 @@ private slots:
         QTest::newRow("a list for a school")
             << "registration" << QByteArray(R"({"password":"pw123456","schoolName":["a"],"username":"NEWONE"})") << ""
             << 400;
-        QTest::newRow("a read mark's user id over its bound")
-            << "read_notification" << "{\"user_id\":\"" + QByteArray(256, '1') + "\",\"notification_id\":7003}" << ""
-            << 400;
-        QTest::newRow("read marks in all")
-            << "read_notification" << QByteArray(R"({"user_id":"101","notification_id":7003})") << "readers" << 507;
-        QTest::newRow("a join's user id over its bound")
-            << "joinContest" << "{\"contest_id\":12,\"user_id\":\"" + QByteArray(256, '1') + "\",\"coin\":0}" << ""
-            << 400;
         QTest::newRow("joins of a contest in all")
-            << "joinContest" << QByteArray(R"({"contest_id":12,"user_id":"777","coin":0})") << "players" << 507;
+            << "joinContest" << QByteArray(R"({"contest_id":11,"user_id":"101","coin":0})") << "joiners" << 507;
     }
     void storedFieldsAreBounded()
     {
@@ -1009,17 +1214,14 @@ private slots:
                 a.record = Json{{"id", 900000 + qint64(data.students.size())}, {"username", "FILL"}};
                 data.students.push_back(a);
             }
-        if (full == "reports")
-            data.reports.push_back(Json{{"user_id", "1"}, {"contest_id", "1"},
-                                        {"question_json", std::string(64 * 1024 * 1024, 'q')}});
         for (int i = 0; full == "players" && data.contestJoined[12].size() < 10000; ++i)
             data.contestJoined[12].insert(std::to_string(200000 + i));
         for (int i = 0; full == "players" && data.scoreboards[12].size() < 10000; ++i)
             data.scoreboards[12].push_back(Json{{"user_id", std::to_string(200000 + i)}, {"score", 1}});
-        for (int i = 0; full == "readers" && data.notificationsRemoved.size() < 10000; ++i)
-            data.notificationsRemoved[std::to_string(200000 + i)] = {1};
+        for (int i = 0; full == "joiners" && data.contestJoined[11].size() < 10000; ++i)
+            data.contestJoined[11].insert(std::to_string(200000 + i));
         ServiceFixture svc(std::move(data));
-        const auto joined = svc->data().contestJoined[12];
+        const auto joined = svc->data().contestJoined;
         const auto board = svc->data().scoreboards[12];
         const auto readers = svc->data().notificationsRemoved;
         const auto students = svc->data().students.size();
@@ -1037,7 +1239,7 @@ private slots:
         QCOMPARE(svc->data().reports.size(), reports);
         QCOMPARE(svc->data().feedback.size(), feedback);
         QVERIFY(svc->data().findById(101)->deviceToken == token);
-        QVERIFY(svc->data().contestJoined[12] == joined);
+        QVERIFY(svc->data().contestJoined == joined);
         QVERIFY(svc->data().scoreboards[12] == board);
         QVERIFY(svc->data().notificationsRemoved == readers);
     }

@@ -38,16 +38,16 @@ class TestGeneralSettings : public QObject
             {"getUpContent", [=](GeneralSettings &g, auto d) { g.getUpContent(user, d); }},
             {"getLiveContent", [=](GeneralSettings &g, auto d) { g.getLiveContent(user, d); }},
             {"getEndContent", [=](GeneralSettings &g, auto d) { g.getEndContent(user, d); }},
-            {"getQuestionByContest", [=](GeneralSettings &g, auto d) { g.getQuestionByContest("1", 3, 10, d); }},
+            {"getQuestionByContest", [=](GeneralSettings &g, auto d) { g.getQuestionByContest("12", 3, 10, d); }},
             {"getSaveContestQuestionReport",
-             [=](GeneralSettings &g, auto d) { g.getSaveContestQuestionReport("1", user, "[]", "[]", d); }},
+             [=](GeneralSettings &g, auto d) { g.getSaveContestQuestionReport("12", user, "[]", "[]", d); }},
             {"getUpdateContestQuestionReport",
              [=](GeneralSettings &g, auto d) {
-                 g.getUpdateContestQuestionReport("1", "5", "10", "4", user, "[]", "[]", 120, d);
+                 g.getUpdateContestQuestionReport("12", "5", "10", "4", user, "[]", "[]", 120, d);
              }},
-            {"getSavedContestReport", [=](GeneralSettings &g, auto d) { g.getSavedContestReport(user, 1, d); }},
-            {"getContestLeaderBoard", [=](GeneralSettings &g, auto d) { g.getContestLeaderBoard(user, 1, d); }},
-            {"getContestWinnerList", [=](GeneralSettings &g, auto d) { g.getContestWinnerList("1", d); }},
+            {"getSavedContestReport", [=](GeneralSettings &g, auto d) { g.getSavedContestReport(user, 12, d); }},
+            {"getContestLeaderBoard", [=](GeneralSettings &g, auto d) { g.getContestLeaderBoard(user, 12, d); }},
+            {"getContestWinnerList", [=](GeneralSettings &g, auto d) { g.getContestWinnerList("13", d); }},
             {"getjoinContest", [=](GeneralSettings &g, auto d) { g.getjoinContest("11", user, "0", d); }},
             {"getNotification", [=](GeneralSettings &g, auto d) { g.getNotification(user, d); }},
             {"getReadNotification", [=](GeneralSettings &g, auto d) { g.getReadNotification(user, 7001, d); }},

@@ -264,6 +264,8 @@ private slots:
         QCOMPARE(svc->get()->requestCount(QStringLiteral("contact")), 0);
 
         reach->connected = true;
+        // Sent by a student the service knows (it refuses a comment of any other).
+        Box::score()->put(QStringLiteral("user_id"), ServiceData::demoUserId);
         ok = await([&](auto done) { provider->sendFeedback("Business", "Nice game", done); });
         QVERIFY(ok.has_value());
         QCOMPARE(*ok, true);
