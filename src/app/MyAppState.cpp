@@ -13,6 +13,7 @@
 #include "push/PushMessaging.h"
 #include "util/Navigator.h"
 #include "util/UnreadCounter.h"
+#include "AppLog.h"
 
 namespace {
 const char *notificationRoute = "/notificationScreen";
@@ -126,7 +127,7 @@ void MyAppState::onThemeChange(const QVariant &)
 
 void MyAppState::onForegroundMessage(const QVariantMap &message)
 {
-    qDebug() << "this is notificatuoin value 4";
+    qCDebug(lcApp) << "this is notificatuoin value 4";
     if (!hasAndroidNotification(message))
         return;
     const QVariantMap n = message.value(QStringLiteral("notification")).toMap();

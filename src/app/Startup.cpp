@@ -18,6 +18,7 @@
 #include "quillmere_config.h"
 #include "theme/AppTheme.h"
 #include "util/Navigator.h"
+#include "AppLog.h"
 
 void Startup::prepareEngine(QQmlEngine &engine)
 {
@@ -78,7 +79,7 @@ static void preparePhonePlatform()
     second->setLogLevel(6, 0);
     second->setAppId(QString::fromUtf8(QuillmereConfig::oneSignalAppId));
     second->promptUserForPushNotificationPermission(false, [](bool accepted) {
-        qDebug().noquote() << "Accepted permission: " + QString::fromLatin1(accepted ? "true" : "false");
+        qCDebug(lcApp).noquote() << "Accepted permission: " + QString::fromLatin1(accepted ? "true" : "false");
     });
     second->setInAppMessageClickedHandler([](const QVariantMap &) { Startup::openNotificationList(); });
     second->setNotificationOpenedHandler([](const QVariantMap &) { Startup::openNotificationList(); });

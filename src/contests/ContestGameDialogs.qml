@@ -11,6 +11,8 @@ QtObject {
     property Item page
     property ContestGame game
     property var introRoute: null
+    // The exit question while it shows: asked again, it is not shown twice.
+    property var exitRoute: null
 
     function showIntro() {
         var route = null
@@ -67,12 +69,15 @@ QtObject {
     }
 
     function showExitQuestion(text) {
+        if (exitRoute && exitRoute.isOpen)
+            return
         var route = null
         route = GameDialogs.showRoute(page, GameDialogs.questionComponent, {
             question: text,
             yesCallback: function() { route.close(true); game.confirmExit() },
             noCallback: function() { route.close(false) }
         }, { dismissible: true })
+        exitRoute = route
     }
 
     function showFailure(title, message, retryText, onRetry, otherText, onOther) {

@@ -2,6 +2,7 @@ import QtQuick
 import Quillmere.Contests
 import QtQuick.Controls
 import Quillmere.Core
+import Quillmere.Platform
 import Quillmere.Widgets
 
 // The phone contest game: the countdown, the question with the score line and the
@@ -55,6 +56,13 @@ Page {
         Qt.callLater(game.showIntro)
     }
     Component.onDestruction: game.close()
+
+    // The window manager's close (its button, Alt+F4) asks the exit question too, once
+    // the contest runs and until it has been left.
+    WindowCloseGuard {
+        enabled: page.game.phase >= ContestGame.Playing && page.game.phase !== ContestGame.Gone
+        onCloseRequested: page.game.requestExit()
+    }
 
     Connections {
         target: page.game

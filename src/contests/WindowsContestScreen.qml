@@ -3,6 +3,7 @@ import Quillmere.Contests
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmere.Core
+import Quillmere.Platform
 import Quillmere.Widgets
 
 // The Windows contest game: title bar, and a card with the header, the countdown, the
@@ -49,6 +50,13 @@ Page {
     }
     Component.onDestruction: game.close()
 
+    // The window manager's close (its button, Alt+F4) asks the exit question too, once
+    // the contest runs and until it has been left.
+    WindowCloseGuard {
+        enabled: page.game.phase >= ContestGame.Playing && page.game.phase !== ContestGame.Gone
+        onCloseRequested: page.game.requestExit()
+    }
+
     Connections {
         target: page.game
         function onOutcomeChanged() { dialogs.update() }
@@ -87,7 +95,9 @@ Page {
         readonly property real need: Math.max(label.implicitHeight, Math.min(maxTextHeight, html.implicitHeight))
         objectName: "tile" + placeIndex
         width: parent ? parent.width / 2 : 0
-        Component.onCompleted: console.log((cell.leftSide ? "this is absoerbing value "
+        // Its debug line, off unless turned on (QT_LOGGING_RULES="quillmere.contests.debug=true").
+        LoggingCategory { id: cellLog; name: "quillmere.contests"; defaultLogLevel: LoggingCategory.Info }
+        Component.onCompleted: console.log(cellLog, (cell.leftSide ? "this is absoerbing value "
                                                       : "this is absoerbing value 2 ") + page.game.accepting)
         Row {
             visible: !cell.place.hidden

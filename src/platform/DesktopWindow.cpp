@@ -616,3 +616,39 @@ void DesktopWindow::whenReadyToShow(std::function<void()> ready)
     // system maps it, so that what it sets is what the window manager first sees.
     m_readyAtShow.push_back(std::move(ready));
 }
+
+WindowCloseGuard::WindowCloseGuard(QQuickItem *parent) : QQuickItem(parent) {}
+
+WindowCloseGuard::~WindowCloseGuard()
+{
+    watchWindow(nullptr);
+}
+
+void WindowCloseGuard::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    if (change == ItemSceneChange)
+        watchWindow(value.window);
+    QQuickItem::itemChange(change, value);
+}
+
+void WindowCloseGuard::watchWindow(QQuickWindow *window)
+{
+    if (m_watched == window)
+        return;
+    if (m_watched)
+        m_watched->removeEventFilter(this);
+    m_watched = window;
+    if (m_watched)
+        m_watched->installEventFilter(this);
+}
+
+bool WindowCloseGuard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Close && watched == m_watched && isVisible() && isEnabled()) {
+        // Refused: the window stays, and the screen decides what leaving means.
+        event->ignore();
+        Q_EMIT closeRequested();
+        return true;
+    }
+    return QQuickItem::eventFilter(watched, event);
+}

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 #include <QTimer>
+#include <QQuickItem>
 #include <QWindow>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
@@ -194,4 +195,32 @@ private:
     std::unique_ptr<QWindow> m_probe;
     QColor m_ground;
     QColor m_appliedGround;
+};
+
+// Stands between the window manager's close request (its close button, Alt+F4) and the
+// window while a screen that must not be left that way is shown: the request is
+// refused and closeRequested() raised, so that the screen asks its own exit question.
+// It acts while it is enabled and visible in a window; elsewhere the window closes as
+// it would without it.
+//
+//   WindowCloseGuard { onCloseRequested: exitQuestion.open() }
+class WindowCloseGuard : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit WindowCloseGuard(QQuickItem *parent = nullptr);
+    ~WindowCloseGuard() override;
+
+signals:
+    void closeRequested();
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void watchWindow(QQuickWindow *window);
+    QPointer<QQuickWindow> m_watched;
 };

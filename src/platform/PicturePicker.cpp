@@ -1,4 +1,5 @@
 #include "PicturePicker.h"
+#include "PlatformLog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -83,7 +84,7 @@ void FileDialogPicturePicker::pick(Source source, QQmlEngine *engine, QWindow *w
         });
     };
     if (source == Camera) {
-        qDebug() << "PicturePicker: this device has no camera";
+        qCDebug(lcPlatform) << "PicturePicker: this device has no camera";
         answerLater(QString());
         return;
     }

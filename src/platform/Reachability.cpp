@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "quillmere_config.h"
+#include "PlatformLog.h"
 
 // ---- NetworkInformationSource ----------------------------------------------------
 
@@ -15,7 +16,7 @@ NetworkInformationSource::NetworkInformationSource(QObject *parent) : Connectivi
 {
     m_backend = QNetworkInformation::instance() || QNetworkInformation::loadDefaultBackend();
     if (!m_backend) {
-        qDebug() << "no connectivity backend; the reachability probe decides";
+        qCDebug(lcPlatform) << "no connectivity backend; the reachability probe decides";
         return;
     }
     auto *info = QNetworkInformation::instance();
@@ -127,14 +128,14 @@ void SystemReachability::probe(std::function<void(ProbeResult)> done)
     const int defaultPort = target.scheme() == QLatin1String("https") ? 443 : 80;
     const int port = target.port(defaultPort);
     if (target.host().isEmpty() || port <= 0 || port > 65535) {
-        qDebug() << "reachability probe has no target";
+        qCDebug(lcPlatform) << "reachability probe has no target";
         QTimer::singleShot(0, this, [done = std::move(done)] { done(ProbeResult::Unset); });
         return;
     }
     const QString host = target.host();
     connectOnce(host, port, [done = std::move(done), host, port](bool ok) {
         if (!ok)
-            qDebug().noquote() << QStringLiteral("reachability probe: %1:%2 is not reachable").arg(host).arg(port);
+            qCDebug(lcPlatform).noquote() << QStringLiteral("reachability probe: %1:%2 is not reachable").arg(host).arg(port);
         done(ok ? ProbeResult::Online : ProbeResult::Offline);
     });
 }

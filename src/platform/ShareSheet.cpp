@@ -1,4 +1,5 @@
 #include "ShareSheet.h"
+#include "PlatformLog.h"
 
 #include <QDebug>
 #include <QQmlEngine>
@@ -18,6 +19,6 @@ ShareSheet *ShareSheet::create(QQmlEngine *, QJSEngine *)
 void ShareSheet::share(const QString &text)
 {
     m_history.append(text);
-    qDebug().noquote() << "Share:" << text;
+    qCDebug(lcPlatform).noquote() << "Share:" << text;
     Q_EMIT shared(text);
 }

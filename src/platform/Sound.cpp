@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "MediaLoader.h"
+#include "PlatformLog.h"
 
 void SoundBank::stopAll()
 {
@@ -32,7 +33,7 @@ bool QtSoundPlayer::audioAvailable()
     static const bool available = [] {
         const bool any = MediaLoader::audioAvailable();
         if (!any)
-            qInfo() << "Sound: no audio output on this machine; sounds are not played";
+            qCWarning(lcPlatform) << "Sound: no audio output on this machine; sounds are not played";
         return any;
     }();
     return available;

@@ -7,6 +7,7 @@
 #include "box/Box.h"
 #include "db/DatabaseHelper.h"
 #include "model/gameType.h"
+#include "PracticeLog.h"
 
 namespace {
 const QString kScores = QStringLiteral("subjectScoreTablename");
@@ -203,7 +204,7 @@ void AnalysisModel::load()
         if (!self)
             return;
         if (!r.ok()) {
-            qDebug() << "Analysis: the scores could not be read:" << r.error;
+            qCDebug(lcPractice) << "Analysis: the scores could not be read:" << r.error;
             return;
         }
         self->m_subjects = r.rows;

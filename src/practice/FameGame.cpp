@@ -7,6 +7,7 @@
 #include "Sound.h"
 #include "box/Box.h"
 #include "db/DatabaseHelper.h"
+#include "PracticeLog.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ public:
         const QVariantMap row{{QStringLiteral("_id"), subjectId}, {QStringLiteral("Famescore"), score}};
         DatabaseHelper::instance()->updatequeryOneMillionaire(row, userId, [](const DbResult &r) {
             if (!r.ok())
-                qDebug() << "Fame: the score was not stored:" << r.error;
+                qCDebug(lcPractice) << "Fame: the score was not stored:" << r.error;
         });
     }
 };
@@ -192,7 +193,7 @@ void FameGame::start()
         return;
     ensureSources();
     if (m_questions.isEmpty()) {
-        qDebug() << "Fame: no questions to play";
+        qCDebug(lcPractice) << "Fame: no questions to play";
         return;
     }
     m_started = true;
@@ -423,7 +424,7 @@ void FameGame::updateLocalScore()
     bool ok = false;
     const int subject = m_subjectId.trimmed().toInt(&ok, 10);
     if (!ok) {
-        qDebug() << "Fame: subject id" << m_subjectId << "is not a number; no score stored";
+        qCDebug(lcPractice) << "Fame: subject id" << m_subjectId << "is not a number; no score stored";
         return;
     }
     const QVariant user = m_core.box() ? m_core.box()->get(QStringLiteral("user_id")) : QVariant();

@@ -10,6 +10,7 @@
 #include "PracticeStore.h"
 #include "Sound.h"
 #include "box/Box.h"
+#include "PracticeLog.h"
 
 namespace {
 const int kPrizes[MillionaireGame::kGameLength] = {500,   1000,  2000,   3000,   5000,
@@ -143,7 +144,7 @@ void MillionaireGame::setQuestions(const QVariantList &q)
     // Questions the game could not show (no four options, no right answer) are left out.
     m_questions = PracticeBank::playable(q);
     if (m_questions.size() != q.size())
-        qDebug() << "Millionaire:" << q.size() - m_questions.size() << "unplayable questions left out";
+        qCDebug(lcPractice) << "Millionaire:" << q.size() - m_questions.size() << "unplayable questions left out";
     Q_EMIT setupChanged();
 }
 
@@ -372,7 +373,7 @@ void MillionaireGame::start()
         return;
     ensureSources();
     if (m_questions.isEmpty()) {
-        qDebug() << "Millionaire: no questions to play";
+        qCDebug(lcPractice) << "Millionaire: no questions to play";
         return;
     }
     m_started = true;

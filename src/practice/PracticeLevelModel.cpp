@@ -9,6 +9,7 @@
 #include "PracticeStore.h"
 #include "box/Box.h"
 #include "util/Navigator.h"
+#include "PracticeLog.h"
 
 PracticeLevelModel::PracticeLevelModel(QObject *parent) : QObject(parent) {}
 
@@ -61,7 +62,7 @@ void PracticeLevelModel::start()
             if (key == QLatin1String("level_id"))
                 Q_EMIT changed();
         });
-    qDebug().noquote() << "this is my level " << levelId().toString();
+    qCDebug(lcPractice).noquote() << "this is my level " << levelId().toString();
     QPointer<PracticeLevelModel> self(this);
     QTimer::singleShot(0, this, [self] {
         if (self)
@@ -88,7 +89,7 @@ void PracticeLevelModel::hover(int index)
         return;
     m_highlighted = index;
     if (!Platform::instance()->isWindows())
-        qDebug().noquote() << "this is index value " << index;
+        qCDebug(lcPractice).noquote() << "this is index value " << index;
     Q_EMIT changed();
 }
 

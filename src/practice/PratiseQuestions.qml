@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Quillmere.Core
+import Quillmere.Platform
 import Quillmere.Widgets
 import Quillmere.Practice
 
@@ -405,6 +406,8 @@ Page {
         onButtonClicked: page.game.lifelineDialogClosed()
     }
 
+    // The window manager's close (its button, Alt+F4) asks the same question.
+    WindowCloseGuard { onCloseRequested: exitAlert.open() }
     PracticeAlert {
         id: exitAlert
         objectName: "exitAlert"

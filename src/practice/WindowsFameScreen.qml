@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmere.Core
+import Quillmere.Platform
 import Quillmere.Widgets
 import Quillmere.Practice
 
@@ -306,6 +307,8 @@ Page {
         buttons: [{ text: "Start", red: true }]
         onButtonClicked: page.game.beginPlay()
     }
+    // The window manager's close (its button, Alt+F4) asks the same question.
+    WindowCloseGuard { onCloseRequested: exitAlert.open() }
     PracticeAlert {
         id: exitAlert
         objectName: "exitAlert"

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmere.Core
+import Quillmere.Platform
 import Quillmere.Widgets
 import Quillmere.Practice
 
@@ -526,6 +527,8 @@ Page {
         buttons: [{ text: "Got it", red: true }]
         onButtonClicked: page.game.lifelineDialogClosed()
     }
+    // The window manager's close (its button, Alt+F4) asks the same question.
+    WindowCloseGuard { onCloseRequested: exitAlert.open() }
     PracticeAlert {
         id: exitAlert
         objectName: "exitAlert"

@@ -10,6 +10,8 @@ import Quillmere.Widgets
 Page {
     id: hub
     objectName: "DesktopDasboardApp"
+    // Its debug lines, off unless turned on (QT_LOGGING_RULES="quillmere.shell.debug=true").
+    LoggingCategory { id: hubLog; name: "quillmere.shell"; defaultLogLevel: LoggingCategory.Info }
     property string userId: ""
     readonly property string pageName: ShellRules.pageForTab(GeneralSettings.tabIndex)
     readonly property string nameLabel: String(ScoreBox.get("fullname") ?? "").trim()
@@ -78,7 +80,7 @@ Page {
         ConnectivityProvider.startMonitoring()
         var id = ScoreBox.get("user_id")
         userId = (id === undefined || id === null) ? "" : String(id)
-        console.log("userID===>" + userId)
+        console.log(hubLog, "userID===>" + userId)
         if (userId !== "" && userId !== "0")
             GeneralSettings.getProfile(userId)
     }

@@ -10,6 +10,8 @@ import Quillmere.Shell
 Page {
     id: home
     objectName: "Home"
+    // Its debug lines, off unless turned on (QT_LOGGING_RULES="quillmere.shell.debug=true").
+    LoggingCategory { id: homeLog; name: "quillmere.shell"; defaultLogLevel: LoggingCategory.Info }
 
     property string userId: ""
     // Feedback dialog state kept while the hub lives.
@@ -24,7 +26,7 @@ Page {
     function getUserId() {
         var id = ScoreBox.get("user_id")
         userId = (id === undefined || id === null) ? "" : String(id)
-        console.log("userID===>" + userId)
+        console.log(homeLog, "userID===>" + userId)
         if (userId === "" || userId === "0")
             return
         GeneralSettings.getProfile(userId)
@@ -32,7 +34,7 @@ Page {
     }
 
     function bellTapped() {
-        console.log("Bell Click")
+        console.log(homeLog, "Bell Click")
         Notifications.reset()
         Navigator.push("NotificationsScreen")
     }
@@ -161,7 +163,7 @@ Page {
                     Layout.preferredHeight: 50
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: { console.log("Home click"); home.rebuildCount++ }
+                        onClicked: { console.log(homeLog, "Home click"); home.rebuildCount++ }
                     }
                 }
                 Label {

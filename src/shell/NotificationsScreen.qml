@@ -8,6 +8,8 @@ import Quillmere.Widgets
 Page {
     id: screen
     objectName: "NotificationsScreen"
+    // Its debug lines, off unless turned on (QT_LOGGING_RULES="quillmere.shell.debug=true").
+    LoggingCategory { id: noticeLog; name: "quillmere.shell"; defaultLogLevel: LoggingCategory.Info }
     property string userId: ""
     readonly property var model: GeneralSettings.notificationModel
     readonly property var rows: (model && model.status === 200 && model.result && model.result.length > 0)
@@ -51,7 +53,7 @@ Page {
     Component.onCompleted: {
         var id = ScoreBox.get("user_id")
         userId = (id === undefined || id === null) ? "" : String(id)
-        console.log("userID===>" + userId)
+        console.log(noticeLog, "userID===>" + userId)
         load()
     }
 

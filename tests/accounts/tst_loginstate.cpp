@@ -8,6 +8,7 @@
 #include "db/DatabaseHelper.h"
 #include "login/LoginState.h"
 #include "model/Record.h"
+#include "net/ApiService.h"
 #include "state/GetQuestionProvider.h"
 #include "support/FakeDeviceInfo.h"
 #include "support/ServiceFixture.h"
@@ -133,7 +134,7 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("not JSON") << "not json" << GetQuestionProvider::unreadableReplyMessage();
         QTest::newRow("endless") << "endless" << GetQuestionProvider::unreadableReplyMessage();
-        QTest::newRow("HTTP 500") << "http 500" << GetQuestionProvider::noReplyMessage();
+        QTest::newRow("HTTP 500") << "http 500" << ApiService::statusMessage();
         QTest::newRow("no service") << "closed" << GetQuestionProvider::noReplyMessage();
         // A success that carries no student who can be signed in came, but cannot be used.
         QTest::newRow("200 without a record")

@@ -5,6 +5,7 @@
 #include "box/Box.h"
 #include "db/DatabaseHelper.h"
 #include "state/GetQuestionProvider.h"
+#include "net/ApiService.h"
 #include "net/ServiceConfig.h"
 #include "net/ServiceReplies.h"
 #include "support/ServiceFixture.h"
@@ -161,7 +162,7 @@ private slots:
         QTest::newRow("wrong password") << "nope" << int(Fault::None) << QByteArray() << invalid;
         QTest::newRow("refused by status") << "teach1234" << int(Fault::StatusNotOk) << QByteArray() << invalid;
         QTest::newRow("service error") << "teach1234" << int(Fault::HttpStatus) << QByteArray()
-                                       << GetQuestionProvider::noReplyMessage();
+                                       << ApiService::statusMessage();
         QTest::newRow("not json") << "teach1234" << int(Fault::NotJson) << QByteArray()
                                   << GetQuestionProvider::unreadableReplyMessage();
         QTest::newRow("no status") << "teach1234" << int(Fault::None) << QByteArray(R"({"message":"ok"})")

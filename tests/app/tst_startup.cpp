@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <QLoggingCategory>
 #include <QTest>
 
 #include "Platform.h"
@@ -56,8 +57,10 @@ private slots:
         QCOMPARE(LocalNotifications::instance()->channels().size(),
                  LocalNotifications::instance()->hasAndroidImplementation() ? 1 : 0);
 
+        QLoggingCategory::setFilterRules(QStringLiteral("quillmere.app.debug=true"));
         QTest::ignoreMessage(QtDebugMsg, "Accepted permission: true");
         SecondPush::instance()->answerPermission(true);
+        QLoggingCategory::setFilterRules(QString());
 
         QSignalSpy pushes(Navigator::instance(), &Navigator::pushRequested);
         SecondPush::instance()->deliverOpenedNotification({});

@@ -633,6 +633,62 @@ private slots:
         finish(*s);
     }
 
+    // The window manager's close during a game asks the game's own exit question and
+    // leaves the window shown: "No" plays on, "Yes" keeps the game with its three right
+    // answers and leaves for the hub, the window still open. With no game shown the
+    // window closes.
+    void windowCloseAsksTheExitQuestion_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("windows") << int(MillionaireGame::Windows);
+        QTest::newRow("phone") << int(MillionaireGame::Phone);
+    }
+    void windowCloseAsksTheExitQuestion()
+    {
+        QFETCH(int, layout);
+        const bool phone = layout == MillionaireGame::Phone;
+        const QString hub = MillionaireGame::hubFor(!phone);
+        if (Navigator::instance()->urlOf(hub).isEmpty())
+            Navigator::instance()->registerScreen(hub, QUrl(QStringLiteral("qrc:/test/hub.qml")));
+        auto s = open(phone ? "PratiseQuestions" : "WindowsPracticeQuiz", MillionaireGame::Layout(layout));
+        QVERIFY(playing(*s));
+        QVERIFY(QTest::qWaitForWindowExposed(&s->window));
+        for (int q = 1; q <= 3; ++q) {
+            s->game.answer(rightPlace(s->game));
+            QCOMPARE(s->game.score(), q);
+            s->time.advance(3000);
+            closeDialogs(*s);
+            s->game.nextQuestion();
+        }
+        const auto asked = [&] { return eval(*s, QStringLiteral("exitAlert.opened")).toBool(); };
+        QSignalSpy leave(&s->game, &MillionaireGame::leaveRequested);
+
+        QVERIFY(!s->window.close());
+        QVERIFY(s->window.isVisible());
+        QTRY_VERIFY(asked());
+        QTRY_VERIFY(find(*s, "alertButton_No"));
+        QMetaObject::invokeMethod(find(*s, "alertButton_No"), "clicked");
+        QTRY_VERIFY(!asked());
+        QCOMPARE(leave.size(), 0);
+        QVERIFY(!s->game.gameOver());
+        QVERIFY(s->game.countdownRunning());
+        QCOMPARE(s->store.history.size(), 0);
+
+        QVERIFY(!s->window.close());
+        QTRY_VERIFY(asked());
+        QTRY_VERIFY(find(*s, "alertButton_Yes"));
+        QMetaObject::invokeMethod(find(*s, "alertButton_Yes"), "clicked");
+        QTRY_COMPARE(leave.size(), 1);
+        QCOMPARE(leave.first().at(0).toString(), hub);
+        QCOMPARE(s->store.history.size(), 1);
+        QCOMPARE(s->store.history.first().value("Millionairescore").toInt(), 3);
+        QVERIFY(s->window.isVisible());
+
+        finish(*s);
+        QVERIFY(s->window.close());
+        QVERIFY(!s->window.isVisible());
+    }
+
     // A won game is titled as a win, not as a game over, and offers Replay and, through
     // the exit question, the way out; it is kept once. On the phone the ladder of the fifteenth answer fills
     // the window: its NEXT leads to the end.

@@ -245,27 +245,40 @@ private slots:
     void emptyOrFailedSaysWhatHappened_data()
     {
         QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("shown");
         const QString none = QStringLiteral("Notification not found");
-        QTest::newRow("empty list") << int(TestService::Fault::EmptyList) << "empty" << none;
-        QTest::newRow("status not 200") << int(TestService::Fault::StatusNotOk) << "empty" << none;
-        QTest::newRow("garbage") << int(TestService::Fault::NotJson) << "failed" << ApiService::unreadableMessage();
-        QTest::newRow("wrong types") << int(TestService::Fault::WrongKind) << "failed" << ApiService::unreadableMessage();
-        QTest::newRow("HTTP 500") << int(TestService::Fault::HttpStatus) << "failed" << ApiService::statusMessage();
-        QTest::newRow("no service") << -1 << "failed" << ApiService::unreachableMessage();
+        const int replied = int(TestService::Fault::None);
+        QTest::newRow("empty list") << int(TestService::Fault::EmptyList) << "" << "empty" << none;
+        QTest::newRow("status not 200") << int(TestService::Fault::StatusNotOk) << "" << "empty" << none;
+        // A refusal without any list, or a list left out: nothing to show, not garbage.
+        QTest::newRow("status 404, no list") << replied << R"({"status":404})" << "empty" << none;
+        QTest::newRow("status 200, list null") << replied << R"({"status":200,"result":null})" << "empty" << none;
+        QTest::newRow("list not a list") << replied << R"({"status":404,"result":"none"})" << "failed"
+                                         << ApiService::unreadableMessage();
+        QTest::newRow("no status, no list") << replied << R"({"message":"x"})" << "empty" << none;
+        QTest::newRow("status not a number") << replied << R"({"status":"x"})" << "failed"
+                                             << ApiService::unreadableMessage();
+        QTest::newRow("garbage") << int(TestService::Fault::NotJson) << "" << "failed" << ApiService::unreadableMessage();
+        QTest::newRow("wrong types") << int(TestService::Fault::WrongKind) << "" << "failed" << ApiService::unreadableMessage();
+        QTest::newRow("HTTP 500") << int(TestService::Fault::HttpStatus) << "" << "failed" << ApiService::statusMessage();
+        QTest::newRow("no service") << -1 << "" << "failed" << ApiService::unreachableMessage();
     }
     void emptyOrFailedSaysWhatHappened()
     {
         QFETCH(int, fault);
+        QFETCH(QString, reply);
         QFETCH(QString, state);
         QFETCH(QString, shown);
         ServiceFixture svc;
         QVERIFY(svc.started());
-        svc->setReply("get_notification", Json{{"status", 200}, {"message", "ok"}, {"result", Json::array({note(1, "A")})}});
-        if (fault >= 0) {
+        svc->setReply("get_notification", reply.isEmpty()
+                          ? Json{{"status", 200}, {"message", "ok"}, {"result", Json::array({note(1, "A")})}}
+                          : Json::parse(reply.toStdString()));
+        if (fault > 0) {
             svc->setFault("get_notification", TestService::Fault(fault));
-        } else {
+        } else if (fault < 0) {
             // A port of our own, closed again.
             quint16 port;
             {

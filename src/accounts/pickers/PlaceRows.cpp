@@ -5,6 +5,7 @@
 #include "CentreModel.h"
 #include "LgaStateModel.h"
 #include "schoolStateModel.h"
+#include "AccountsLog.h"
 
 namespace PlaceRows {
 
@@ -27,7 +28,7 @@ std::optional<QVariantList> rowsOf(const Json &json, const char *key, NameOf nam
     QString error;
     const auto rows = rec::decodeRows<Row>(*it, &error, rec::kMaxPlaces, key);
     if (!rows) {
-        qDebug() << "Place list" << key << "not decoded:" << error;
+        qCDebug(lcAccounts) << "Place list" << key << "not decoded:" << error;
         return std::nullopt;
     }
     QVariantList out;

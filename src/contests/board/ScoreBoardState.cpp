@@ -7,6 +7,7 @@
 #include "box/Box.h"
 #include "net/ApiService.h"
 #include "net/NetLog.h"
+#include "ContestsLog.h"
 
 namespace {
 QString scoreUserId()
@@ -116,7 +117,7 @@ void ScoreBoardState::onTick()
 void ScoreBoardState::request()
 {
     m_userId = scoreUserId();
-    qDebug().noquote() << "userID===>" + m_userId;
+    qCDebug(lcContests).noquote() << "userID===>" + m_userId;
     const quint64 token = ++m_token;
     const int contest = m_contestId;
     m_inFlight = true;

@@ -7,6 +7,7 @@
 #include "Platform.h"
 #include "Sound.h"
 #include "box/Box.h"
+#include "ContestsLog.h"
 
 namespace {
 
@@ -403,7 +404,7 @@ void ContestGame::beginSubject()
         m_chosen = -1;
         m_accepting = false;
         if (m_layout == Phone)
-            qDebug() << "Subject not available";
+            qCDebug(lcContests) << "Subject not available";
         playTicking(false);
         m_core.countdown().pause();
         m_phase = NoQuestion;

@@ -7,6 +7,7 @@
 #include "Sound.h"
 #include "box/Box.h"
 #include "db/DatabaseHelper.h"
+#include "ContestsLog.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ void ContestStartState::querySubjects()
         if (!self || self->m_cancelled || gen != self->m_generation)
             return;
         if (!r.ok()) {
-            qDebug() << "Contest: the subjects could not be read:" << r.error;
+            qCDebug(lcContests) << "Contest: the subjects could not be read:" << r.error;
             return; // "No Subject Selected" stays
         }
         self->m_subjects = r.rows;

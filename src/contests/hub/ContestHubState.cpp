@@ -7,6 +7,7 @@
 #include "ContestRules.h"
 #include "box/Box.h"
 #include "net/ApiService.h"
+#include "ContestsLog.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -147,7 +148,7 @@ void ContestHubState::request(ContestList *l)
         if (!r.ok()) {
             l->m_error = r.error;
         } else {
-            qDebug() << r.value->status.dump().c_str();
+            qCDebug(lcContests) << r.value->status.dump().c_str();
             l->m_error.clear();
             l->setRows(ContestReplies::listRows(*r.value), m_clock());
             remember(l);
@@ -174,7 +175,7 @@ bool ContestHubState::join(const QVariantMap &row)
             Q_EMIT joinFailed(QStringLiteral("Could not join the contest. ") + r.error);
             return;
         }
-        qDebug() << (r.value->status ? *r.value->status : -1);
+        qCDebug(lcContests) << (r.value->status ? *r.value->status : -1);
         const QString message = r.value->message.value_or(QString());
         if (r.value->status != std::optional<qint64>(200)) {
             Q_EMIT joinFailed(message.isEmpty() ? QStringLiteral("Could not join the contest. Please try again.")

@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "ContestRules.h"
+#include "ContestsLog.h"
 
 namespace ContestReplies {
 
@@ -27,7 +28,7 @@ QVariantMap card(const Json &row, const QString &listType, const QDateTime &now)
     if (listType == QLatin1String("upcoming")) {
         const QString start = ContestRules::scalarText(field("start_date"));
         const ContestRules::Countdown c = ContestRules::countdown(start, now);
-        qDebug().noquote() << now.toString(Qt::ISODate) << start << "===> " + QString::number(c.days);
+        qCDebug(lcContests).noquote() << now.toString(Qt::ISODate) << start << "===> " + QString::number(c.days);
         const QString end = ContestRules::shortDate(ContestRules::scalarText(field("end_date")));
         m.insert(QStringLiteral("daysLabel"), c.daysLabel);
         m.insert(QStringLiteral("startLabel"), c.startLabel);

@@ -4,6 +4,7 @@
 
 #include "model/questionjson.h"
 #include "state/GeneralSettings.h"
+#include "ContestsLog.h"
 
 namespace ContestReport {
 
@@ -63,7 +64,7 @@ void judge(const ContestReportSink::Done &done, bool ok, const QVariant &value)
     const QVariant status = reply.value(QStringLiteral("status"));
     bool isInt = false;
     const bool good = status.toLongLong(&isInt) == 200 && isInt;
-    qDebug().noquote() << "===>get responce" << status.toString();
+    qCDebug(lcContests).noquote() << "===>get responce" << status.toString();
     done(good, reply.value(QStringLiteral("message")).toString());
 }
 

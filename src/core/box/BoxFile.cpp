@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BoxCodec.h"
+#include "net/NetLog.h"
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -200,7 +201,7 @@ std::unique_ptr<BoxFile> BoxFile::open(const QString &folder, const QString &nam
         if (QFileInfo::exists(compaction))
             QFile::remove(compaction);
     } else if (QFileInfo::exists(compaction)) {
-        qDebug().noquote() << "Restoring compacted file.";
+        qCDebug(lcBox).noquote() << "Restoring compacted file.";
         if (!replaceFile(compaction, boxFile)) {
             setFileError(error, QStringLiteral("Could not restore the compacted box file %1.").arg(compaction));
             return nullptr;
@@ -325,7 +326,7 @@ bool BoxFile::load(QString *error)
     }
     m_writePos = pos;
     if (pos < size) {
-        qDebug().noquote() << "Recovering corrupted box.";
+        qCDebug(lcBox).noquote() << "Recovering corrupted box.";
         if (!m_file.resize(pos)) {
             setFileError(error, QStringLiteral("Could not truncate the box file %1: %2").arg(m_file.fileName(),
                                                                                         m_file.errorString()));

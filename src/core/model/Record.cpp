@@ -1,4 +1,5 @@
 #include "Record.h"
+#include "net/NetLog.h"
 
 #include <QDebug>
 #include <QFile>
@@ -193,7 +194,7 @@ std::optional<Json> parseReply(const QByteArray &text, QString *error, ParseBoun
 
 void logDropped(const char *what, qsizetype count, qsizetype bound)
 {
-    qDebug().noquote() << QStringLiteral("\"%1\": %2 elements past the bound of %3 dropped")
+    qCDebug(lcRecords).noquote() << QStringLiteral("\"%1\": %2 elements past the bound of %3 dropped")
                               .arg(QLatin1String(what)).arg(count).arg(bound);
 }
 

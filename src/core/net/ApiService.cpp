@@ -322,7 +322,18 @@ void ApiService::notification(const QVariant &userId, Callback<NotificationModel
     postJson(QStringLiteral("get_notification"), body, albumError, [done = std::move(done)](const Raw &raw) {
         if (!raw.ok)
             return done(failure<NotificationModel>(raw.error));
-        done(decode<NotificationModel>(raw.body));
+        // A reply without its list (a refusal such as {"status":404} sends none) is a
+        // list with nothing in it: the screen tells "Notification not found".
+        const Json &reply = raw.body;
+        if (reply.is_object()) {
+            auto list = reply.find("result");
+            if (list == reply.end() || list->is_null()) {
+                Json withList = reply;
+                withList["result"] = Json::array();
+                return done(decode<NotificationModel>(withList));
+            }
+        }
+        done(decode<NotificationModel>(reply));
     });
 }
 

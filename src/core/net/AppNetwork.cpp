@@ -15,10 +15,6 @@
 using Json = nlohmann::ordered_json;
 
 namespace {
-const QStringList loginKeys = {QStringLiteral("user_id"), QStringLiteral("level_id"),
-                               QStringLiteral("username"), QStringLiteral("email"),
-                               QStringLiteral("mobile_number"), QStringLiteral("fullname")};
-
 std::string utf8(const QString &text)
 {
     return text.toStdString();

@@ -16,11 +16,16 @@
 namespace {
 using Json = nlohmann::ordered_json;
 
-const char *const secretKeys[] = {"password", "device_token", "deviceToken"};
+const char *const secretKeys[] = {"password", "device_token", "deviceToken", "token"};
 const char *const cutMark = "\u2026";
 
-// A student's own details: never written to a log as they are.
-const char *const personalKeys[] = {"username", "fullname", "first_name", "last_name", "email", "mobile_number"};
+// A student's own details, and those of the other students a scoreboard lists (their
+// names and schools): never written to a log as they are. The one list of them.
+const char *const personalKeys[] = {"username",      "fullname",      "first_name",    "last_name",
+                                    "email",         "mobile_number", "address",       "biodata",
+                                    "reference_code", "parent_reference_code",         "schoolName",
+                                    "school_name",   "instagram_url", "facebook_url",  "twitter_url",
+                                    "comment"};
 const char *const maskMark = "<masked>";
 
 bool isSecret(const std::string &key)
@@ -139,6 +144,13 @@ QString HTTPHandler::redactedText(const Json &value, qsizetype maxChars)
 
 QString HTTPHandler::redactedRawText(const QByteArray &raw, qsizetype maxChars)
 {
+    // Free text (an HTML page, a plain message) says what it likes where it likes: no
+    // key tells what in it is personal, so none of it is written. Only a text shaped
+    // as JSON (an object or a list, cut short or slightly malformed) is written, with
+    // the same fields masked as in a whole value.
+    const QByteArray start = raw.left(64).trimmed();
+    if (!start.startsWith('{') && !start.startsWith('['))
+        return QStringLiteral("<%1 bytes of text, not written>").arg(raw.size());
     QString text = QString::fromUtf8(raw.left(maxChars));
     // "key" : value, the value a text (escapes included, possibly cut off) or anything
     // else up to the next separator.

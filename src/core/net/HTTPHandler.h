@@ -59,14 +59,18 @@ public:
                         const std::optional<Json> &body = std::nullopt, QObject *context = nullptr);
 
     // The JSON text of a value with every secret ("password", "device_token",
-    // "deviceToken") replaced by "***" and every personal field (names, e-mail, phone:
-    // "username", "fullname", "first_name", "last_name", "email", "mobile_number") by
+    // "deviceToken", "token") replaced by "***" and every personal field (names, e-mail,
+    // phone, address, biodata, reference codes, schools, social links, a feedback
+    // comment: "username", "fullname", "first_name", "last_name", "email",
+    // "mobile_number", "address", "biodata", "reference_code", "schoolName", ...) by
     // "<masked>", at any depth, cut to about `maxChars` (long texts and lists end in an
     // ellipsis). Used for every request and reply log line.
     static constexpr qsizetype kLogChars = 4096;
     static QString redactedText(const Json &value, qsizetype maxChars = kLogChars);
-    // The same for a body that is not JSON (or not whole): its first `maxChars` bytes,
-    // with the value after each of those keys replaced as above.
+    // The same for a body that is not JSON (or not whole). A text shaped as JSON (it
+    // starts with "{" or "[") gives its first `maxChars` bytes with the value after each
+    // of those keys replaced as above; any other text is not written at all, only its
+    // length ("<N bytes of text, not written>").
     static QString redactedRawText(const QByteArray &raw, qsizetype maxChars = 2000);
 
 private:

@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include "RequestTimeout.h"
+#include "NetLog.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ protected:
         // The engine's picture loader follows a redirect on its own, with a new request
         // for the address the reply named: that request is refused.
         if (m_redirectTargets.remove(request.url())) {
-            qDebug().noquote() << "picture redirect not followed:" << request.url().toString();
+            qCDebug(lcPicture).noquote() << "picture redirect not followed:" << request.url().toString();
             return new RefusedReply(request, QStringLiteral("Redirect not followed"), this);
         }
         QNetworkRequest bounded(request);

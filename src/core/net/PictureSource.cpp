@@ -10,6 +10,7 @@
 #include <QNetworkRequest>
 
 #include "RequestTimeout.h"
+#include "NetLog.h"
 
 PictureSource::PictureSource(QObject *parent) : QObject(parent) {}
 
@@ -98,11 +99,11 @@ void PictureSource::fetch()
         QFile file(m_url.toLocalFile());
         const QUrl decoded = file.open(QIODevice::ReadOnly) ? decode(file.readAll(), m_maxSide) : QUrl();
         if (decoded.isEmpty())
-            qDebug().noquote() << "picture not readable:" << m_url.toLocalFile();
+            qCDebug(lcPicture).noquote() << "picture not readable:" << m_url.toLocalFile();
         return finish(decoded.isEmpty() ? Error : Ready, decoded);
     }
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        qDebug().noquote() << "picture address not fetched:" << m_url.toString();
+        qCDebug(lcPicture).noquote() << "picture address not fetched:" << m_url.toString();
         return finish(Error);
     }
 
@@ -126,13 +127,13 @@ void PictureSource::fetch()
         QUrl decoded;
         QByteArray bytes;
         if (!stopped.isEmpty())
-            qDebug().noquote() << "picture not fetched:" << stopped;
+            qCDebug(lcPicture).noquote() << "picture not fetched:" << stopped;
         else if (!status.isValid())
-            qDebug().noquote() << "picture not fetched:" << reply->errorString();
+            qCDebug(lcPicture).noquote() << "picture not fetched:" << reply->errorString();
         else if (status.toInt() != 200)
-            qDebug().noquote() << "picture not fetched: HTTP status" << status.toInt();
+            qCDebug(lcPicture).noquote() << "picture not fetched: HTTP status" << status.toInt();
         else if ((decoded = decode(bytes = reply->readAll(), m_maxSide)).isEmpty())
-            qDebug().noquote() << "picture not readable:" << reply->url().toString();
+            qCDebug(lcPicture).noquote() << "picture not readable:" << reply->url().toString();
         if (decoded.isEmpty())
             return finish(Error);
         QPointer<PictureSource> self(this);

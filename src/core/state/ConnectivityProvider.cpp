@@ -7,6 +7,7 @@
 #include "net/ServiceConfig.h"
 #include "net/ServiceReplies.h"
 #include "quillmere_config.h"
+#include "net/NetLog.h"
 
 namespace {
 ConnectivityProvider *s_connectivity = nullptr;
@@ -133,7 +134,7 @@ void ConnectivityProvider::initConnectivity(std::function<void()> then)
         if (!self)
             return;
         if (!error.isEmpty()) {
-            qDebug().noquote() << "PlatformException: " + error;
+            qCDebug(lcState).noquote() << "PlatformException: " + error;
         } else if (kind == ConnectionKind::None) {
             self->set(false);
         } else if (kind != ConnectionKind::Unknown) {

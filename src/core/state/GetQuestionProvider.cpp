@@ -5,6 +5,7 @@
 #include <QMetaEnum>
 #include <QQmlEngine>
 
+#include "ApiService.h"
 #include "AppNetwork.h"
 #include "HTTPHandler.h"
 #include "model/Record.h"
@@ -75,11 +76,18 @@ bool readable(const Json &reply)
 }
 
 // Why no usable reply came, in the words of the account flows (told while the false
-// answer is delivered): one that came but could not be read is told apart from none.
+// answer is delivered): one that came but could not be read, and one whose HTTP status
+// was not 200 (the service's own trouble, told in the profile update's words), are
+// told apart from none.
 QString noUsableReplyMessage()
 {
-    return HTTPHandler::failure() == HTTPHandler::Failure::Unreadable ? GetQuestionProvider::unreadableReplyMessage()
-                                                                      : GetQuestionProvider::noReplyMessage();
+    switch (HTTPHandler::failure()) {
+    case HTTPHandler::Failure::Unreadable: return GetQuestionProvider::unreadableReplyMessage();
+    case HTTPHandler::Failure::Status: return ApiService::statusMessage();
+    case HTTPHandler::Failure::None:
+    case HTTPHandler::Failure::NoReply: break;
+    }
+    return GetQuestionProvider::noReplyMessage();
 }
 
 // The failure message of a flow: the server's when it refused, else what happened.

@@ -1,4 +1,5 @@
 #include "LocalNotifications.h"
+#include "PlatformLog.h"
 
 #include <QDebug>
 
@@ -33,7 +34,7 @@ void LocalNotifications::createNotificationChannel(const NotificationChannel &ch
 
 void LocalNotifications::show(const ShownNotification &n)
 {
-    qDebug().noquote() << "notification:" << n.title;
+    qCDebug(lcPlatform).noquote() << "notification:" << n.title;
     m_shown.append(n);
 }
 

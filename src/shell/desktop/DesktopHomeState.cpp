@@ -8,6 +8,7 @@
 #include "state/ConnectivityProvider.h"
 #include "state/GetQuestionProvider.h"
 #include "util/Navigator.h"
+#include "ShellLog.h"
 
 namespace {
 DesktopHomeState::AdvertFetcher s_fetcher;
@@ -111,7 +112,7 @@ void DesktopHomeState::recompute()
     if (ConnectivityProvider *c = ConnectivityProvider::instance())
         online = c->isOnline();
     if (online)
-        qDebug().noquote() << "network is true and file isnt empty is"
+        qCDebug(lcShell).noquote() << "network is true and file isnt empty is"
                            << ((*online && !m_cached.isEmpty()) ? "true" : "false");
     const auto d = CarouselSource::decide(online, m_cached, m_adverts,
                                           ServiceConfig::advertBaseUrl().toString(), m_folder);

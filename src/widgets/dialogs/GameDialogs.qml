@@ -35,6 +35,8 @@ QtObject {
     property var openRoutes: []
     property var ladderRoute: null
     readonly property int count: openRoutes.length
+    // Its debug lines, off unless turned on (QT_LOGGING_RULES="quillmere.widgets.debug=true").
+    readonly property LoggingCategory log: LoggingCategory { name: "quillmere.widgets"; defaultLogLevel: LoggingCategory.Info }
 
     // Every view of the dialogs is made from its file when first needed, never named
     // here as a type: the views import this module, and this singleton naming them back
@@ -108,7 +110,7 @@ QtObject {
     }
 
     function logToday() {
-        console.log("Today's date is: " + new Date().toString())
+        console.log(dialogs.log, "Today's date is: " + new Date().toString())
         return PrizeLadder.todayText()
     }
 

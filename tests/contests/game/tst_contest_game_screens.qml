@@ -204,6 +204,59 @@ Item {
             compare(TestServer.lastRequest("update_contest_question_report").json.correct_answers !== undefined, true)
         }
 
+        // The window manager's close after three answers asks the exit question and
+        // leaves the window shown; "No" plays on, "Yes" sends one exit report with the
+        // three answers and leads to the hub, the window still shown.
+        function test_windowCloseAsksTheExitQuestion_data() {
+            return [ { tag: "phone", windows: false, game: "ContestQuestionScreen" },
+                     { tag: "windows", windows: true, game: "WindowsContestScreen" } ]
+        }
+        function test_windowCloseAsksTheExitQuestion(data) {
+            Platform.setWindowsLayout(data.windows)
+            host.width = data.windows ? 1280 : 412
+            host.height = data.windows ? 800 : 892
+            var list = []
+            for (var i = 1; i <= 6; ++i)
+                list.push({ id: 100 + i, question: "Question " + i, options: ["", "a", "b", "c", "d"], right_ans: "1" })
+            stack.push(Navigator.urlOf(data.game).toString(),
+                       { contestId: "12", questionList1: list, questionList2: list, questionList3: list,
+                         questionList4: list, questionList5: list, subjectName1: " MATHEMATICS" }, StackView.Immediate)
+            var page = stack.currentItem
+            var game = page.game
+            tryVerify(function() { return GameDialogs.count > 0 })
+            GameDialogs.closeAll()
+            game.beginPlay()
+            tryCompare(game, "phase", ContestGame.Playing, 5000)
+            for (var q = 1; q <= 3; ++q) {
+                game.answer(q % 4)
+                tryCompare(game, "questionNumber", q + 1)
+            }
+            compare(game.answerCount, 3)
+            var win = host.Window.window
+            var asked = function() { return GameDialogs.count === 1 && GameDialogs.openRoutes[0].card !== null }
+
+            verify(!win.close())
+            verify(win.visible)
+            tryVerify(asked)
+            compare(GameDialogs.openRoutes[0].card.question, game.exitQuestionText)
+            // Asked again while it shows: still one question.
+            verify(!win.close())
+            compare(GameDialogs.count, 1)
+            GameDialogs.openRoutes[0].card.noCallback()
+            tryCompare(GameDialogs, "count", 0)
+            compare(game.phase, ContestGame.Playing)
+            compare(TestServer.requestCount("update_contest_question_report"), 0)
+
+            verify(!win.close())
+            tryVerify(asked)
+            GameDialogs.openRoutes[0].card.yesCallback()
+            tryVerify(function() { return stack.currentItem && stack.currentItem.objectName !== data.game }, 5000)
+            verify(win.visible)
+            compare(TestServer.requestCount("update_contest_question_report"), 1)
+            var answers = JSON.parse(TestServer.lastRequest("update_contest_question_report").json.question_json)
+            compare(answers.length, 3)
+        }
+
         // The phone start dialog after a failed placeholder save: "Start" tries again and
         // "Back to the hub" beside it leads out, sending nothing.
         function test_failedStartOffersTheHub() {

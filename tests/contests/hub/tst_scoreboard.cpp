@@ -1,3 +1,4 @@
+#include <QLoggingCategory>
 #include <QTest>
 
 #include "RefreshTicker.h"
@@ -84,6 +85,42 @@ private slots:
         QTRY_VERIFY(live.loaded());
         QCOMPARE(names(live), (QStringList{"Bola Ade", "Chidi Eze", "Fatima Bello", "Emeka Nwosu"}));
         QVERIFY(!live.hasMe());
+    }
+
+    // Each built list writes "===>list" with one entry per row of the student's own line,
+    // in the state's category ("quillmere.state"), the names masked; with the category
+    // off nothing is written.
+    void writesItsListLineInItsCategory_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("on") << QStringLiteral("quillmere.state.debug=true")
+                            << QStringList{QStringLiteral("quillmere.state: ===>list <masked>")};
+        QTest::newRow("off") << QString() << QStringList();
+    }
+    void writesItsListLineInItsCategory()
+    {
+        QFETCH(QString, rules);
+        QFETCH(QStringList, written);
+        static QStringList lines;
+        lines.clear();
+        ServiceFixture svc;
+        FakeTicker ticker;
+        ScoreBoardState board;
+        board.setTicker(&ticker);
+        board.setContestId(13);
+        QLoggingCategory::setFilterRules(rules);
+        const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &c, const QString &m) {
+            if (m.contains(QLatin1String("===>list")) || m.contains(QLatin1String("Ada Obi")))
+                lines << QString::fromLatin1(c.category) + QStringLiteral(": ") + m;
+        });
+        board.start();
+        const bool loaded = QTest::qWaitFor([&] { return board.loaded(); }, answerWaitMs());
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(loaded);
+        QVERIFY(board.hasMe());
+        QCOMPARE(lines, written);
     }
 
     // Reply order is kept; absent values show as empty text, a missing analysis as "null".

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QLoggingCategory>
 #include <QTest>
 
 #include <openssl/evp.h>
@@ -36,7 +37,7 @@ QByteArray fixedKey(char first = 0)
     return k;
 }
 
-// Every debug line while it lives.
+// Every debug line while it lives, the box's own category turned on.
 struct LogCapture
 {
     static inline QStringList *lines = nullptr;
@@ -44,6 +45,7 @@ struct LogCapture
     QStringList captured;
     LogCapture()
     {
+        QLoggingCategory::setFilterRules(QStringLiteral("quillmere.core.box.debug=true"));
         lines = &captured;
         previous = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext &c, const QString &m) {
             if (lines)
@@ -56,6 +58,7 @@ struct LogCapture
     {
         qInstallMessageHandler(previous);
         lines = nullptr;
+        QLoggingCategory::setFilterRules(QString());
     }
     int count(const QString &m) const { return int(captured.count(m)); }
 };

@@ -1,6 +1,7 @@
 // QCOMPARE of two JSON values weighs every qCompare overload, qfloat16's among them:
 // the JSON conversion checks need qfloat16 complete.
 #include <QFloat16>
+#include <QLoggingCategory>
 #include <QTest>
 
 #include "model/Records.h"
@@ -361,11 +362,14 @@ private slots:
         const bool bad = rows < int(rec::kMaxContests);
         static QStringList logged;
         logged.clear();
-        const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
-            logged << m;
+        QLoggingCategory::setFilterRules(QStringLiteral("quillmere.core.records.debug=true"));
+        const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &c, const QString &m) {
+            if (QLatin1String(c.category) == QLatin1String("quillmere.core.records"))
+                logged << m;
         });
         auto m = ContentModel::fromJson({{"status", 200}, {"result", result}});
         qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
         QCOMPARE(bool(m), !bad);
         if (bad)
             return;

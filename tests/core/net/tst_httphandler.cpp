@@ -116,7 +116,8 @@ private slots:
         QVERIFY(log.contains(bodyLog));
     }
 
-    // A body that is not JSON (or was cut short) is logged with the same fields masked.
+    // A body shaped as JSON but not whole is logged with the same fields masked; free
+    // text is not written at all, whatever it holds.
     void redactsTextThatIsNotJson_data()
     {
         QTest::addColumn<QByteArray>("raw");
@@ -126,7 +127,14 @@ private slots:
                           "\"mobile_number\":803,\"password\":\"pw\"}")
             << R"({"email": "<masked>", "fullname":"<masked>","id":1,"mobile_number":"<masked>","password":"***"})";
         QTest::newRow("cut inside a value") << QByteArray("[{\"username\":\"ADAEZ") << "[{\"username\":\"<masked>\"";
-        QTest::newRow("not JSON at all") << QByteArray("<html>email</html>") << "<html>email</html>";
+        QTest::newRow("more fields")
+            << QByteArray(R"({"address":"12 Marina Rd","biodata":"I like chess","reference_code":"RC-77",)"
+                          R"("schoolName":"Kings College","token":"t-9")")
+            << R"({"address":"<masked>","biodata":"<masked>","reference_code":"<masked>",)"
+               R"("schoolName":"<masked>","token":"***")";
+        QTest::newRow("HTML page") << QByteArray("<html><p>Ada Obi, ada@x.test, 08031234567</p></html>")
+                                   << "<52 bytes of text, not written>";
+        QTest::newRow("plain text") << QByteArray("  Ada Obi 08031234567") << "<21 bytes of text, not written>";
     }
     void redactsTextThatIsNotJson()
     {

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "Box.h"
+#include "ApiService.h"
 #include "GetQuestionProvider.h"
 #include "Reachability.h"
 #include "support/FakeDeviceInfo.h"
@@ -42,6 +43,32 @@ class TestGetQuestionProvider : public QObject
         start([&](bool ok) { answer = ok; });
         (void)QTest::qWaitFor([&] { return answer.has_value(); }, 5000); // the caller checks the answer
         return answer;
+    }
+
+    // Points the clients at a port of 127.0.0.1 where nothing listens any more.
+    static void closeTheService()
+    {
+        quint16 port;
+        {
+            TestService closed;
+            QVERIFY(closed.start());
+            port = closed.port();
+        }
+        ServiceConfig::setApiBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/api/").arg(port)));
+    }
+
+    // A fault of the service for one operation: a TestService::Fault, an HTTP status
+    // (kHttp + the status), or kNoService for no service at all.
+    static constexpr int kHttp = 1000;
+    static constexpr int kNoService = -1;
+    void applyFault(const QString &operation, int fault)
+    {
+        if (fault == kNoService)
+            closeTheService();
+        else if (fault >= kHttp)
+            svc->get()->setFault(operation, Fault::HttpStatus, fault - kHttp);
+        else
+            svc->get()->setFault(operation, Fault(fault));
     }
 
 private slots:
@@ -86,7 +113,12 @@ private slots:
                                  << "" << "Invalid username or password";
         QTest::newRow("status 400") << demo << pass << int(Fault::StatusNotOk) << false
                                     << int(AuthStatus::NotLoggedIn) << "" << "";
-        QTest::newRow("HTTP 500") << demo << pass << int(Fault::HttpStatus) << false << int(AuthStatus::NotLoggedIn)
+        // A reply that came with another HTTP status is the service's trouble, not none.
+        QTest::newRow("HTTP 500") << demo << pass << kHttp + 500 << false << int(AuthStatus::NotLoggedIn)
+                                  << "" << ApiService::statusMessage();
+        QTest::newRow("HTTP 302") << demo << pass << kHttp + 302 << false << int(AuthStatus::NotLoggedIn)
+                                  << "" << ApiService::statusMessage();
+        QTest::newRow("no reply") << demo << pass << kNoService << false << int(AuthStatus::NotLoggedIn)
                                   << "" << GetQuestionProvider::noReplyMessage();
         QTest::newRow("not JSON") << demo << pass << int(Fault::NotJson) << false << int(AuthStatus::NotLoggedIn)
                                   << "" << GetQuestionProvider::unreadableReplyMessage();
@@ -102,7 +134,7 @@ private slots:
         QFETCH(QString, loginMessage);
         QFETCH(QString, loginErrorMessage);
 
-        svc->get()->setFault(QStringLiteral("login"), Fault(fault));
+        applyFault(QStringLiteral("login"), fault);
         QList<int> states;
         connect(provider.get(), &GetQuestionProvider::changed, this,
                 [&] { states << int(provider->loggedInStatus()); });
@@ -155,7 +187,7 @@ private slots:
 
         svc->get()->setFault(QStringLiteral("registration"), Fault::HttpStatus);
         QCOMPARE(reg(QStringLiteral("other")), std::optional<bool>(false));
-        QCOMPARE(provider->registerErrorMessage(), GetQuestionProvider::noReplyMessage());
+        QCOMPARE(provider->registerErrorMessage(), ApiService::statusMessage());
     }
 
     // An accepted registration that names no student (no positive id) is a failure.
@@ -214,6 +246,31 @@ private slots:
         QCOMPARE(*ok, false);
         QCOMPARE(provider->changeErrorPasswordMessage(), QStringLiteral("User not found"));
         QCOMPARE(provider->loggedInStatus(), AuthStatus::Initial); // no flow state changes
+    }
+
+    // The teacher sign-in's failure text: none for the service's refusal (the screen
+    // words it), the service's trouble for another HTTP status, no reply for none.
+    void teacherLoginFailures_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("refused") << int(Fault::StatusNotOk) << QString();
+        QTest::newRow("HTTP 500") << kHttp + 500 << ApiService::statusMessage();
+        QTest::newRow("HTTP 302") << kHttp + 302 << ApiService::statusMessage();
+        QTest::newRow("not JSON") << int(Fault::NotJson) << GetQuestionProvider::unreadableReplyMessage();
+        QTest::newRow("no reply") << kNoService << GetQuestionProvider::noReplyMessage();
+    }
+    void teacherLoginFailures()
+    {
+        QFETCH(int, fault);
+        QFETCH(QString, failure);
+        applyFault(QStringLiteral("teacherLogin"), fault);
+        std::optional<std::pair<bool, QString>> answer;
+        provider->teacherLogin(QStringLiteral("TEACHER"), QStringLiteral("teach1234"),
+                               GetQuestionProvider::ReasonDone([&](bool ok, const QString &why) { answer.emplace(ok, why); }));
+        QTRY_VERIFY(answer.has_value());
+        QCOMPARE(answer->first, false);
+        QCOMPARE(answer->second, failure);
     }
 
     void teacherLoginAndDeviceToken()

@@ -224,6 +224,14 @@ TestCase {
         tryCompare(exitAlert, "visible", false)
         verify(game.countdownRunning)
         compare(replaceSpy.count, 0)
+        // So does the window manager's close, the window staying shown.
+        verify(!tc.Window.window.close())
+        verify(tc.Window.window.visible)
+        tryCompare(exitAlert, "opened", true)
+        mouseClick(findChild(exitAlert.contentItem, "alertButton_No"))
+        tryCompare(exitAlert, "visible", false)
+        verify(game.countdownRunning)
+        compare(replaceSpy.count, 0)
 
         // The header's back arrow closes the game without a question.
         mouseClick(findChild(page, "headerBack"))

@@ -1,0 +1,3 @@
+#include "ContestsLog.h"
+
+Q_LOGGING_CATEGORY(lcContests, "quillmere.contests", QtInfoMsg)

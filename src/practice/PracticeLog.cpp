@@ -1,0 +1,3 @@
+#include "PracticeLog.h"
+
+Q_LOGGING_CATEGORY(lcPractice, "quillmere.practice", QtInfoMsg)
