@@ -83,3 +83,15 @@ function(quillmere_add_qml_test name)
                    -input ${CMAKE_CURRENT_SOURCE_DIR}/${T_QML})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${QUILLMERE_TEST_ENV}" TIMEOUT ${QUILLMERE_TEST_TIMEOUT})
 endfunction()
+
+# QtTest stops a test function of its own after 300 s (its watchdog), whatever the limit
+# above: under a sanitizer its limit grows with the test's, a minute short of it, so that
+# a test function that runs too long is still named by QtTest before CTest ends the run.
+math(EXPR _qtest_function_timeout_ms "(${QUILLMERE_TEST_TIMEOUT} - 60) * 1000")
+if(QUILLMERE_TEST_TIMEOUT GREATER 300)
+  list(APPEND QUILLMERE_TEST_ENV "QTEST_FUNCTION_TIMEOUT=${_qtest_function_timeout_ms}")
+endif()
+# In the environment every test gets, QtTest's watchdog (300 s unless set) is no shorter.
+add_test(NAME tst_qtest_watchdog
+         COMMAND sh -c "test \"\${QTEST_FUNCTION_TIMEOUT:-300000}\" -ge ${_qtest_function_timeout_ms}")
+set_tests_properties(tst_qtest_watchdog PROPERTIES ENVIRONMENT "${QUILLMERE_TEST_ENV}" TIMEOUT 60)

@@ -22,7 +22,7 @@ Page {
     readonly property alias form: registerState
     readonly property alias windowState: windowState
 
-    component Divider: Rectangle { width: formColumn.width; height: 1; color: "#1F000000" }
+    component Divider: Rectangle { width: parent.width; height: 1; color: "#1F000000" }
 
     RegisterState {
         id: registerState

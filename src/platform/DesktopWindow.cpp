@@ -41,7 +41,7 @@ DesktopWindow::~DesktopWindow()
 DesktopWindow *DesktopWindow::instance()
 {
     if (!s_instance)
-        s_instance = new DesktopWindow(qApp);
+        s_instance = new DesktopWindow(QCoreApplication::instance());
     return s_instance;
 }
 

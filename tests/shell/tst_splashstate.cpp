@@ -109,5 +109,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSplashState)
+// A Windows-layout route reshapes the window: the test runs with the GUI application
+// that the window code needs.
+QTEST_MAIN(TstSplashState)
 #include "tst_splashstate.moc"

@@ -159,17 +159,23 @@ public:
     void clear() { QMutexLocker lock(&m_mutex); m_warnings.clear(); }
 
     // Prints what was recorded and answers the exit status: `status` when nothing
-    // was, non-zero otherwise.
+    // was, non-zero otherwise. The list follows QtTest's totals on the same stream, and
+    // its last line says that the run failed: QtTest's own totals count no warning.
     int finish(int status, const char *what = "QML test run")
     {
         const QStringList list = warnings();
         if (list.isEmpty())
             return status;
-        std::fprintf(stderr, "\nQML warning gate: %d QML warning(s) in this %s:\n", int(list.size()), what);
+        std::fflush(stderr);
+        std::fprintf(stdout, "\nQML warning gate: %d QML warning(s) in this %s:\n", int(list.size()), what);
         for (const QString &w : list)
-            std::fprintf(stderr, "  %s\n", qPrintable(w));
-        std::fprintf(stderr, "Fix them, or name the ones a test provokes on purpose with ignoreWarning(...) "
+            std::fprintf(stdout, "  %s\n", qPrintable(w));
+        std::fprintf(stdout, "Fix them, or name the ones a test provokes on purpose with ignoreWarning(...) "
                              "or WarningGate.expect(...).\n");
+        std::fprintf(stdout, "FAIL: the QML warning gate fails this %s on %d QML warning(s) that no test named, "
+                             "whatever the totals above say.\n",
+                     what, int(list.size()));
+        std::fflush(stdout);
         return status != 0 ? status : 3;
     }
 

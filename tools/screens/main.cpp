@@ -55,6 +55,7 @@
 #include "box/Box.h"
 #include "db/DatabaseHelper.h"
 #include "net/ServiceConfig.h"
+#include "state/GeneralSettings.h"
 
 namespace {
 
@@ -274,6 +275,10 @@ int main(int argc, char *argv[])
                 const bool drawPictures = isPictureSize(size);
                 if (drawPictures)
                     out.mkpath(layout);
+                // Every pass starts from the shared state a fresh start has: what the last
+                // pass's screens left there (an explanation panel's resting height, a
+                // loaded list) is not carried into this one.
+                GeneralSettings::instance()->reset();
                 Platform::instance()->setWindowsLayout(layout == QLatin1String("windows"));
                 driver.setLayout(layout);
                 // A Windows size has a screen of its size; the phone's window is a part

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QStringDecoder>
+#include <QtEndian>
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
@@ -60,6 +61,15 @@ double integerAsDouble(const QVariant &v)
     if (v.typeId() == QMetaType::ULongLong || v.typeId() == QMetaType::ULong)
         return double(v.toULongLong());
     return double(v.toLongLong());
+}
+
+// The value made of the type, empty, to be filled where it lies: a decoded text or
+// list is not copied into the variant afterwards.
+template <typename T>
+T &emplaceIn(QVariant &value)
+{
+    value = QVariant(T());
+    return *static_cast<T *>(value.data());
 }
 
 QVariant integerVariant(qint64 v)
@@ -288,11 +298,7 @@ bool BoxReader::readDouble(double &v)
 {
     if (!need(8))
         return false;
-    const auto *u = reinterpret_cast<const unsigned char *>(m_p);
-    quint64 bits = 0;
-    for (int i = 7; i >= 0; --i)
-        bits = (bits << 8) | u[i];
-    std::memcpy(&v, &bits, 8);
+    v = qFromLittleEndian<double>(m_p);
     m_p += 8;
     return true;
 }
@@ -354,19 +360,22 @@ bool BoxReader::readList(quint8 type, QVariant &value)
         m_p += count;
         return true;
     case BoxType::IntList: {
-        QVariantList list;
+        QVariantList &list = emplaceIn<QVariantList>(value);
         list.reserve(count);
         for (quint32 i = 0; i < count; ++i) {
             qint64 v;
             if (!readInteger(v))
                 return false;
-            list.append(integerVariant(v));
+            // Made in place, with no variant in between.
+            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+                list.emplaceBack(int(v));
+            else
+                list.emplaceBack(qlonglong(v));
         }
-        value = list;
         return true;
     }
     case BoxType::RealList: {
-        QVariantList list;
+        QVariantList &list = emplaceIn<QVariantList>(value);
         list.reserve(count);
         for (quint32 i = 0; i < count; ++i) {
             double v;
@@ -374,41 +383,35 @@ bool BoxReader::readList(quint8 type, QVariant &value)
                 return false;
             list.append(v);
         }
-        value = list;
         return true;
     }
     case BoxType::BoolList: {
-        QVariantList list;
+        QVariantList &list = emplaceIn<QVariantList>(value);
         list.reserve(count);
         for (quint32 i = 0; i < count; ++i)
             list.append(bool(m_p[i] != 0));
         m_p += count;
-        value = list;
         return true;
     }
     case BoxType::TextList: {
-        QStringList list;
+        QStringList &list = emplaceIn<QStringList>(value);
         list.reserve(count);
         for (quint32 i = 0; i < count; ++i) {
             quint32 n;
             QString s;
             if (!readUint32(n) || !readUtf8(n, s))
                 return false;
-            list.append(s);
+            list.append(std::move(s));
         }
-        value = list;
         return true;
     }
     case BoxType::List: {
-        QVariantList list;
+        QVariantList &list = emplaceIn<QVariantList>(value);
         list.reserve(count);
         for (quint32 i = 0; i < count; ++i) {
-            QVariant e;
-            if (!readValue(e))
+            if (!readValue(list.emplaceBack()))
                 return false;
-            list.append(e);
         }
-        value = list;
         return true;
     }
     case BoxType::Map: {
@@ -459,11 +462,7 @@ bool BoxReader::readValue(QVariant &value)
     }
     case BoxType::Text: {
         quint32 n;
-        QString s;
-        if (!readUint32(n) || !readUtf8(n, s))
-            return false;
-        value = s;
-        return true;
+        return readUint32(n) && readUtf8(n, emplaceIn<QString>(value));
     }
     default:
         break;

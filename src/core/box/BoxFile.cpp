@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -218,8 +219,8 @@ std::unique_ptr<BoxFile> BoxFile::open(const QString &folder, const QString &nam
     return box;
 }
 
-bool BoxFile::decodeFrame(const char *frame, quint32 length, QByteArray &storedKey, QVariant &value, bool &deletion,
-                          QString &reason)
+bool BoxFile::decodeKey(const char *frame, quint32 length, QByteArray &storedKey, const char *&value,
+                        qsizetype &valueSize, QString &reason)
 {
     // Between the length field and the CRC: key type, key, then the value (if any).
     const char *p = frame + 4;
@@ -246,7 +247,8 @@ bool BoxFile::decodeFrame(const char *frame, quint32 length, QByteArray &storedK
         reason = QStringLiteral("The key runs past the frame.");
         return false;
     }
-    storedKey = QByteArray(p, keySize);
+    // Points into the frame: load() keeps a copy of the key only where it stays.
+    storedKey = QByteArray::fromRawData(p, keySize);
     if (keyType == 1 && !isAscii(p + 2, keySize - 2)) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString text = utf8.decode(QByteArrayView(p + 2, keySize - 2));
@@ -256,11 +258,13 @@ bool BoxFile::decodeFrame(const char *frame, quint32 length, QByteArray &storedK
         }
     }
     p += keySize;
-    deletion = p == end;
-    if (deletion)
-        return true;
+    value = p;
+    valueSize = end - p; // none: a deletion
+    return true;
+}
 
-    const qsizetype valueSize = end - p;
+bool BoxFile::decodeValue(const char *p, qsizetype valueSize, QVariant &value, QString &reason)
+{
     QByteArray &plain = m_plain;
     if (valueSize < 32 || !m_cipher.decrypt(p + 16, valueSize - 16, reinterpret_cast<const unsigned char *>(p), plain)) {
         reason = QStringLiteral("Invalid or corrupted pad block");
@@ -284,7 +288,19 @@ bool BoxFile::load(QString *error)
     const char *base = data.constData();
     const qint64 size = data.size();
     qint64 pos = 0;
-    m_entries.reserve(qsizetype(std::min<qint64>(size / 40 + 16, 1 << 20)));
+    // The index is made as large as the frames need, and their keys get one block.
+    qsizetype frames = 0;
+    qint64 keyBytes = 0;
+    for (qint64 at = 0; at + 6 <= size && frames < (1 << 20); ++frames) {
+        const quint32 length = readU32(base + at);
+        if (length < 8 || qint64(length) > size - at)
+            break;
+        keyBytes += quint8(base[at + 4]) == 0 ? 5 : 2 + quint8(base[at + 5]);
+        at += length;
+    }
+    m_entries.reserve(frames);
+    m_keyStore = QByteArray(qsizetype(std::min<qint64>(keyBytes, size)), Qt::Uninitialized);
+    m_keyStoreUsed = 0;
     while (pos < size) {
         const qint64 remaining = size - pos;
         if (remaining < 4)
@@ -296,32 +312,52 @@ bool BoxFile::load(QString *error)
         if (BoxCrypto::crc32(m_keyCrc, base + pos, length - 4) != stored)
             break;
         QByteArray key;
-        QVariant value;
-        bool deletion = false;
+        const char *valueAt = nullptr;
+        qsizetype valueSize = 0;
         QString reason;
         // A frame that passes its CRC but does not decode (a key or value type this
         // build does not know, bad padding) is whole: it is skipped and counted as dead,
         // so that every later frame is kept and the next compaction drops it.
-        if (!decodeFrame(base + pos, length, key, value, deletion, reason)) {
+        const auto skip = [&] {
             qWarning().noquote() << QStringLiteral("Skipping an undecodable frame at offset %1 of box \"%2\": %3")
                                         .arg(pos)
                                         .arg(m_name, reason);
             ++m_deleted;
             pos += length;
+        };
+        if (!decodeKey(base + pos, length, key, valueAt, valueSize, reason)) {
+            skip();
             continue;
         }
-        if (deletion) {
+        if (valueSize == 0) {
             if (m_entries.remove(key))
                 ++m_deleted;
-        } else {
-            attach(value, key);
-            Entry &slot = m_entries[key];
-            if (slot.length != 0) // a frame is never shorter than 8 bytes: this replaces one
-                ++m_deleted;
-            slot.value = std::move(value);
-            slot.offset = pos;
-            slot.length = length;
+            pos += length;
+            continue;
         }
+        // A new key's value is decoded where the index keeps it; one that replaces a
+        // value is decoded aside, so that the old one stays if it does not decode.
+        key = keptKey(key);
+        Entry &slot = m_entries[key];
+        if (slot.length == 0) { // a frame is never shorter than 8 bytes: the key is new
+            if (!decodeValue(valueAt, valueSize, slot.value, reason)) {
+                m_entries.remove(key);
+                skip();
+                continue;
+            }
+            attach(slot.value, key);
+        } else {
+            QVariant value;
+            if (!decodeValue(valueAt, valueSize, value, reason)) {
+                skip();
+                continue;
+            }
+            attach(value, key);
+            slot.value = std::move(value);
+            ++m_deleted;
+        }
+        slot.offset = pos;
+        slot.length = length;
         pos += length;
     }
     m_writePos = pos;
@@ -334,6 +370,18 @@ bool BoxFile::load(QString *error)
         }
     }
     return true;
+}
+
+// A key of the file being read, as the index keeps it: in the key block while it has
+// room (the block is written only here, and never grows), else a copy of its own.
+QByteArray BoxFile::keptKey(const QByteArray &key)
+{
+    if (m_keyStore.size() - m_keyStoreUsed < key.size())
+        return QByteArray(key.constData(), key.size());
+    char *at = m_keyStore.data() + m_keyStoreUsed;
+    std::memcpy(at, key.constData(), size_t(key.size()));
+    m_keyStoreUsed += key.size();
+    return QByteArray::fromRawData(at, key.size());
 }
 
 void BoxFile::attach(QVariant &value, const QByteArray &storedKey) const

@@ -41,6 +41,8 @@ public:
     static QByteArray textKey(const QString &key, QString *error = nullptr);
 
     const Entry *find(const QByteArray &storedKey) const;
+    // The keys read at open point into the box file's own block of keys: one kept past
+    // the box file is copied (QByteArray(key.constData(), key.size())).
     const QHash<QByteArray, Entry> &entries() const { return m_entries; }
 
     // One appended frame each; the memory changes only when the write succeeded.
@@ -58,12 +60,14 @@ public:
 private:
     BoxFile(const QString &folder, const QString &name, const QByteArray &key);
     bool load(QString *error);
-    bool decodeFrame(const char *frame, quint32 length, QByteArray &storedKey, QVariant &value, bool &deletion,
-                     QString &reason);
+    bool decodeKey(const char *frame, quint32 length, QByteArray &storedKey, const char *&value,
+                   qsizetype &valueSize, QString &reason);
+    bool decodeValue(const char *p, qsizetype valueSize, QVariant &value, QString &reason);
     bool buildFrame(const QByteArray &storedKey, const QVariant *value, QByteArray &frame, QString *error);
     bool append(const QByteArray &frame, QString *error);
     void maybeCompact();
     void attach(QVariant &value, const QByteArray &storedKey) const;
+    QByteArray keptKey(const QByteArray &key);
 
     QString m_folder;
     QString m_name;
@@ -76,6 +80,11 @@ private:
     qint64 m_writePos = 0;
     int m_deleted = 0;
     bool m_compacting = false;
+    // The keys read at open, one after the other: those keys point into it (one block
+    // instead of one allocation per key), so it is declared before the index and
+    // outlives it.
+    QByteArray m_keyStore;
+    qsizetype m_keyStoreUsed = 0;
     QHash<QByteArray, Entry> m_entries;
     QByteArray m_plain; // decryption buffer of load()
 };

@@ -435,6 +435,10 @@ void GeneralSettings::reset()
     ++m_generation;
     clearRecords();
     m_explanation = QVariant();
+    // The explanation panel goes with its explanation: it rests closed until the next
+    // game opens it.
+    m_panelHeight = 0;
+    m_panelFlag = true;
     m_tabIndex = 0;
     notify();
 }

@@ -511,6 +511,9 @@ private slots:
         QTest::newRow("invalid UTF-8 text") << key + encrypted(QByteArray("\x04\x02\x00\x00\x00\xc3\x28", 7));
         QTest::newRow("record field of the wrong kind")
             << key + encrypted(QByteArray("\x26\x01\x00\x04\x01\x00\x00\x00" "x", 9));
+        // Over a key read before it: the value before it stays.
+        QTest::newRow("replacing a value")
+            << textKeyBytes("first") + encrypted(QByteArray("\x04\x02\x00\x00\x00\xc3\x28", 7));
     }
 
     void undecodableFrameIsSkipped()

@@ -128,11 +128,6 @@ function seedAnalysis(item, tour) {
     tour.waitFor(function() { return item.model.subjectsLoaded && item.model.subjectEntries.length > 0 }, 3000)
 }
 
-// After an answer the phone's explanation panel rests at its collapsed height: its
-// collapsed view, on its picture, lies over the top of the explanation under it.
-var panelExcuse = [{ kind: "overlap", item: "explanationText",
-                     reason: "the collapsed view of the explanation panel covers the open content under it" }]
-
 var screens = [
     // Game type and subject choice.
     { name: "category", url: Q + "CategoryScreen.qml" },
@@ -173,11 +168,11 @@ var screens = [
       } },
     { name: "millionaire-friend", urlOf: millionaireUrl, properties: gameProperties, settle: 1000,
       ready: function(item, tour) { play(item, tour); item.game.phoneFriend() } },
-    { name: "millionaire-right", urlOf: millionaireUrl, properties: gameProperties, excuse: panelExcuse, settle: 1000,
+    { name: "millionaire-right", urlOf: millionaireUrl, properties: gameProperties, settle: 1000,
       ready: function(item, tour) { play(item, tour); item.game.answer(rightPlace(item.game)); waitForDialog(tour) } },
-    { name: "millionaire-wrong", urlOf: millionaireUrl, properties: gameProperties, excuse: panelExcuse, settle: 1000,
+    { name: "millionaire-wrong", urlOf: millionaireUrl, properties: gameProperties, settle: 1000,
       ready: function(item, tour) { play(item, tour); item.game.answer(wrongPlace(item.game)); waitForDialog(tour) } },
-    { name: "millionaire-take-money", urlOf: millionaireUrl, properties: gameProperties, excuse: panelExcuse, settle: 1000,
+    { name: "millionaire-take-money", urlOf: millionaireUrl, properties: gameProperties, settle: 1000,
       ready: function(item, tour) {
           play(item, tour)
           item.game.answer(rightPlace(item.game))
@@ -190,7 +185,7 @@ var screens = [
       } },
     // "Explain" of the "Oops!" card: the sliding panel on phones, the explanation
     // dialog on Windows.
-    { name: "millionaire-explanation", urlOf: millionaireUrl, properties: gameProperties, excuse: panelExcuse, settle: 1200,
+    { name: "millionaire-explanation", urlOf: millionaireUrl, properties: gameProperties, settle: 1200,
       ready: function(item, tour) {
           play(item, tour)
           item.game.answer(wrongPlace(item.game))
