@@ -124,12 +124,6 @@ Page {
                     font.pixelSize: 16
                 }
 
-                FontMetrics {
-                    id: nameMetrics
-                    font.family: "Inter"
-                    font.pixelSize: AppTheme.bodySize
-                    font.bold: true
-                }
                 Grid {
                     id: grid
                     objectName: "subjectGrid"
@@ -141,6 +135,14 @@ Page {
                     columnSpacing: 10
                     rowSpacing: 10
                     readonly property real tile: Math.min(110, (body.width - (columns - 1) * columnSpacing) / columns)
+                    // One line of a tile's name, in the names' font: each tile keeps two.
+                    readonly property real nameLine: nameMetrics.lineSpacing
+                    FontMetrics {
+                        id: nameMetrics
+                        font.family: "Inter"
+                        font.pixelSize: AppTheme.bodySize
+                        font.bold: true
+                    }
                     Repeater {
                         model: page.backend.subjects
                         delegate: Item {
@@ -186,7 +188,7 @@ Page {
                                         text: page.backend.subjectText(tile.index)
                                         textFormat: Text.PlainText
                                         color: tile.ink
-                                        height: 2 * nameMetrics.lineSpacing
+                                        height: 2 * grid.nameLine
                                         font.pixelSize: AppTheme.bodySize
                                         font.bold: true
                                         horizontalAlignment: Text.AlignHCenter
