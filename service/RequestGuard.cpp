@@ -237,6 +237,16 @@ void RequestGuard::readable()
 
 void RequestGuard::headersEnded()
 {
+    // The request line is the first line that is not empty; its last word is the version.
+    // Where the section read is not a request's from its start (the rest of a request
+    // pipelined behind another), the version read before stays.
+    qsizetype start = 0;
+    while (start < m_headers.size() && (m_headers[start] == '\r' || m_headers[start] == '\n'))
+        ++start;
+    const QByteArray line = m_headers.mid(start, m_headers.indexOf('\n', start) - start).trimmed();
+    const QByteArray version = line.mid(line.lastIndexOf(' ') + 1);
+    if (line.count(' ') == 2 && version.startsWith("HTTP/"))
+        m_version = version;
     const QByteArray length = headerValue(m_headers, "Content-Length");
     if (length.isNull())
         return;

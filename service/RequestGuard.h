@@ -88,6 +88,11 @@ public:
     // Refused or waiting for a request: closing it loses no answer the service owes.
     bool canBeDropped() const { return m_open && (m_refused || !m_answering); }
     bool isRefused() const { return m_refused; }
+    // The version named by the latest request line read whole on this connection
+    // ("HTTP/1.0", "HTTP/1.1"), empty before one is. A request pipelined behind another
+    // in the same read is counted with it and not read apart: it is taken to be of the
+    // same version.
+    QByteArray httpVersion() const { return m_version; }
     // When the connection last sent a byte (or was opened, or answered), on a monotonic
     // clock: the smaller, the quieter. Read without asking the clock.
     qint64 heardAt() const { return m_heardAt; }
@@ -118,6 +123,7 @@ private:
     bool m_shut = false;
     bool m_inBody = false;
     QByteArray m_headers;   // the header section so far (at most kMaxHeaderBytes + a read)
+    QByteArray m_version;
     qint64 m_bodyBytes = 0;
     qint64 m_counted = 0;   // what this connection adds to m_pending->bytes
 };

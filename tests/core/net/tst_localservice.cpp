@@ -757,29 +757,39 @@ private slots:
 
     // A request that asks for its connection to be closed gets its whole answer, and
     // the connection is closed once it is out (not at the idle time-out); a request
-    // sent after it on that connection is not answered. Other connections stay open
-    // for their next request.
+    // sent after it on that connection is not answered. HTTP/1.0 asks for that unless
+    // it asks to keep the connection. Other connections stay open for their next
+    // request.
     void connectionCloseIsHonoured_data()
     {
+        QTest::addColumn<QByteArray>("version");    // of the request line
         QTest::addColumn<QByteArray>("connection"); // the request's Connection header
         QTest::addColumn<bool>("pipelined");         // another request right behind it
         QTest::addColumn<bool>("closes");
-        QTest::newRow("close") << QByteArray("Connection: close") << false << true;
-        QTest::newRow("close among options, any case") << QByteArray("connection: keep-alive, Close") << false << true;
-        QTest::newRow("close, a request behind it") << QByteArray("Connection: close") << true << true;
-        QTest::newRow("keep-alive") << QByteArray("Connection: keep-alive") << false << false;
-        QTest::newRow("no Connection header") << QByteArray() << false << false;
-        QTest::newRow("a word holding close") << QByteArray("Connection: closed-captions") << false << false;
+        const QByteArray http11 = "HTTP/1.1", http10 = "HTTP/1.0";
+        QTest::newRow("close") << http11 << QByteArray("Connection: close") << false << true;
+        QTest::newRow("close among options, any case") << http11 << QByteArray("connection: keep-alive, Close") << false
+                                                       << true;
+        QTest::newRow("close, a request behind it") << http11 << QByteArray("Connection: close") << true << true;
+        QTest::newRow("keep-alive") << http11 << QByteArray("Connection: keep-alive") << false << false;
+        QTest::newRow("no Connection header") << http11 << QByteArray() << false << false;
+        QTest::newRow("a word holding close") << http11 << QByteArray("Connection: closed-captions") << false << false;
+        QTest::newRow("HTTP/1.0") << http10 << QByteArray() << false << true;
+        QTest::newRow("HTTP/1.0, a request behind it") << http10 << QByteArray() << true << true;
+        QTest::newRow("HTTP/1.0, keep-alive") << http10 << QByteArray("Connection: Keep-Alive") << false << false;
+        QTest::newRow("HTTP/1.0, keep-alive and close") << http10 << QByteArray("Connection: keep-alive, close") << false
+                                                        << true;
     }
     void connectionCloseIsHonoured()
     {
+        QFETCH(QByteArray, version);
         QFETCH(QByteArray, connection);
         QFETCH(bool, pipelined);
         QFETCH(bool, closes);
         ServiceFixture svc;
         svc->setStallMs(60000); // the idle close cannot be what closes it
         const QByteArray body = R"({"user_id":101})";
-        QByteArray request = "POST /api/profile HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
+        QByteArray request = "POST /api/profile " + version + "\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
         if (!connection.isEmpty())
             request += connection + "\r\n";
         request += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
@@ -796,7 +806,9 @@ private slots:
         }
         QTRY_COMPARE_WITH_TIMEOUT(answers(), 1, 10000);
         QVERIFY(!client.received.toLower().contains("connection: close"));
-        client.socket.write(rawPost("profile", body));
+        // An HTTP/1.0 client keeps the connection only when the answer says it may.
+        QCOMPARE(client.received.toLower().contains("\r\nconnection: keep-alive\r\n"), version == "HTTP/1.0");
+        client.socket.write(request);
         QTRY_COMPARE_WITH_TIMEOUT(answers(), 2, 10000);
         QVERIFY(!client.closed);
     }
