@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QHttpMultiPart>
 #include <QImage>
+#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QHostAddress>
@@ -588,6 +589,64 @@ private slots:
         QVERIFY(stored != svc->data().profileImages.end());
         QCOMPARE(stored->second.contentType, servedAs);
         QCOMPARE(stored->second.bytes, bytes);
+    }
+
+    // A WebP picture is decoded whole (its decoder does not scale): one of up to 8192 a
+    // side is taken and served as sent, in memory bounded by its pixels and half as much
+    // again beside them; one whose data is broken is refused. The decoders' own bound
+    // on what they allocate is left as it was.
+    void largeWebpPicturesAreTaken_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<bool>("taken");
+        // Of one colour and lossless: a few kilobytes, made in seconds.
+        auto webp = [](int side) {
+            QImage image(side, side, QImage::Format_RGB32);
+            image.fill(0xff3366aa);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "WEBP", 100);
+            return bytes;
+        };
+        const QByteArray largest = webp(8192);
+        QTest::newRow("6000 x 6000") << webp(6000) << 6000 << true;
+        QTest::newRow("8192 x 8192") << largest << 8192 << true;
+        // Its header and lengths as they were, the second half of its coded pixels noise.
+        QByteArray broken = largest;
+        broken.replace(broken.size() / 2, broken.size() - broken.size() / 2, noise(broken.size() - broken.size() / 2, 3));
+        QTest::newRow("8192 x 8192, broken") << broken << 8192 << false;
+    }
+    void largeWebpPicturesAreTaken()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, side);
+        QFETCH(bool, taken);
+        ServiceFixture svc;
+        stillAnswers(svc);
+        const int allocationLimit = QImageReader::allocationLimit();
+        const qint64 before = residentBytes();
+        const bool peakReset = resetPeakResident();
+        const Answer a = upload(svc, "x.webp", bytes);
+        const qint64 peak = peakReset ? peakResidentBytes() : residentBytes();
+        QCOMPARE(QImageReader::allocationLimit(), allocationLimit);
+        QCOMPARE(a.status, 200);
+        QCOMPARE(a.body.value("status", 0), taken ? 200 : 422);
+        const qint64 pixels = qint64(side) * side * 4;
+        qInfo("a WebP of %d x %d (%lld bytes, %.0f MB of pixels): resident memory %.1f MB before, highest %.1f MB",
+              side, side, qlonglong(bytes.size()), pixels / 1048576.0, before / 1048576.0, peak / 1048576.0);
+        VERIFY_RESIDENT_UNDER(peak - before, pixels * 3 / 2 + 32 * 1024 * 1024);
+        if (!taken)
+            return;
+        const QString address = QString::fromStdString(a.body["result"][0].value("profile_img", ""));
+        QVERIFY2(address.endsWith(QLatin1String(".webp")), qPrintable(address));
+        QNetworkReply *served = m_nam.get(QNetworkRequest(QUrl(address)));
+        QSignalSpy finished(served, &QNetworkReply::finished);
+        QVERIFY(served->isFinished() || finished.wait(10000));
+        QCOMPARE(served->header(QNetworkRequest::ContentTypeHeader).toByteArray(), QByteArray("image/webp"));
+        QCOMPARE(served->readAll(), bytes);
+        served->deleteLater();
     }
 
 
