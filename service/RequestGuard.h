@@ -134,11 +134,13 @@ private:
 // refused one first), and is itself refused with 503 when there is none.
 //
 // A storm of new connections must not keep a request waiting. Connections are
-// accepted as they come and queued, unopened; a turn of the event loop opens at most
-// kOpenedPerTurn of them, those that have sent something first, so that a connection
-// opened is read before kMaxConnections newer ones could push it out. Of the queued
-// ones that have sent nothing, at most kMaxQueuedQuiet wait: past it, the one queued
-// longest is reset unless it has spoken meanwhile.
+// accepted as they come, at most kAcceptedPerTurn in a turn of the event loop (more
+// would keep everything else waiting for as long as the storm lasts), and queued,
+// unopened. A turn opens those that have sent something first, at most kOpenedPerTurn
+// of them, and at most kQuietOpenedPerTurn of the others, so that a connection opened
+// is read before newer ones could push it out. The quiet ones queued are watched (where
+// the system can) and move up as soon as they speak; with kMaxQueuedQuiet of them
+// queued, a new quiet one is reset at once, which costs the service the least.
 class GuardedTcpServer : public QTcpServer
 {
     Q_OBJECT
@@ -146,6 +148,8 @@ class GuardedTcpServer : public QTcpServer
 public:
     static constexpr int kMaxConnections = 1000;
     static constexpr int kOpenedPerTurn = 128;
+    static constexpr int kAcceptedPerTurn = 1024;
+    static constexpr int kQuietOpenedPerTurn = 32;
     static constexpr int kMaxQueuedQuiet = 1024;
     static constexpr int kListenBacklog = 4096;
 
@@ -167,6 +171,14 @@ protected:
 
 private:
     bool makeRoom();
+    // Watches a queued quiet connection for its first bytes (false where the system has
+    // no such watch: then it is opened in its turn as a quiet one).
+    bool watch(qintptr descriptor);
+    void unwatch(qintptr descriptor);
+    // Moves the watched ones that spoke to m_spoken (true when there were any), and
+    // closes those that went without a word.
+    bool takeSpoken();
+    void awaitTurn();
     // Opens a queued connection and hands it over, followed: not when there is no room
     // for it (then it is answered 503 and closed).
     void open(qintptr descriptor);
@@ -180,4 +192,7 @@ private:
     std::deque<qintptr> m_spoken;
     std::deque<qintptr> m_quiet;
     bool m_turnAwaited = false;
+    int m_acceptedThisTurn = 0;
+    int m_heldMaxPending = 0;
+    int m_watch = -1; // the watch of the queued quiet connections, where there is one
 };
