@@ -11,13 +11,16 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QElapsedTimer>
+#include <QDeadlineTimer>
 
 #include <atomic>
+#include <set>
 #include <deque>
 #include <functional>
 #include <thread>
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <zlib.h>
@@ -978,6 +981,79 @@ private slots:
         for (int fd : fds)
             ::close(fd);
         QVERIFY2(openWhenRead <= 2 * GuardedTcpServer::kOpenedPerTurn, qPrintable(QString::number(openWhenRead)));
+    }
+
+    // Connections made to the service's port, blocking, without its event loop: they
+    // wait for it in the system's queue. A request is sent on those named in `speaking`.
+    static std::vector<int> waitingConnections(quint16 port, int count, const std::set<int> &speaking = {})
+    {
+        std::vector<int> fds;
+        const QByteArray request = rawPost("profile", R"({"user_id":101})");
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        for (int i = 0; i < count; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+                ::close(fd);
+                break;
+            }
+            if (speaking.count(i))
+                ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL);
+            fds.push_back(fd);
+        }
+        return fds;
+    }
+
+    // However many connections wait to be accepted, the service accepts a bounded number
+    // before it sees to those it has: a request at the head of a long queue of quiet
+    // connections is read before most of them are accepted (the quiet ones past the
+    // queue's bound are reset as they are).
+    void aRequestIsReadBeforeTheQueueBehindItIsAccepted()
+    {
+        ServiceFixture svc;
+        constexpr int waiting = 3500; // within the system's queue
+        const std::vector<int> fds = waitingConnections(svc->port(), waiting, {0});
+        QCOMPARE(int(fds.size()), waiting);
+        int resetWhenRead = -1;
+        connect(svc.get(), &TestService::requestReceived, this, [&] {
+            std::vector<pollfd> polled;
+            for (size_t i = 1; i < fds.size(); ++i)
+                polled.push_back(pollfd{fds[i], POLLIN, 0});
+            ::poll(polled.data(), polled.size(), 0);
+            resetWhenRead = int(std::count_if(polled.begin(), polled.end(),
+                                              [](const pollfd &p) { return p.revents & (POLLERR | POLLHUP); }));
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(resetWhenRead >= 0, 20000);
+        for (int fd : fds)
+            ::close(fd);
+        QVERIFY2(resetWhenRead <= GuardedTcpServer::kAcceptedPerTurn, qPrintable(QString::number(resetWhenRead)));
+    }
+
+    // A queued quiet connection that speaks is opened as soon as it does, ahead of the
+    // quiet ones queued before it.
+    void aQueuedConnectionThatSpeaksGoesFirst()
+    {
+        ServiceFixture svc;
+        constexpr int quiet = 1000; // all of them accepted in one turn, and queued
+        const std::vector<int> fds = waitingConnections(svc->port(), quiet + 1);
+        QCOMPARE(int(fds.size()), quiet + 1);
+        // Up to the first turn, a pass of the event loop at a time: every one accepted, a
+        // few opened.
+        QDeadlineTimer bound(20000);
+        while (svc->openConnections() == 0 && !bound.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QVERIFY2(svc->openConnections() < quiet / 2, qPrintable(QString::number(svc->openConnections())));
+        int openWhenRead = -1;
+        connect(svc.get(), &TestService::requestReceived, this,
+                [&] { openWhenRead = openWhenRead < 0 ? svc->openConnections() : openWhenRead; });
+        const QByteArray request = rawPost("profile", R"({"user_id":101})");
+        QCOMPARE(::send(fds.back(), request.constData(), size_t(request.size()), MSG_NOSIGNAL), request.size());
+        QTRY_VERIFY_WITH_TIMEOUT(openWhenRead >= 0, 20000);
+        for (int fd : fds)
+            ::close(fd);
+        QVERIFY2(openWhenRead < quiet / 2, qPrintable(QString::number(openWhenRead)));
     }
 
     // However much its players' reports hold, a contest's leaderboard stays well within
