@@ -468,7 +468,7 @@ void GuardedTcpServer::nextTurn()
         m_quiet.pop_front();
         open(descriptor);
     }
-    if (acceptingHeld)
+    if (acceptingHeld && isListening())
         resumeAccepting();
     if (!(m_spoken.empty() && m_quiet.empty()))
         awaitTurn();
