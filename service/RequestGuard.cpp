@@ -1,12 +1,19 @@
 #include "RequestGuard.h"
 
+#include <QSocketNotifier>
 #include <QTcpSocket>
 #include <QTimer>
+
+#include <algorithm>
+#include <iterator>
 
 #ifdef Q_OS_WIN
 #include <winsock2.h>
 #define SOCKET_OF(descriptor) SOCKET(descriptor)
 #else
+#ifdef Q_OS_LINUX
+#include <sys/epoll.h>
+#endif
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -237,6 +244,16 @@ void RequestGuard::readable()
 
 void RequestGuard::headersEnded()
 {
+    // The request line is the first line that is not empty; its last word is the version.
+    // Where the section read is not a request's from its start (the rest of a request
+    // pipelined behind another), the version read before stays.
+    qsizetype start = 0;
+    while (start < m_headers.size() && (m_headers[start] == '\r' || m_headers[start] == '\n'))
+        ++start;
+    const QByteArray line = m_headers.mid(start, m_headers.indexOf('\n', start) - start).trimmed();
+    const QByteArray version = line.mid(line.lastIndexOf(' ') + 1);
+    if (line.count(' ') == 2 && version.startsWith("HTTP/"))
+        m_version = version;
     const QByteArray length = headerValue(m_headers, "Content-Length");
     if (length.isNull())
         return;
@@ -327,6 +344,16 @@ bool GuardedTcpServer::makeRoom()
 GuardedTcpServer::GuardedTcpServer(QObject *parent) : QTcpServer(parent)
 {
     setListenBacklogSize(kListenBacklog);
+#ifdef Q_OS_LINUX
+    m_watch = ::epoll_create1(EPOLL_CLOEXEC);
+    if (m_watch >= 0) {
+        auto *notifier = new QSocketNotifier(m_watch, QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, [this] {
+            if (takeSpoken())
+                awaitTurn();
+        });
+    }
+#endif
 }
 
 GuardedTcpServer::~GuardedTcpServer()
@@ -335,42 +362,121 @@ GuardedTcpServer::~GuardedTcpServer()
         closeDescriptor(descriptor);
     for (const qintptr descriptor : m_quiet)
         closeDescriptor(descriptor);
+#ifdef Q_OS_LINUX
+    if (m_watch >= 0)
+        ::close(m_watch);
+#endif
+}
+
+bool GuardedTcpServer::watch(qintptr descriptor)
+{
+#ifdef Q_OS_LINUX
+    // Once: the connection is taken out of the watch as soon as it speaks.
+    epoll_event event{};
+    event.events = EPOLLIN | EPOLLONESHOT;
+    event.data.fd = int(descriptor);
+    return m_watch >= 0 && ::epoll_ctl(m_watch, EPOLL_CTL_ADD, int(descriptor), &event) == 0;
+#else
+    Q_UNUSED(descriptor);
+    return false;
+#endif
+}
+
+void GuardedTcpServer::unwatch(qintptr descriptor)
+{
+#ifdef Q_OS_LINUX
+    if (m_watch >= 0)
+        ::epoll_ctl(m_watch, EPOLL_CTL_DEL, int(descriptor), nullptr);
+#else
+    Q_UNUSED(descriptor);
+#endif
+}
+
+bool GuardedTcpServer::takeSpoken()
+{
+    bool taken = false;
+#ifdef Q_OS_LINUX
+    if (m_watch < 0)
+        return false;
+    epoll_event events[64];
+    for (int count = int(std::size(events)); count == int(std::size(events));) {
+        count = ::epoll_wait(m_watch, events, int(std::size(events)), 0);
+        for (int i = 0; i < count; ++i) {
+            const qintptr descriptor = events[i].data.fd;
+            const auto queued = std::find(m_quiet.begin(), m_quiet.end(), descriptor);
+            if (queued == m_quiet.end())
+                continue; // taken out meanwhile
+            m_quiet.erase(queued);
+            if (hasSpoken(descriptor)) {
+                m_spoken.push_back(descriptor);
+                taken = true;
+            } else {
+                resetDescriptor(descriptor); // gone without a word: nothing is owed
+            }
+        }
+    }
+#endif
+    return taken;
+}
+
+void GuardedTcpServer::awaitTurn()
+{
+    if (m_turnAwaited)
+        return;
+    m_turnAwaited = true;
+    QMetaObject::invokeMethod(this, &GuardedTcpServer::nextTurn, Qt::QueuedConnection);
 }
 
 void GuardedTcpServer::incomingConnection(qintptr descriptor)
 {
-    (hasSpoken(descriptor) ? m_spoken : m_quiet).push_back(descriptor);
-    if (int(m_quiet.size()) > kMaxQueuedQuiet) {
-        const qintptr longest = m_quiet.front();
-        m_quiet.pop_front();
-        if (hasSpoken(longest))
-            m_spoken.push_back(longest);
-        else
-            resetDescriptor(longest);
+    // QTcpServer accepts until the system has no more, which a storm can make last as
+    // long as the storm: past kAcceptedPerTurn it is held (it accepts none while it may
+    // hold none pending) until the next turn.
+    if (++m_acceptedThisTurn >= kAcceptedPerTurn && maxPendingConnections() > 0) {
+        m_heldMaxPending = maxPendingConnections();
+        setMaxPendingConnections(0);
     }
-    if (!m_turnAwaited) {
-        m_turnAwaited = true;
-        QMetaObject::invokeMethod(this, &GuardedTcpServer::nextTurn, Qt::QueuedConnection);
+    // One that has spoken is opened first. A quiet one is queued and watched, to be told
+    // apart as soon as it speaks; with kMaxQueuedQuiet queued it is turned away at once,
+    // at the least cost: a storm of them costs little more than their accepting.
+    if (hasSpoken(descriptor)) {
+        m_spoken.push_back(descriptor);
+    } else if (int(m_quiet.size()) >= kMaxQueuedQuiet) {
+        resetDescriptor(descriptor);
+    } else {
+        m_quiet.push_back(descriptor);
+        watch(descriptor);
     }
+    awaitTurn();
 }
 
 void GuardedTcpServer::nextTurn()
 {
     m_turnAwaited = false;
-    for (int opened = 0; opened < kOpenedPerTurn && !(m_spoken.empty() && m_quiet.empty()); ++opened) {
-        std::deque<qintptr> &queue = m_spoken.empty() ? m_quiet : m_spoken;
-        const qintptr descriptor = queue.front();
-        queue.pop_front();
+    m_acceptedThisTurn = 0;
+    const bool acceptingHeld = maxPendingConnections() == 0;
+    if (acceptingHeld)
+        setMaxPendingConnections(m_heldMaxPending);
+    takeSpoken();
+    for (int opened = 0; opened < kOpenedPerTurn && !m_spoken.empty(); ++opened) {
+        const qintptr descriptor = m_spoken.front();
+        m_spoken.pop_front();
         open(descriptor);
     }
-    if (!(m_spoken.empty() && m_quiet.empty())) {
-        m_turnAwaited = true;
-        QMetaObject::invokeMethod(this, &GuardedTcpServer::nextTurn, Qt::QueuedConnection);
+    for (int opened = 0; opened < kQuietOpenedPerTurn && !m_quiet.empty(); ++opened) {
+        const qintptr descriptor = m_quiet.front();
+        m_quiet.pop_front();
+        open(descriptor);
     }
+    if (acceptingHeld && isListening())
+        resumeAccepting();
+    if (!(m_spoken.empty() && m_quiet.empty()))
+        awaitTurn();
 }
 
 void GuardedTcpServer::open(qintptr descriptor)
 {
+    unwatch(descriptor);
     auto *socket = new QTcpSocket(this);
     if (!socket->setSocketDescriptor(descriptor)) {
         closeDescriptor(descriptor);

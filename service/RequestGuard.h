@@ -88,6 +88,11 @@ public:
     // Refused or waiting for a request: closing it loses no answer the service owes.
     bool canBeDropped() const { return m_open && (m_refused || !m_answering); }
     bool isRefused() const { return m_refused; }
+    // The version named by the latest request line read whole on this connection
+    // ("HTTP/1.0", "HTTP/1.1"), empty before one is. A request pipelined behind another
+    // in the same read is counted with it and not read apart: it is taken to be of the
+    // same version.
+    QByteArray httpVersion() const { return m_version; }
     // When the connection last sent a byte (or was opened, or answered), on a monotonic
     // clock: the smaller, the quieter. Read without asking the clock.
     qint64 heardAt() const { return m_heardAt; }
@@ -118,6 +123,7 @@ private:
     bool m_shut = false;
     bool m_inBody = false;
     QByteArray m_headers;   // the header section so far (at most kMaxHeaderBytes + a read)
+    QByteArray m_version;
     qint64 m_bodyBytes = 0;
     qint64 m_counted = 0;   // what this connection adds to m_pending->bytes
 };
@@ -128,11 +134,13 @@ private:
 // refused one first), and is itself refused with 503 when there is none.
 //
 // A storm of new connections must not keep a request waiting. Connections are
-// accepted as they come and queued, unopened; a turn of the event loop opens at most
-// kOpenedPerTurn of them, those that have sent something first, so that a connection
-// opened is read before kMaxConnections newer ones could push it out. Of the queued
-// ones that have sent nothing, at most kMaxQueuedQuiet wait: past it, the one queued
-// longest is reset unless it has spoken meanwhile.
+// accepted as they come, at most kAcceptedPerTurn in a turn of the event loop (more
+// would keep everything else waiting for as long as the storm lasts), and queued,
+// unopened. A turn opens those that have sent something first, at most kOpenedPerTurn
+// of them, and at most kQuietOpenedPerTurn of the others, so that a connection opened
+// is read before newer ones could push it out. The quiet ones queued are watched (where
+// the system can) and move up as soon as they speak; with kMaxQueuedQuiet of them
+// queued, a new quiet one is reset at once, which costs the service the least.
 class GuardedTcpServer : public QTcpServer
 {
     Q_OBJECT
@@ -140,6 +148,8 @@ class GuardedTcpServer : public QTcpServer
 public:
     static constexpr int kMaxConnections = 1000;
     static constexpr int kOpenedPerTurn = 128;
+    static constexpr int kAcceptedPerTurn = 1024;
+    static constexpr int kQuietOpenedPerTurn = 32;
     static constexpr int kMaxQueuedQuiet = 1024;
     static constexpr int kListenBacklog = 4096;
 
@@ -161,6 +171,14 @@ protected:
 
 private:
     bool makeRoom();
+    // Watches a queued quiet connection for its first bytes (false where the system has
+    // no such watch: then it is opened in its turn as a quiet one).
+    bool watch(qintptr descriptor);
+    void unwatch(qintptr descriptor);
+    // Moves the watched ones that spoke to m_spoken (true when there were any), and
+    // closes those that went without a word.
+    bool takeSpoken();
+    void awaitTurn();
     // Opens a queued connection and hands it over, followed: not when there is no room
     // for it (then it is answered 503 and closed).
     void open(qintptr descriptor);
@@ -174,4 +192,7 @@ private:
     std::deque<qintptr> m_spoken;
     std::deque<qintptr> m_quiet;
     bool m_turnAwaited = false;
+    int m_acceptedThisTurn = 0;
+    int m_heldMaxPending = 0;
+    int m_watch = -1; // the watch of the queued quiet connections, where there is one
 };

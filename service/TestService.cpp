@@ -41,18 +41,40 @@ QByteArray dump(const Json &j)
     return QByteArray::fromStdString(j.dump());
 }
 
-// Whether a request asks for its connection to be closed after the answer: "close"
-// among the options of a Connection header.
-bool asksToClose(const QHttpServerRequest &request)
+// Whether the Connection header of a request names `option` among its options.
+bool connectionNames(const QHttpServerRequest &request, const char *option)
 {
     for (const auto &header : request.headers()) {
         if (header.first.compare("Connection", Qt::CaseInsensitive) != 0)
             continue;
-        for (const QByteArray &option : header.second.split(','))
-            if (option.trimmed().compare("close", Qt::CaseInsensitive) == 0)
+        for (const QByteArray &given : header.second.split(','))
+            if (given.trimmed().compare(option, Qt::CaseInsensitive) == 0)
                 return true;
     }
     return false;
+}
+
+// How a request wants its connection after the answer. HTTP/1.1 keeps it unless
+// "close" is among the Connection options; HTTP/1.0 closes it unless "keep-alive" is
+// (and "close" is not), and is told so in the answer. The parser does not give the
+// version: the guard read it from the request line (none read: HTTP/1.1).
+struct Persistence
+{
+    bool close = false;
+    QByteArray header; // the answer's Connection header, when it has one
+};
+
+Persistence persistenceOf(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    const RequestGuard *guard = RequestGuard::of(socket);
+    const bool http10 = guard && guard->httpVersion() == "HTTP/1.0";
+    if (connectionNames(request, "close"))
+        return {true, "close"};
+    if (!http10)
+        return {};
+    if (connectionNames(request, "keep-alive"))
+        return {false, "keep-alive"};
+    return {true, "close"};
 }
 } // namespace
 
@@ -371,7 +393,8 @@ const char *TestService::listKey(const QString &op)
 
 bool TestService::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
-    const bool close = asksToClose(request);
+    const Persistence persistence = persistenceOf(request, socket);
+    const bool close = persistence.close;
     if (auto *guard = RequestGuard::of(socket)) {
         guard->requestTaken();
         if (close)
@@ -412,7 +435,7 @@ bool TestService::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
     const Reply reply = answer(r, args, script);
 
     const QString operation = r.operation;
-    auto respond = [this, reply, operation, close,
+    auto respond = [this, reply, operation, connection = persistence.header,
                     socket = QPointer<QTcpSocket>(socket)](QHttpServerResponder &responder) {
         const auto status = static_cast<QHttpServerResponder::StatusCode>(reply.status);
         responder.writeStatusLine(status);
@@ -420,8 +443,8 @@ bool TestService::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
         responder.writeHeader("Content-Type", reply.contentType);
         if (!reply.location.isEmpty())
             responder.writeHeader("Location", reply.location);
-        if (close)
-            responder.writeHeader("Connection", "close");
+        if (!connection.isEmpty())
+            responder.writeHeader("Connection", connection);
         responder.writeBody(reply.body);
         m_replied[operation] += 1;
         if (auto *guard = RequestGuard::of(socket))
@@ -492,14 +515,15 @@ void TestService::setStreamedReply(const QString &operation, qint64 bytes, bool 
 
 void TestService::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
 {
-    const bool close = asksToClose(request);
+    const Persistence persistence = persistenceOf(request, socket);
     if (auto *guard = RequestGuard::of(socket)) {
         guard->requestTaken();
-        if (close)
+        if (persistence.close)
             guard->closeAfterAnswer();
     }
-    if (close)
-        makeResponder(request, socket).write({{"Connection", "close"}}, QHttpServerResponder::StatusCode::NotFound);
+    if (!persistence.header.isEmpty())
+        makeResponder(request, socket).write({{"Connection", persistence.header}},
+                                             QHttpServerResponder::StatusCode::NotFound);
     else
         makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
     if (auto *guard = RequestGuard::of(socket))

@@ -284,7 +284,7 @@ std::optional<QSize> bmpSize(const uchar *p, qsizetype n)
 }
 // Whether a picture whose structure and size are right decodes, within a bound of
 // memory: a PNG's pixel data is inflated a piece at a time (PngLayout); a JPEG is
-// or WebP at an eighth of its size; the others, whose size is within kMaxPictureSide,
+// decoded at an eighth of its size; the others, whose size is within kMaxPictureSide,
 // are decoded whole. A kind this build has no decoder for does not decode.
 bool decodes(const QByteArray &bytes, const char *extension, QSize size)
 {
@@ -295,11 +295,25 @@ bool decodes(const QByteArray &bytes, const char *extension, QSize size)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, extension);
     reader.setDecideFormatFromContent(false);
-    // JPEG and WebP decoders scale while they decode: an eighth of the size bounds
-    // what they allocate.
-    if (qstrcmp(extension, "jpg") == 0 || qstrcmp(extension, "webp") == 0)
+    // A decoder that scales while it decodes allocates only the scaled picture: an
+    // eighth of the size bounds that.
+    if (reader.supportsOption(QImageIOHandler::ScaledSize)) {
         reader.setScaledSize(QSize((size.width() + 7) / 8, (size.height() + 7) / 8));
-    return !reader.read().isNull();
+        return !reader.read().isNull();
+    }
+    // One that does not (WebP, GIF, BMP) allocates the whole picture, four bytes a
+    // pixel, which for a side of kMaxPictureSide passes the readers' default bound of
+    // 128 MB: the bound is raised to what this picture needs, its size checked already,
+    // for this read alone (the service reads one picture at a time). The peak is that
+    // picture and what the decoder keeps beside it (for WebP a plane of alpha, or for a
+    // lossless one at most the picture again).
+    const qint64 needed = qint64(size.width()) * size.height() * 4;
+    const int limit = QImageReader::allocationLimit(); // 0: none
+    const int raised = limit == 0 ? 0 : qMax(limit, int((needed + (1 << 20) - 1) >> 20) + 1);
+    QImageReader::setAllocationLimit(raised);
+    const bool read = !reader.read().isNull();
+    QImageReader::setAllocationLimit(limit);
+    return read;
 }
 } // namespace
 

@@ -4,19 +4,23 @@
 #include <QBuffer>
 #include <QHttpMultiPart>
 #include <QImage>
+#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QElapsedTimer>
+#include <QDeadlineTimer>
 
 #include <atomic>
+#include <set>
 #include <deque>
 #include <functional>
 #include <thread>
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <zlib.h>
@@ -613,6 +617,64 @@ private slots:
         QCOMPARE(stored->second.bytes, bytes);
     }
 
+    // A WebP picture is decoded whole (its decoder does not scale): one of up to 8192 a
+    // side is taken and served as sent, in memory bounded by its pixels and half as much
+    // again beside them; one whose data is broken is refused. The decoders' own bound
+    // on what they allocate is left as it was.
+    void largeWebpPicturesAreTaken_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<bool>("taken");
+        // Of one colour and lossless: a few kilobytes, made in seconds.
+        auto webp = [](int side) {
+            QImage image(side, side, QImage::Format_RGB32);
+            image.fill(0xff3366aa);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "WEBP", 100);
+            return bytes;
+        };
+        const QByteArray largest = webp(8192);
+        QTest::newRow("6000 x 6000") << webp(6000) << 6000 << true;
+        QTest::newRow("8192 x 8192") << largest << 8192 << true;
+        // Its header and lengths as they were, the second half of its coded pixels noise.
+        QByteArray broken = largest;
+        broken.replace(broken.size() / 2, broken.size() - broken.size() / 2, noise(broken.size() - broken.size() / 2, 3));
+        QTest::newRow("8192 x 8192, broken") << broken << 8192 << false;
+    }
+    void largeWebpPicturesAreTaken()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, side);
+        QFETCH(bool, taken);
+        ServiceFixture svc;
+        stillAnswers(svc);
+        const int allocationLimit = QImageReader::allocationLimit();
+        const qint64 before = residentBytes();
+        const bool peakReset = resetPeakResident();
+        const Answer a = upload(svc, "x.webp", bytes);
+        const qint64 peak = peakReset ? peakResidentBytes() : residentBytes();
+        QCOMPARE(QImageReader::allocationLimit(), allocationLimit);
+        QCOMPARE(a.status, 200);
+        QCOMPARE(a.body.value("status", 0), taken ? 200 : 422);
+        const qint64 pixels = qint64(side) * side * 4;
+        qInfo("a WebP of %d x %d (%lld bytes, %.0f MB of pixels): resident memory %.1f MB before, highest %.1f MB",
+              side, side, qlonglong(bytes.size()), pixels / 1048576.0, before / 1048576.0, peak / 1048576.0);
+        VERIFY_RESIDENT_UNDER(peak - before, pixels * 3 / 2 + 32 * 1024 * 1024);
+        if (!taken)
+            return;
+        const QString address = QString::fromStdString(a.body["result"][0].value("profile_img", ""));
+        QVERIFY2(address.endsWith(QLatin1String(".webp")), qPrintable(address));
+        QNetworkReply *served = m_nam.get(QNetworkRequest(QUrl(address)));
+        QSignalSpy finished(served, &QNetworkReply::finished);
+        QVERIFY(served->isFinished() || finished.wait(10000));
+        QCOMPARE(served->header(QNetworkRequest::ContentTypeHeader).toByteArray(), QByteArray("image/webp"));
+        QCOMPARE(served->readAll(), bytes);
+        served->deleteLater();
+    }
+
 
     // A request whose headers or body pass their bound is answered and its connection
     // closed as soon as that is known: the service never holds more of it than the
@@ -780,29 +842,39 @@ private slots:
 
     // A request that asks for its connection to be closed gets its whole answer, and
     // the connection is closed once it is out (not at the idle time-out); a request
-    // sent after it on that connection is not answered. Other connections stay open
-    // for their next request.
+    // sent after it on that connection is not answered. HTTP/1.0 asks for that unless
+    // it asks to keep the connection. Other connections stay open for their next
+    // request.
     void connectionCloseIsHonoured_data()
     {
+        QTest::addColumn<QByteArray>("version");    // of the request line
         QTest::addColumn<QByteArray>("connection"); // the request's Connection header
         QTest::addColumn<bool>("pipelined");         // another request right behind it
         QTest::addColumn<bool>("closes");
-        QTest::newRow("close") << QByteArray("Connection: close") << false << true;
-        QTest::newRow("close among options, any case") << QByteArray("connection: keep-alive, Close") << false << true;
-        QTest::newRow("close, a request behind it") << QByteArray("Connection: close") << true << true;
-        QTest::newRow("keep-alive") << QByteArray("Connection: keep-alive") << false << false;
-        QTest::newRow("no Connection header") << QByteArray() << false << false;
-        QTest::newRow("a word holding close") << QByteArray("Connection: closed-captions") << false << false;
+        const QByteArray http11 = "HTTP/1.1", http10 = "HTTP/1.0";
+        QTest::newRow("close") << http11 << QByteArray("Connection: close") << false << true;
+        QTest::newRow("close among options, any case") << http11 << QByteArray("connection: keep-alive, Close") << false
+                                                       << true;
+        QTest::newRow("close, a request behind it") << http11 << QByteArray("Connection: close") << true << true;
+        QTest::newRow("keep-alive") << http11 << QByteArray("Connection: keep-alive") << false << false;
+        QTest::newRow("no Connection header") << http11 << QByteArray() << false << false;
+        QTest::newRow("a word holding close") << http11 << QByteArray("Connection: closed-captions") << false << false;
+        QTest::newRow("HTTP/1.0") << http10 << QByteArray() << false << true;
+        QTest::newRow("HTTP/1.0, a request behind it") << http10 << QByteArray() << true << true;
+        QTest::newRow("HTTP/1.0, keep-alive") << http10 << QByteArray("Connection: Keep-Alive") << false << false;
+        QTest::newRow("HTTP/1.0, keep-alive and close") << http10 << QByteArray("Connection: keep-alive, close") << false
+                                                        << true;
     }
     void connectionCloseIsHonoured()
     {
+        QFETCH(QByteArray, version);
         QFETCH(QByteArray, connection);
         QFETCH(bool, pipelined);
         QFETCH(bool, closes);
         ServiceFixture svc;
         svc->setStallMs(60000); // the idle close cannot be what closes it
         const QByteArray body = R"({"user_id":101})";
-        QByteArray request = "POST /api/profile HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
+        QByteArray request = "POST /api/profile " + version + "\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
         if (!connection.isEmpty())
             request += connection + "\r\n";
         request += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
@@ -819,7 +891,9 @@ private slots:
         }
         QTRY_COMPARE_WITH_TIMEOUT(answers(), 1, 10000);
         QVERIFY(!client.received.toLower().contains("connection: close"));
-        client.socket.write(rawPost("profile", body));
+        // An HTTP/1.0 client keeps the connection only when the answer says it may.
+        QCOMPARE(client.received.toLower().contains("\r\nconnection: keep-alive\r\n"), version == "HTTP/1.0");
+        client.socket.write(request);
         QTRY_COMPARE_WITH_TIMEOUT(answers(), 2, 10000);
         QVERIFY(!client.closed);
     }
@@ -930,6 +1004,79 @@ private slots:
         for (int fd : fds)
             ::close(fd);
         QVERIFY2(openWhenRead <= 2 * GuardedTcpServer::kOpenedPerTurn, qPrintable(QString::number(openWhenRead)));
+    }
+
+    // Connections made to the service's port, blocking, without its event loop: they
+    // wait for it in the system's queue. A request is sent on those named in `speaking`.
+    static std::vector<int> waitingConnections(quint16 port, int count, const std::set<int> &speaking = {})
+    {
+        std::vector<int> fds;
+        const QByteArray request = rawPost("profile", R"({"user_id":101})");
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        for (int i = 0; i < count; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+                ::close(fd);
+                break;
+            }
+            if (speaking.count(i))
+                ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL);
+            fds.push_back(fd);
+        }
+        return fds;
+    }
+
+    // However many connections wait to be accepted, the service accepts a bounded number
+    // before it sees to those it has: a request at the head of a long queue of quiet
+    // connections is read before most of them are accepted (the quiet ones past the
+    // queue's bound are reset as they are).
+    void aRequestIsReadBeforeTheQueueBehindItIsAccepted()
+    {
+        ServiceFixture svc;
+        constexpr int waiting = 3500; // within the system's queue
+        const std::vector<int> fds = waitingConnections(svc->port(), waiting, {0});
+        QCOMPARE(int(fds.size()), waiting);
+        int resetWhenRead = -1;
+        connect(svc.get(), &TestService::requestReceived, this, [&] {
+            std::vector<pollfd> polled;
+            for (size_t i = 1; i < fds.size(); ++i)
+                polled.push_back(pollfd{fds[i], POLLIN, 0});
+            ::poll(polled.data(), polled.size(), 0);
+            resetWhenRead = int(std::count_if(polled.begin(), polled.end(),
+                                              [](const pollfd &p) { return p.revents & (POLLERR | POLLHUP); }));
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(resetWhenRead >= 0, 20000);
+        for (int fd : fds)
+            ::close(fd);
+        QVERIFY2(resetWhenRead <= GuardedTcpServer::kAcceptedPerTurn, qPrintable(QString::number(resetWhenRead)));
+    }
+
+    // A queued quiet connection that speaks is opened as soon as it does, ahead of the
+    // quiet ones queued before it.
+    void aQueuedConnectionThatSpeaksGoesFirst()
+    {
+        ServiceFixture svc;
+        constexpr int quiet = 1000; // all of them accepted in one turn, and queued
+        const std::vector<int> fds = waitingConnections(svc->port(), quiet + 1);
+        QCOMPARE(int(fds.size()), quiet + 1);
+        // Up to the first turn, a pass of the event loop at a time: every one accepted, a
+        // few opened.
+        QDeadlineTimer bound(20000);
+        while (svc->openConnections() == 0 && !bound.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QVERIFY2(svc->openConnections() < quiet / 2, qPrintable(QString::number(svc->openConnections())));
+        int openWhenRead = -1;
+        connect(svc.get(), &TestService::requestReceived, this,
+                [&] { openWhenRead = openWhenRead < 0 ? svc->openConnections() : openWhenRead; });
+        const QByteArray request = rawPost("profile", R"({"user_id":101})");
+        QCOMPARE(::send(fds.back(), request.constData(), size_t(request.size()), MSG_NOSIGNAL), request.size());
+        QTRY_VERIFY_WITH_TIMEOUT(openWhenRead >= 0, 20000);
+        for (int fd : fds)
+            ::close(fd);
+        QVERIFY2(openWhenRead < quiet / 2, qPrintable(QString::number(openWhenRead)));
     }
 
     // However much its players' reports hold, a contest's leaderboard stays well within
