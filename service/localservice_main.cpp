@@ -28,8 +28,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption portOption(QStringLiteral("port"),
                                         QStringLiteral("The port on 127.0.0.1 (0: a free one)."),
                                         QStringLiteral("port"), QString::number(api.port(8765)));
+    const QCommandLineOption verboseOption(QStringLiteral("verbose"),
+                                           QStringLiteral("Writes a line for each request: its method and path."));
     parser.addOption(dataOption);
     parser.addOption(portOption);
+    parser.addOption(verboseOption);
     parser.process(app);
     bool portOk = false;
     const uint port = parser.value(portOption).toUInt(&portOk);
@@ -47,7 +50,9 @@ int main(int argc, char *argv[])
         return 1;
 
     TestService service(std::move(data));
-    service.setVerbose(true);
+    // Quiet unless asked: `make run` shares its terminal with the app, whose log is
+    // warnings only until a category is turned on.
+    service.setVerbose(parser.isSet(verboseOption));
     service.setRecording(false); // a long run keeps no request bodies
     if (!service.start(quint16(port))) {
         std::fprintf(stderr, "quillmere_localservice: cannot listen on 127.0.0.1:%u\n", port);
