@@ -94,6 +94,32 @@ TestCase {
         verify(!route.isOpen)
     }
 
+    function test_fameCardButtonsFillTheRest_data() {
+        return [ { tag: "one line", description: "You correctly answered 3 out of 10" },
+                 { tag: "taller than the box", description: "You correctly answered 3 out of 10 \n\n\n\n\n\n\n\n Well done" } ]
+    }
+    // Under the description the row of two buttons takes the rest of the box down to 22
+    // from its bottom edge, the buttons in the middle of it; a box grown for a tall
+    // description keeps the same gaps.
+    function test_fameCardButtonsFillTheRest(data) {
+        var route = GameDialogs.showCard(page, "CustomDialogThreeButtonsWindowsFameTwo",
+                                         { title: "Game Over", description: data.description,
+                                           replayText: "Replay", quitText: "Quit" }, {})
+        tryCompare(route, "progress", 1.0)
+        var box = findChild(route, "draggableBox")
+        var description = findChild(route, "cardDescription")
+        var top = description.mapToItem(box, 0, description.height).y + 22
+        var bottom = box.height - 22
+        verify(bottom - top > 0)
+        var names = ["Replay", "Quit"]
+        for (var i = 0; i < names.length; ++i) {
+            var button = findChild(route, names[i])
+            var y = button.mapToItem(box, 0, 0).y
+            fuzzyCompare(y + button.height / 2, (top + bottom) / 2, 1)
+            verify(y >= top - 0.5 && y + button.height <= bottom + 0.5, names[i])
+        }
+    }
+
     function test_descriptionKeepsItsLines() {
         var route = GameDialogs.showCard(page, "CustomDialogThreeButtons",
                                          { title: "Oops!", description: "You won zero cash \n\n\n Try again" }, {})

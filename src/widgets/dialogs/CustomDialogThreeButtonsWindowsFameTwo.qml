@@ -3,6 +3,8 @@ import Quillmere.Widgets
 
 // Windows card with two buttons in a DraggableDialogBoxSmaller (no picture).
 // Fields in order: title, description, replayText, quitText, replayCallback, quitCallback.
+// Under the description the row of buttons takes the rest of the box down to a gap of
+// 22 from its bottom edge, with the buttons in the middle of it.
 DraggableDialogBoxSmaller {
     id: card
     property string title
@@ -12,12 +14,13 @@ DraggableDialogBoxSmaller {
     property var replayCallback
     property var quitCallback
 
-    contentHeight: body.implicitHeight + 45 + 20
+    contentHeight: body.naturalHeight + 45 + 22
 
     CardPanel {
         id: body
         x: 20; y: 45
         width: parent.width - 40
+        fillHeight: card.box.height - 45 - 22
         title: card.title
         description: card.description
         buttons: [ { text: card.replayText, action: function() { if (card.replayCallback) card.replayCallback() } },
