@@ -85,6 +85,16 @@ function play(item, tour) {
     tour.waitFor(function() { return item.game.countdownRunning && !(intro && intro.visible) }, 3000)
     tour.settle(1000)
 }
+// Playing, with the audience's shares on the answers once "Got it" closed the chart.
+function playWithAudienceShares(item, tour) {
+    play(item, tour)
+    item.game.audienceVote()
+    var alert = tour.find(item, "audienceAlert")
+    tour.waitFor(function() { return alert.opened }, 3000)
+    alert.close()
+    item.game.lifelineDialogClosed()
+    tour.waitFor(function() { return !alert.visible }, 3000)
+}
 function rightPlace(game) {
     for (var i = 0; i < 4; ++i)
         if (game.placeIsRight(i)) return i
@@ -146,26 +156,10 @@ var screens = [
       ready: function(item, tour) { play(item, tour); item.game.audienceVote() } },
     // The audience's shares on the answers, once "Got it" closed the chart.
     { name: "millionaire-audience-badges", urlOf: millionaireUrl, properties: gameProperties, settle: 1000,
-      ready: function(item, tour) {
-          play(item, tour)
-          item.game.audienceVote()
-          var alert = tour.find(item, "audienceAlert")
-          tour.waitFor(function() { return alert.opened }, 3000)
-          alert.close()
-          item.game.lifelineDialogClosed()
-          tour.waitFor(function() { return !alert.visible }, 3000)
-      } },
+      ready: playWithAudienceShares },
     // Hyphenated answers beside the audience's shares: each stays whole on its line.
     { name: "millionaire-hyphen-badges", urlOf: millionaireUrl, properties: hyphenGameProperties, settle: 1000,
-      ready: function(item, tour) {
-          play(item, tour)
-          item.game.audienceVote()
-          var alert = tour.find(item, "audienceAlert")
-          tour.waitFor(function() { return alert.opened }, 3000)
-          alert.close()
-          item.game.lifelineDialogClosed()
-          tour.waitFor(function() { return !alert.visible }, 3000)
-      } },
+      ready: playWithAudienceShares },
     { name: "millionaire-friend", urlOf: millionaireUrl, properties: gameProperties, settle: 1000,
       ready: function(item, tour) { play(item, tour); item.game.phoneFriend() } },
     { name: "millionaire-right", urlOf: millionaireUrl, properties: gameProperties, settle: 1000,
