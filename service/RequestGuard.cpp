@@ -12,8 +12,12 @@
 #define SOCKET_OF(descriptor) SOCKET(descriptor)
 #else
 #ifdef Q_OS_LINUX
+#include <poll.h>
+#include <pthread.h>
 #include <sys/epoll.h>
+#include <sys/eventfd.h>
 #endif
+#include <cerrno>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -346,18 +350,12 @@ GuardedTcpServer::GuardedTcpServer(QObject *parent) : QTcpServer(parent)
     setListenBacklogSize(kListenBacklog);
 #ifdef Q_OS_LINUX
     m_watch = ::epoll_create1(EPOLL_CLOEXEC);
-    if (m_watch >= 0) {
-        auto *notifier = new QSocketNotifier(m_watch, QSocketNotifier::Read, this);
-        connect(notifier, &QSocketNotifier::activated, this, [this] {
-            if (takeSpoken())
-                awaitTurn();
-        });
-    }
 #endif
 }
 
 GuardedTcpServer::~GuardedTcpServer()
 {
+    stopAccepting();
     for (const qintptr descriptor : m_spoken)
         closeDescriptor(descriptor);
     for (const qintptr descriptor : m_quiet)
@@ -366,6 +364,132 @@ GuardedTcpServer::~GuardedTcpServer()
     if (m_watch >= 0)
         ::close(m_watch);
 #endif
+}
+
+bool GuardedTcpServer::listen(const QHostAddress &address, quint16 port)
+{
+    if (!QTcpServer::listen(address, port))
+        return false;
+    if (startAccepting())
+        return true;
+#ifdef Q_OS_LINUX
+    // Accepted on this thread, as QTcpServer does: the watch is read here.
+    if (m_watch >= 0 && !findChild<QSocketNotifier *>(QStringLiteral("watch"), Qt::FindDirectChildrenOnly)) {
+        auto *notifier = new QSocketNotifier(m_watch, QSocketNotifier::Read, this);
+        notifier->setObjectName(QStringLiteral("watch"));
+        connect(notifier, &QSocketNotifier::activated, this, [this] {
+            std::lock_guard lock(m_lock);
+            if (takeSpoken())
+                awaitTurn();
+        });
+    }
+#endif
+    return true;
+}
+
+void GuardedTcpServer::close()
+{
+    stopAccepting();
+    QTcpServer::close();
+}
+
+bool GuardedTcpServer::startAccepting()
+{
+#ifdef Q_OS_LINUX
+    if (m_watch < 0 || m_accepting.joinable())
+        return false;
+    m_wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (m_wake < 0)
+        return false;
+    // QTcpServer accepts nothing more itself.
+    pauseAccepting();
+    m_accepting = std::thread([this] { acceptLoop(); });
+    return true;
+#else
+    return false;
+#endif
+}
+
+void GuardedTcpServer::stopAccepting()
+{
+#ifdef Q_OS_LINUX
+    if (!m_accepting.joinable())
+        return;
+    const quint64 one = 1;
+    while (::write(m_wake, &one, sizeof one) < 0 && errno == EINTR) {
+    }
+    m_accepting.join();
+    ::close(m_wake);
+    m_wake = -1;
+#endif
+}
+
+void GuardedTcpServer::acceptLoop()
+{
+#ifdef Q_OS_LINUX
+    ::pthread_setname_np(::pthread_self(), "accepting"); // its name in a profile
+    const int listening = int(socketDescriptor());
+    std::vector<int> accepted;
+    accepted.reserve(kAcceptedPerTurn);
+    // False for a while once the system had no descriptor to spare: the connection
+    // waits in the system's queue meanwhile.
+    bool acceptable = true;
+    for (;;) {
+        pollfd polled[] = {{m_wake, POLLIN, 0}, {m_watch, POLLIN, 0}, {acceptable ? listening : -1, POLLIN, 0}};
+        if (::poll(polled, std::size(polled), acceptable ? -1 : 100) < 0 && errno != EINTR)
+            return;
+        if (polled[0].revents)
+            return;
+        acceptable = true;
+        // As many as wait, a bounded number at a time so that those watched are seen to
+        // between them.
+        while (polled[2].revents && int(accepted.size()) < kAcceptedPerTurn) {
+            const int descriptor = ::accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (descriptor >= 0) {
+                accepted.push_back(descriptor);
+            } else if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                acceptable = false;
+                break;
+            } else if (errno != EINTR && errno != ECONNABORTED) {
+                break; // none waiting
+            }
+        }
+        bool queued = false;
+        {
+            std::lock_guard lock(m_lock);
+            for (const int descriptor : accepted)
+                queueAccepted(descriptor);
+            takeSpoken();
+            queued = !(m_spoken.empty() && m_quiet.empty());
+        }
+        accepted.clear();
+        if (queued)
+            awaitTurn();
+    }
+#endif
+}
+
+void GuardedTcpServer::queueAccepted(qintptr descriptor)
+{
+    if (hasSpoken(descriptor)) {
+        m_spoken.push_back(descriptor);
+        return;
+    }
+    // Room is made by the one queued longest that is still quiet (one that spoke since
+    // and is not told yet goes up instead).
+    while (int(m_quiet.size()) >= kMaxQueuedQuiet) {
+        const qintptr quietest = m_quiet.front();
+        m_quiet.pop_front();
+        unwatch(quietest);
+        if (hasSpoken(quietest)) {
+            m_spoken.push_back(quietest);
+        } else {
+            resetDescriptor(quietest);
+            break;
+        }
+    }
+    m_quiet.push_back(descriptor);
+    watch(descriptor);
 }
 
 bool GuardedTcpServer::watch(qintptr descriptor)
@@ -421,9 +545,9 @@ bool GuardedTcpServer::takeSpoken()
 
 void GuardedTcpServer::awaitTurn()
 {
-    if (m_turnAwaited)
+    // From either thread.
+    if (m_turnAwaited.exchange(true))
         return;
-    m_turnAwaited = true;
     QMetaObject::invokeMethod(this, &GuardedTcpServer::nextTurn, Qt::QueuedConnection);
 }
 
@@ -439,13 +563,16 @@ void GuardedTcpServer::incomingConnection(qintptr descriptor)
     // One that has spoken is opened first. A quiet one is queued and watched, to be told
     // apart as soon as it speaks; with kMaxQueuedQuiet queued it is turned away at once,
     // at the least cost: a storm of them costs little more than their accepting.
-    if (hasSpoken(descriptor)) {
-        m_spoken.push_back(descriptor);
-    } else if (int(m_quiet.size()) >= kMaxQueuedQuiet) {
-        resetDescriptor(descriptor);
-    } else {
-        m_quiet.push_back(descriptor);
-        watch(descriptor);
+    {
+        std::lock_guard lock(m_lock);
+        if (hasSpoken(descriptor)) {
+            m_spoken.push_back(descriptor);
+        } else if (int(m_quiet.size()) >= kMaxQueuedQuiet) {
+            resetDescriptor(descriptor);
+        } else {
+            m_quiet.push_back(descriptor);
+            watch(descriptor);
+        }
     }
     awaitTurn();
 }
@@ -457,26 +584,34 @@ void GuardedTcpServer::nextTurn()
     const bool acceptingHeld = maxPendingConnections() == 0;
     if (acceptingHeld)
         setMaxPendingConnections(m_heldMaxPending);
-    takeSpoken();
-    for (int opened = 0; opened < kOpenedPerTurn && !m_spoken.empty(); ++opened) {
-        const qintptr descriptor = m_spoken.front();
-        m_spoken.pop_front();
-        open(descriptor);
+    std::vector<qintptr> opening;
+    bool more = false;
+    {
+        std::lock_guard lock(m_lock);
+        if (!m_accepting.joinable())
+            takeSpoken();
+        for (int taken = 0; taken < kOpenedPerTurn && !m_spoken.empty(); ++taken) {
+            opening.push_back(m_spoken.front());
+            m_spoken.pop_front();
+        }
+        for (int taken = 0; taken < kQuietOpenedPerTurn && !m_quiet.empty(); ++taken) {
+            opening.push_back(m_quiet.front());
+            m_quiet.pop_front();
+        }
+        for (const qintptr descriptor : opening)
+            unwatch(descriptor);
+        more = !(m_spoken.empty() && m_quiet.empty());
     }
-    for (int opened = 0; opened < kQuietOpenedPerTurn && !m_quiet.empty(); ++opened) {
-        const qintptr descriptor = m_quiet.front();
-        m_quiet.pop_front();
+    for (const qintptr descriptor : opening)
         open(descriptor);
-    }
     if (acceptingHeld && isListening())
         resumeAccepting();
-    if (!(m_spoken.empty() && m_quiet.empty()))
+    if (more)
         awaitTurn();
 }
 
 void GuardedTcpServer::open(qintptr descriptor)
 {
-    unwatch(descriptor);
     auto *socket = new QTcpSocket(this);
     if (!socket->setSocketDescriptor(descriptor)) {
         closeDescriptor(descriptor);

@@ -5,8 +5,11 @@
 #include <QPointer>
 #include <QTcpServer>
 
+#include <atomic>
 #include <chrono>
 #include <deque>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 class QTcpSocket;
@@ -141,6 +144,16 @@ private:
 // is read before newer ones could push it out. The quiet ones queued are watched (where
 // the system can) and move up as soon as they speak; with kMaxQueuedQuiet of them
 // queued, a new quiet one is reset at once, which costs the service the least.
+//
+// Where the system can watch them (Linux), connections are accepted on a thread of the
+// server's own instead, as fast as they come: a storm then never fills the system's
+// queue of connections waiting to be accepted (a connection that finds it full waits a
+// second or more for its next try), however busy the server's thread is. That thread
+// keeps the queue of quiet ones and watches them; the server's thread opens those that
+// have spoken and quiet ones in their turn, as above. There, with kMaxQueuedQuiet
+// queued, the one queued longest is reset to make room for a new one: a connection is
+// accepted as soon as it is made, and a good one has had no time to speak yet.
+// That thread starts with listen() and ends with close() (or the server).
 class GuardedTcpServer : public QTcpServer
 {
     Q_OBJECT
@@ -155,6 +168,9 @@ public:
 
     explicit GuardedTcpServer(QObject *parent = nullptr);
     ~GuardedTcpServer() override;
+    // QTcpServer's, with the accepting thread where there is one.
+    bool listen(const QHostAddress &address = QHostAddress::Any, quint16 port = 0);
+    void close();
     // Bytes held by the unfinished requests of all connections.
     qint64 pendingBytes() const { return m_pending.bytes; }
     qint64 mostPendingBytes() const { return m_pending.most; }
@@ -183,15 +199,26 @@ private:
     // for it (then it is answered 503 and closed).
     void open(qintptr descriptor);
     void nextTurn();
+    // The accepting thread (Linux): started once listening, stopped before the
+    // listening socket is closed.
+    bool startAccepting();
+    void stopAccepting();
+    void acceptLoop();
+    // On the accepting thread, with m_lock held: queues a connection just accepted.
+    void queueAccepted(qintptr descriptor);
 
     RequestGuard::Pending m_pending;
     RequestGuard::Timing m_timing;
     int m_maxConnections = kMaxConnections;
     std::vector<QPointer<RequestGuard>> m_guards;
     // Accepted, not opened yet: those that had sent something, and the others.
+    // Shared with the accepting thread, where there is one, under m_lock (the watch too).
+    std::mutex m_lock;
     std::deque<qintptr> m_spoken;
     std::deque<qintptr> m_quiet;
-    bool m_turnAwaited = false;
+    std::atomic<bool> m_turnAwaited{false};
+    std::thread m_accepting;
+    int m_wake = -1; // tells the accepting thread to end
     int m_acceptedThisTurn = 0;
     int m_heldMaxPending = 0;
     int m_watch = -1; // the watch of the queued quiet connections, where there is one
