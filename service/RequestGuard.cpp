@@ -345,9 +345,15 @@ bool GuardedTcpServer::makeRoom()
     return true;
 }
 
-GuardedTcpServer::GuardedTcpServer(QObject *parent) : QTcpServer(parent)
+GuardedTcpServer::GuardedTcpServer(QObject *parent) : QTcpServer(parent), m_quietTurn(new QTimer(this))
 {
     setListenBacklogSize(kListenBacklog);
+    m_quietTurn->setSingleShot(true);
+    m_quietTurn->setTimerType(Qt::PreciseTimer);
+    connect(m_quietTurn, &QTimer::timeout, this, [this] {
+        m_quietTimed = false;
+        nextTurn();
+    });
 #ifdef Q_OS_LINUX
     m_watch = ::epoll_create1(EPOLL_CLOEXEC);
 #endif
@@ -358,8 +364,8 @@ GuardedTcpServer::~GuardedTcpServer()
     stopAccepting();
     for (const qintptr descriptor : m_spoken)
         closeDescriptor(descriptor);
-    for (const qintptr descriptor : m_quiet)
-        closeDescriptor(descriptor);
+    for (const Queued &queued : m_quiet)
+        closeDescriptor(queued.descriptor);
 #ifdef Q_OS_LINUX
     if (m_watch >= 0)
         ::close(m_watch);
@@ -460,7 +466,8 @@ void GuardedTcpServer::acceptLoop()
             for (const int descriptor : accepted)
                 queueAccepted(descriptor);
             takeSpoken();
-            queued = !(m_spoken.empty() && m_quiet.empty());
+            // Quiet ones wait for their time, and a turn timed for them comes anyway.
+            queued = !m_spoken.empty() || (!m_quiet.empty() && !m_quietTimed);
         }
         accepted.clear();
         if (queued)
@@ -478,7 +485,7 @@ void GuardedTcpServer::queueAccepted(qintptr descriptor)
     // Room is made by the one queued longest that is still quiet (one that spoke since
     // and is not told yet goes up instead).
     while (int(m_quiet.size()) >= kMaxQueuedQuiet) {
-        const qintptr quietest = m_quiet.front();
+        const qintptr quietest = m_quiet.front().descriptor;
         m_quiet.pop_front();
         unwatch(quietest);
         if (hasSpoken(quietest)) {
@@ -488,8 +495,14 @@ void GuardedTcpServer::queueAccepted(qintptr descriptor)
             break;
         }
     }
-    m_quiet.push_back(descriptor);
-    watch(descriptor);
+    queueQuiet(descriptor);
+}
+
+void GuardedTcpServer::queueQuiet(qintptr descriptor)
+{
+    // One that cannot be watched is opened in the next turn, to be read at all.
+    const auto now = std::chrono::steady_clock::now();
+    m_quiet.push_back({descriptor, watch(descriptor) ? now + m_quietWait.load() : now});
 }
 
 bool GuardedTcpServer::watch(qintptr descriptor)
@@ -527,7 +540,8 @@ bool GuardedTcpServer::takeSpoken()
         count = ::epoll_wait(m_watch, events, int(std::size(events)), 0);
         for (int i = 0; i < count; ++i) {
             const qintptr descriptor = events[i].data.fd;
-            const auto queued = std::find(m_quiet.begin(), m_quiet.end(), descriptor);
+            const auto queued = std::find_if(m_quiet.begin(), m_quiet.end(),
+                                             [descriptor](const Queued &q) { return q.descriptor == descriptor; });
             if (queued == m_quiet.end())
                 continue; // taken out meanwhile
             m_quiet.erase(queued);
@@ -570,8 +584,7 @@ void GuardedTcpServer::incomingConnection(qintptr descriptor)
         } else if (int(m_quiet.size()) >= kMaxQueuedQuiet) {
             resetDescriptor(descriptor);
         } else {
-            m_quiet.push_back(descriptor);
-            watch(descriptor);
+            queueQuiet(descriptor);
         }
     }
     awaitTurn();
@@ -594,13 +607,25 @@ void GuardedTcpServer::nextTurn()
             opening.push_back(m_spoken.front());
             m_spoken.pop_front();
         }
-        for (int taken = 0; taken < kQuietOpenedPerTurn && !m_quiet.empty(); ++taken) {
-            opening.push_back(m_quiet.front());
+        const auto now = std::chrono::steady_clock::now();
+        for (int taken = 0; taken < kQuietOpenedPerTurn && !m_quiet.empty() && m_quiet.front().due <= now; ++taken) {
+            opening.push_back(m_quiet.front().descriptor);
             m_quiet.pop_front();
         }
         for (const qintptr descriptor : opening)
             unwatch(descriptor);
-        more = !(m_spoken.empty() && m_quiet.empty());
+        const bool quietDue = !m_quiet.empty() && m_quiet.front().due <= now;
+        more = !m_spoken.empty() || quietDue;
+        if (!m_quiet.empty() && !quietDue) {
+            // Queued in order, and each waits as long: the first is due first.
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(m_quiet.front().due - now);
+            m_quietTimed = true;
+            m_quietTurn->start(wait);
+        } else if (m_quiet.empty() && m_quietTimed) {
+            // Timed for one that is gone: the next one queued asks for a turn of its own.
+            m_quietTurn->stop();
+            m_quietTimed = false;
+        }
     }
     for (const qintptr descriptor : opening)
         open(descriptor);

@@ -154,6 +154,10 @@ private:
 // queued, the one queued longest is reset to make room for a new one: a connection is
 // accepted as soon as it is made, and a good one has had no time to speak yet.
 // That thread starts with listen() and ends with close() (or the server).
+//
+// A quiet connection that is watched is opened only once it has waited kQuietWaitMs
+// (and is opened at once if it speaks meanwhile): in a storm, such connections are
+// reset or gone before then, and cost the server's thread nothing.
 class GuardedTcpServer : public QTcpServer
 {
     Q_OBJECT
@@ -165,6 +169,7 @@ public:
     static constexpr int kQuietOpenedPerTurn = 32;
     static constexpr int kMaxQueuedQuiet = 1024;
     static constexpr int kListenBacklog = 4096;
+    static constexpr int kQuietWaitMs = 250;
 
     explicit GuardedTcpServer(QObject *parent = nullptr);
     ~GuardedTcpServer() override;
@@ -181,6 +186,7 @@ public:
     void setStallMs(int ms) { m_timing.stallMs = ms; }
     void setRequestMs(int ms) { m_timing.requestMs = ms; }
     void setMaxConnections(int count) { m_maxConnections = count; }
+    void setQuietWaitMs(int ms) { m_quietWait = std::chrono::milliseconds(ms); }
 
 protected:
     void incomingConnection(qintptr descriptor) override;
@@ -206,6 +212,8 @@ private:
     void acceptLoop();
     // On the accepting thread, with m_lock held: queues a connection just accepted.
     void queueAccepted(qintptr descriptor);
+    // With m_lock held: queues a quiet one, watched where it can be.
+    void queueQuiet(qintptr descriptor);
 
     RequestGuard::Pending m_pending;
     RequestGuard::Timing m_timing;
@@ -215,8 +223,17 @@ private:
     // Shared with the accepting thread, where there is one, under m_lock (the watch too).
     std::mutex m_lock;
     std::deque<qintptr> m_spoken;
-    std::deque<qintptr> m_quiet;
+    struct Queued
+    {
+        qintptr descriptor;
+        std::chrono::steady_clock::time_point due; // when it is opened if still quiet
+    };
+    std::deque<Queued> m_quiet;
     std::atomic<bool> m_turnAwaited{false};
+    std::atomic<std::chrono::steady_clock::duration> m_quietWait{std::chrono::milliseconds(kQuietWaitMs)};
+    // A turn is timed for the quiet one queued longest.
+    QTimer *m_quietTurn = nullptr;
+    std::atomic<bool> m_quietTimed{false};
     std::thread m_accepting;
     int m_wake = -1; // tells the accepting thread to end
     int m_acceptedThisTurn = 0;

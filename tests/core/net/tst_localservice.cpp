@@ -1131,6 +1131,33 @@ private slots:
         QVERIFY2(openWhenRead < quiet / 2, qPrintable(QString::number(openWhenRead)));
     }
 
+    // A quiet connection is opened only once it has waited (a storm's are gone by then):
+    // one that asks after it is answered meanwhile; it is opened as soon as it speaks, or
+    // once its wait is over.
+    void aQuietConnectionIsOpenedOnceItHasWaited()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("quiet connections cannot be watched here");
+#endif
+        ServiceFixture svc;
+        auto *server = svc->findChild<GuardedTcpServer *>();
+        QVERIFY(server);
+        server->setQuietWaitMs(60 * 60 * 1000);
+        RawClient quiet(svc->port(), QByteArray(), QByteArray());
+        QTRY_VERIFY_WITH_TIMEOUT(quiet.socket.state() == QAbstractSocket::ConnectedState, 10000);
+        const QByteArray request = rawPost("profile", R"({"user_id":101})");
+        RawClient asking(svc->port(), request, QByteArray());
+        QTRY_COMPARE_WITH_TIMEOUT(asking.status(), 200, 10000);
+        QCOMPARE(svc->openConnections(), 1);
+        quiet.socket.write(request);
+        QTRY_COMPARE_WITH_TIMEOUT(quiet.status(), 200, 10000);
+        QCOMPARE(svc->openConnections(), 2);
+        server->setQuietWaitMs(50);
+        RawClient waiting(svc->port(), QByteArray(), QByteArray());
+        QTRY_COMPARE_WITH_TIMEOUT(svc->openConnections(), 3, 10000);
+        QVERIFY(!waiting.closed && !quiet.closed && !asking.closed);
+    }
+
     // However much its players' reports hold, a contest's leaderboard stays well within
     // the 16 MB that the app reads of a reply: a report past that gets 507 and changes
     // nothing, and every player saved stays on the board.
