@@ -81,11 +81,13 @@ bool hasSpoken(qintptr descriptor)
 }
 } // namespace
 
-RequestGuard::RequestGuard(QTcpSocket *socket, Pending *pending, Timing timing)
+RequestGuard::RequestGuard(QTcpSocket *socket, Pending *pending, Timing timing, qint64 heardAt)
     : QObject(socket), m_socket(socket), m_pending(pending), m_stall(new QTimer(this)), m_deadline(new QTimer(this))
 {
     socket->setProperty(guardProperty, QVariant::fromValue<QObject *>(this));
     heard();
+    if (heardAt != 0)
+        m_heardAt = heardAt;
     m_stall->setSingleShot(true);
     m_stall->setInterval(timing.stallMs);
     connect(m_stall, &QTimer::timeout, this, &RequestGuard::stalled);
@@ -362,8 +364,8 @@ GuardedTcpServer::GuardedTcpServer(QObject *parent) : QTcpServer(parent), m_quie
 GuardedTcpServer::~GuardedTcpServer()
 {
     stopAccepting();
-    for (const qintptr descriptor : m_spoken)
-        closeDescriptor(descriptor);
+    for (const Queued &queued : m_spoken)
+        closeDescriptor(queued.descriptor);
     for (const Queued &queued : m_quiet)
         closeDescriptor(queued.descriptor);
 #ifdef Q_OS_LINUX
@@ -478,20 +480,21 @@ void GuardedTcpServer::acceptLoop()
 
 void GuardedTcpServer::queueAccepted(qintptr descriptor)
 {
+    const auto now = std::chrono::steady_clock::now();
     if (hasSpoken(descriptor)) {
-        m_spoken.push_back(descriptor);
+        m_spoken.push_back({descriptor, now, false});
         return;
     }
     // Room is made by the one queued longest that is still quiet (one that spoke since
     // and is not told yet goes up instead).
     while (int(m_quiet.size()) >= kMaxQueuedQuiet) {
-        const qintptr quietest = m_quiet.front().descriptor;
+        const Queued quietest = m_quiet.front();
         m_quiet.pop_front();
-        unwatch(quietest);
-        if (hasSpoken(quietest)) {
+        unwatch(quietest.descriptor);
+        if (hasSpoken(quietest.descriptor)) {
             m_spoken.push_back(quietest);
         } else {
-            resetDescriptor(quietest);
+            resetDescriptor(quietest.descriptor);
             break;
         }
     }
@@ -501,8 +504,7 @@ void GuardedTcpServer::queueAccepted(qintptr descriptor)
 void GuardedTcpServer::queueQuiet(qintptr descriptor)
 {
     // One that cannot be watched is opened in the next turn, to be read at all.
-    const auto now = std::chrono::steady_clock::now();
-    m_quiet.push_back({descriptor, watch(descriptor) ? now + m_quietWait.load() : now});
+    m_quiet.push_back({descriptor, std::chrono::steady_clock::now(), watch(descriptor)});
 }
 
 bool GuardedTcpServer::watch(qintptr descriptor)
@@ -544,9 +546,10 @@ bool GuardedTcpServer::takeSpoken()
                                              [descriptor](const Queued &q) { return q.descriptor == descriptor; });
             if (queued == m_quiet.end())
                 continue; // taken out meanwhile
+            const Queued spoke = *queued;
             m_quiet.erase(queued);
             if (hasSpoken(descriptor)) {
-                m_spoken.push_back(descriptor);
+                m_spoken.push_back(spoke);
                 taken = true;
             } else {
                 resetDescriptor(descriptor); // gone without a word: nothing is owed
@@ -580,7 +583,7 @@ void GuardedTcpServer::incomingConnection(qintptr descriptor)
     {
         std::lock_guard lock(m_lock);
         if (hasSpoken(descriptor)) {
-            m_spoken.push_back(descriptor);
+            m_spoken.push_back({descriptor, std::chrono::steady_clock::now(), false});
         } else if (int(m_quiet.size()) >= kMaxQueuedQuiet) {
             resetDescriptor(descriptor);
         } else {
@@ -597,7 +600,7 @@ void GuardedTcpServer::nextTurn()
     const bool acceptingHeld = maxPendingConnections() == 0;
     if (acceptingHeld)
         setMaxPendingConnections(m_heldMaxPending);
-    std::vector<qintptr> opening;
+    std::vector<Queued> opening;
     bool more = false;
     {
         std::lock_guard lock(m_lock);
@@ -608,34 +611,36 @@ void GuardedTcpServer::nextTurn()
             m_spoken.pop_front();
         }
         const auto now = std::chrono::steady_clock::now();
-        for (int taken = 0; taken < kQuietOpenedPerTurn && !m_quiet.empty() && m_quiet.front().due <= now; ++taken) {
-            opening.push_back(m_quiet.front().descriptor);
+        const auto wait = m_quietWait.load();
+        for (int taken = 0; taken < kQuietOpenedPerTurn && !m_quiet.empty() && m_quiet.front().due(wait) <= now;
+             ++taken) {
+            opening.push_back(m_quiet.front());
             m_quiet.pop_front();
         }
-        for (const qintptr descriptor : opening)
-            unwatch(descriptor);
-        const bool quietDue = !m_quiet.empty() && m_quiet.front().due <= now;
+        for (const Queued &queued : opening)
+            unwatch(queued.descriptor);
+        const bool quietDue = !m_quiet.empty() && m_quiet.front().due(wait) <= now;
         more = !m_spoken.empty() || quietDue;
         if (!m_quiet.empty() && !quietDue) {
             // Queued in order, and each waits as long: the first is due first.
-            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(m_quiet.front().due - now);
             m_quietTimed = true;
-            m_quietTurn->start(wait);
+            m_quietTurn->start(std::chrono::ceil<std::chrono::milliseconds>(m_quiet.front().due(wait) - now));
         } else if (m_quiet.empty() && m_quietTimed) {
             // Timed for one that is gone: the next one queued asks for a turn of its own.
             m_quietTurn->stop();
             m_quietTimed = false;
         }
     }
-    for (const qintptr descriptor : opening)
-        open(descriptor);
+    // Last heard from when they were made.
+    for (const Queued &queued : opening)
+        open(queued.descriptor, queued.made.time_since_epoch().count());
     if (acceptingHeld && isListening())
         resumeAccepting();
     if (more)
         awaitTurn();
 }
 
-void GuardedTcpServer::open(qintptr descriptor)
+void GuardedTcpServer::open(qintptr descriptor, qint64 madeAt)
 {
     auto *socket = new QTcpSocket(this);
     if (!socket->setSocketDescriptor(descriptor)) {
@@ -651,6 +656,6 @@ void GuardedTcpServer::open(qintptr descriptor)
         socket->disconnectFromHost();
         return;
     }
-    m_guards.emplace_back(new RequestGuard(socket, &m_pending, m_timing));
+    m_guards.emplace_back(new RequestGuard(socket, &m_pending, m_timing, madeAt));
     addPendingConnection(socket);
 }

@@ -69,8 +69,9 @@ public:
         int requestMs = kRequestMs;
     };
 
-    // Follows `socket` (and becomes its child), counting in `pending`.
-    RequestGuard(QTcpSocket *socket, Pending *pending, Timing timing);
+    // Follows `socket` (and becomes its child), counting in `pending`; the connection
+    // was last heard from at `heardAt` (heardAt()'s clock), or now where that is 0.
+    RequestGuard(QTcpSocket *socket, Pending *pending, Timing timing, qint64 heardAt = 0);
     ~RequestGuard() override;
 
     // The guard of a connection, if it has one.
@@ -167,7 +168,9 @@ public:
     static constexpr int kOpenedPerTurn = 128;
     static constexpr int kAcceptedPerTurn = 1024;
     static constexpr int kQuietOpenedPerTurn = 32;
-    static constexpr int kMaxQueuedQuiet = 1024;
+    // As many as the system's queue holds: moved from there, they keep the time to speak
+    // that they had there.
+    static constexpr int kMaxQueuedQuiet = 4096;
     static constexpr int kListenBacklog = 4096;
     static constexpr int kQuietWaitMs = 250;
 
@@ -201,9 +204,10 @@ private:
     // closes those that went without a word.
     bool takeSpoken();
     void awaitTurn();
-    // Opens a queued connection and hands it over, followed: not when there is no room
-    // for it (then it is answered 503 and closed).
-    void open(qintptr descriptor);
+    // Opens a queued connection made at `madeAt` (RequestGuard::heardAt()'s clock) and
+    // hands it over, followed: not when there is no room for it (then it is answered 503
+    // and closed).
+    void open(qintptr descriptor, qint64 madeAt);
     void nextTurn();
     // The accepting thread (Linux): started once listening, stopped before the
     // listening socket is closed.
@@ -219,15 +223,22 @@ private:
     RequestGuard::Timing m_timing;
     int m_maxConnections = kMaxConnections;
     std::vector<QPointer<RequestGuard>> m_guards;
-    // Accepted, not opened yet: those that had sent something, and the others.
-    // Shared with the accepting thread, where there is one, under m_lock (the watch too).
-    std::mutex m_lock;
-    std::deque<qintptr> m_spoken;
+    // A connection accepted and not opened yet.
     struct Queued
     {
         qintptr descriptor;
-        std::chrono::steady_clock::time_point due; // when it is opened if still quiet
+        std::chrono::steady_clock::time_point made;
+        bool watched;
+        // When it is opened if still quiet.
+        std::chrono::steady_clock::time_point due(std::chrono::steady_clock::duration wait) const
+        {
+            return watched ? made + wait : made;
+        }
     };
+    // Shared with the accepting thread, where there is one, under m_lock (the watch too).
+    std::mutex m_lock;
+    // Accepted, not opened yet: those that had sent something, and the others.
+    std::deque<Queued> m_spoken;
     std::deque<Queued> m_quiet;
     std::atomic<bool> m_turnAwaited{false};
     std::atomic<std::chrono::steady_clock::duration> m_quietWait{std::chrono::milliseconds(kQuietWaitMs)};

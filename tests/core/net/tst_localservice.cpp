@@ -1072,7 +1072,7 @@ private slots:
         QSKIP("connections are accepted on the service's own thread here");
 #endif
         ServiceFixture svc;
-        constexpr int waiting = 3500; // within the system's queue
+        constexpr int waiting = GuardedTcpServer::kMaxQueuedQuiet + 2000;
         std::vector<int> fds = waitingConnections(svc->port(), waiting, {0});
         QCOMPARE(int(fds.size()), waiting);
         const int quiet = waiting - 1;
