@@ -10,7 +10,10 @@
 //   <build>/bench/quillmere_bench --benchmark_filter=BM_ServiceStorm
 // Counters: good_ms (the median run's) and good_ms_max; storm_ms, how long opening all
 // of them took (median); opened, how many of them were opened when the answer was in
-// (median); unanswered, runs whose good request got no whole 200 answer.
+// (median); unanswered, runs whose good request got no whole 200 answer. Each run's line
+// also tells how long the good request's connect took, why it failed if it did, and how
+// many handshakes found a listener's queue full meanwhile (a connection that does waits
+// a second for its next try).
 #include <QElapsedTimer>
 #include <QThread>
 #include <algorithm>
