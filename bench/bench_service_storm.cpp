@@ -10,13 +10,19 @@
 //   <build>/bench/quillmere_bench --benchmark_filter=BM_ServiceStorm
 // Counters: good_ms (the median run's) and good_ms_max; storm_ms, how long opening all
 // of them took (median); opened, how many of them were opened when the answer was in
-// (median); unanswered, runs whose good request got no whole 200 answer.
+// (median); unanswered, runs whose good request got no whole 200 answer. Each run's line
+// also tells how long the good request's connect took, why it failed if it did, and how
+// many handshakes found a listener's queue full meanwhile (a connection that does waits
+// a second for its next try).
 #include <QElapsedTimer>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <thread>
 #include <vector>
@@ -82,6 +88,8 @@ struct GoodRequest
 {
     qint64 ms = -1;
     bool answered = false;
+    int error = 0; // errno of a connect or send that failed
+    qint64 connectMs = -1; // of ms, the connect's
 
     void run(quint16 port)
     {
@@ -98,13 +106,17 @@ struct GoodRequest
         const sockaddr_in address = loopback(port);
         QByteArray answer;
         qsizetype whole = -1; // the answer's length, once its headers are in
-        if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0
-            && ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL) == request.size()) {
+        const bool connected = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+        connectMs = clock.elapsed();
+        if (connected && ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL) == request.size()) {
+            errno = 0;
             char buffer[4096];
             while (whole < 0 || answer.size() < whole) {
                 const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-                if (n <= 0)
+                if (n <= 0) {
+                    error = errno;
                     break;
+                }
                 answer.append(buffer, n);
                 const qsizetype end = answer.indexOf("\r\n\r\n");
                 const qsizetype length = answer.toLower().indexOf("\r\ncontent-length:");
@@ -112,6 +124,8 @@ struct GoodRequest
                     whole = end + 4
                         + answer.mid(length + 17, answer.indexOf('\r', length + 2) - length - 17).trimmed().toLongLong();
             }
+        } else {
+            error = errno;
         }
         ms = clock.elapsed();
         answered = answer.startsWith("HTTP/1.1 200 ") && whole > 0 && answer.size() == whole;
@@ -119,10 +133,40 @@ struct GoodRequest
     }
 };
 
+// The system's count of handshakes that found a listener's queue full (and were dropped
+// until the client tried again, a second later), where it tells: on Linux, for all the
+// listeners of this host, so another program's may be counted with the service's.
+long long listenOverflows()
+{
+    FILE *file = std::fopen("/proc/net/netstat", "r");
+    if (!file)
+        return -1;
+    char names[4096], values[4096];
+    long long found = -1;
+    while (found < 0 && std::fgets(names, sizeof names, file) && std::fgets(values, sizeof values, file)) {
+        if (std::strncmp(names, "TcpExt:", 7) != 0)
+            continue;
+        int column = -1;
+        int at = 0;
+        for (char *name = std::strtok(names, " \n"); name; name = std::strtok(nullptr, " \n"), ++at)
+            if (std::strcmp(name, "ListenOverflows") == 0)
+                column = at;
+        at = 0;
+        for (char *value = std::strtok(values, " \n"); value && column >= 0; value = std::strtok(nullptr, " \n"), ++at)
+            if (at == column)
+                found = std::atoll(value);
+    }
+    std::fclose(file);
+    return found;
+}
+
 struct StormRun
 {
     qint64 goodMs = -1;
     bool answered = false;
+    int error = 0;
+    qint64 connectMs = -1;
+    long long overflows = 0;
     qint64 stormMs = 0;
     int openedAtAnswer = 0;
 };
@@ -135,6 +179,7 @@ StormRun stormOnce(quint16 port)
     std::thread goodThread;
     const sockaddr_in address = loopback(port);
     std::deque<int> open;
+    const long long overflowsBefore = listenOverflows();
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < kStorm; ++i) {
@@ -161,6 +206,9 @@ StormRun stormOnce(quint16 port)
         ::close(fd);
     run.goodMs = good.ms;
     run.answered = good.answered;
+    run.error = good.error;
+    run.connectMs = good.connectMs;
+    run.overflows = listenOverflows() - overflowsBefore;
     return run;
 }
 
@@ -188,9 +236,9 @@ void BM_ServiceStorm(benchmark::State &state)
         storm.push_back(run.stormMs);
         opened.push_back(run.openedAtAnswer);
         unanswered += run.answered ? 0 : 1;
-        std::printf("storm run: good request %lld ms, %d of %d opened by then, storm %lld ms%s\n",
-                    qlonglong(run.goodMs), run.openedAtAnswer, kStorm, qlonglong(run.stormMs),
-                    run.answered ? "" : ", NOT ANSWERED");
+        std::printf("storm run: good request %lld ms (connected in %lld), %d of %d opened by then, storm %lld ms, %lld listen overflows%s%s\n",
+                    qlonglong(run.goodMs), qlonglong(run.connectMs), run.openedAtAnswer, kStorm, qlonglong(run.stormMs), run.overflows,
+                    run.answered ? "" : ", NOT ANSWERED: ", run.answered ? "" : std::strerror(run.error));
         std::fflush(stdout);
     }
     state.counters["good_ms"] = double(median(good));

@@ -12,8 +12,12 @@
 #define SOCKET_OF(descriptor) SOCKET(descriptor)
 #else
 #ifdef Q_OS_LINUX
+#include <poll.h>
+#include <pthread.h>
 #include <sys/epoll.h>
+#include <sys/eventfd.h>
 #endif
+#include <cerrno>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -77,11 +81,13 @@ bool hasSpoken(qintptr descriptor)
 }
 } // namespace
 
-RequestGuard::RequestGuard(QTcpSocket *socket, Pending *pending, Timing timing)
+RequestGuard::RequestGuard(QTcpSocket *socket, Pending *pending, Timing timing, qint64 heardAt)
     : QObject(socket), m_socket(socket), m_pending(pending), m_stall(new QTimer(this)), m_deadline(new QTimer(this))
 {
     socket->setProperty(guardProperty, QVariant::fromValue<QObject *>(this));
     heard();
+    if (heardAt != 0)
+        m_heardAt = heardAt;
     m_stall->setSingleShot(true);
     m_stall->setInterval(timing.stallMs);
     connect(m_stall, &QTimer::timeout, this, &RequestGuard::stalled);
@@ -341,31 +347,164 @@ bool GuardedTcpServer::makeRoom()
     return true;
 }
 
-GuardedTcpServer::GuardedTcpServer(QObject *parent) : QTcpServer(parent)
+GuardedTcpServer::GuardedTcpServer(QObject *parent) : QTcpServer(parent), m_quietTurn(new QTimer(this))
 {
     setListenBacklogSize(kListenBacklog);
+    m_quietTurn->setSingleShot(true);
+    m_quietTurn->setTimerType(Qt::PreciseTimer);
+    connect(m_quietTurn, &QTimer::timeout, this, [this] {
+        m_quietTimed = false;
+        nextTurn();
+    });
 #ifdef Q_OS_LINUX
     m_watch = ::epoll_create1(EPOLL_CLOEXEC);
-    if (m_watch >= 0) {
-        auto *notifier = new QSocketNotifier(m_watch, QSocketNotifier::Read, this);
-        connect(notifier, &QSocketNotifier::activated, this, [this] {
-            if (takeSpoken())
-                awaitTurn();
-        });
-    }
 #endif
 }
 
 GuardedTcpServer::~GuardedTcpServer()
 {
-    for (const qintptr descriptor : m_spoken)
-        closeDescriptor(descriptor);
-    for (const qintptr descriptor : m_quiet)
-        closeDescriptor(descriptor);
+    stopAccepting();
+    for (const Queued &queued : m_spoken)
+        closeDescriptor(queued.descriptor);
+    for (const Queued &queued : m_quiet)
+        closeDescriptor(queued.descriptor);
 #ifdef Q_OS_LINUX
     if (m_watch >= 0)
         ::close(m_watch);
 #endif
+}
+
+bool GuardedTcpServer::listen(const QHostAddress &address, quint16 port)
+{
+    if (!QTcpServer::listen(address, port))
+        return false;
+    if (startAccepting())
+        return true;
+#ifdef Q_OS_LINUX
+    // Accepted on this thread, as QTcpServer does: the watch is read here.
+    if (m_watch >= 0 && !findChild<QSocketNotifier *>(QStringLiteral("watch"), Qt::FindDirectChildrenOnly)) {
+        auto *notifier = new QSocketNotifier(m_watch, QSocketNotifier::Read, this);
+        notifier->setObjectName(QStringLiteral("watch"));
+        connect(notifier, &QSocketNotifier::activated, this, [this] {
+            std::lock_guard lock(m_lock);
+            if (takeSpoken())
+                awaitTurn();
+        });
+    }
+#endif
+    return true;
+}
+
+void GuardedTcpServer::close()
+{
+    stopAccepting();
+    QTcpServer::close();
+}
+
+bool GuardedTcpServer::startAccepting()
+{
+#ifdef Q_OS_LINUX
+    if (m_watch < 0 || m_accepting.joinable())
+        return false;
+    m_wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (m_wake < 0)
+        return false;
+    // QTcpServer accepts nothing more itself.
+    pauseAccepting();
+    m_accepting = std::thread([this] { acceptLoop(); });
+    return true;
+#else
+    return false;
+#endif
+}
+
+void GuardedTcpServer::stopAccepting()
+{
+#ifdef Q_OS_LINUX
+    if (!m_accepting.joinable())
+        return;
+    const quint64 one = 1;
+    while (::write(m_wake, &one, sizeof one) < 0 && errno == EINTR) {
+    }
+    m_accepting.join();
+    ::close(m_wake);
+    m_wake = -1;
+#endif
+}
+
+void GuardedTcpServer::acceptLoop()
+{
+#ifdef Q_OS_LINUX
+    ::pthread_setname_np(::pthread_self(), "accepting"); // its name in a profile
+    const int listening = int(socketDescriptor());
+    std::vector<int> accepted;
+    accepted.reserve(kAcceptedPerTurn);
+    // False for a while once the system had no descriptor to spare: the connection
+    // waits in the system's queue meanwhile.
+    bool acceptable = true;
+    for (;;) {
+        pollfd polled[] = {{m_wake, POLLIN, 0}, {m_watch, POLLIN, 0}, {acceptable ? listening : -1, POLLIN, 0}};
+        if (::poll(polled, std::size(polled), acceptable ? -1 : 100) < 0 && errno != EINTR)
+            return;
+        if (polled[0].revents)
+            return;
+        acceptable = true;
+        // As many as wait, a bounded number at a time so that those watched are seen to
+        // between them.
+        while (polled[2].revents && int(accepted.size()) < kAcceptedPerTurn) {
+            const int descriptor = ::accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (descriptor >= 0) {
+                accepted.push_back(descriptor);
+            } else if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                acceptable = false;
+                break;
+            } else if (errno != EINTR && errno != ECONNABORTED) {
+                break; // none waiting
+            }
+        }
+        bool queued = false;
+        {
+            std::lock_guard lock(m_lock);
+            for (const int descriptor : accepted)
+                queueAccepted(descriptor);
+            takeSpoken();
+            // Quiet ones wait for their time, and a turn timed for them comes anyway.
+            queued = !m_spoken.empty() || (!m_quiet.empty() && !m_quietTimed);
+        }
+        accepted.clear();
+        if (queued)
+            awaitTurn();
+    }
+#endif
+}
+
+void GuardedTcpServer::queueAccepted(qintptr descriptor)
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (hasSpoken(descriptor)) {
+        m_spoken.push_back({descriptor, now, false});
+        return;
+    }
+    // Room is made by the one queued longest that is still quiet (one that spoke since
+    // and is not told yet goes up instead).
+    while (int(m_quiet.size()) >= kMaxQueuedQuiet) {
+        const Queued quietest = m_quiet.front();
+        m_quiet.pop_front();
+        unwatch(quietest.descriptor);
+        if (hasSpoken(quietest.descriptor)) {
+            m_spoken.push_back(quietest);
+        } else {
+            resetDescriptor(quietest.descriptor);
+            break;
+        }
+    }
+    queueQuiet(descriptor);
+}
+
+void GuardedTcpServer::queueQuiet(qintptr descriptor)
+{
+    // One that cannot be watched is opened in the next turn, to be read at all.
+    m_quiet.push_back({descriptor, std::chrono::steady_clock::now(), watch(descriptor)});
 }
 
 bool GuardedTcpServer::watch(qintptr descriptor)
@@ -403,12 +542,14 @@ bool GuardedTcpServer::takeSpoken()
         count = ::epoll_wait(m_watch, events, int(std::size(events)), 0);
         for (int i = 0; i < count; ++i) {
             const qintptr descriptor = events[i].data.fd;
-            const auto queued = std::find(m_quiet.begin(), m_quiet.end(), descriptor);
+            const auto queued = std::find_if(m_quiet.begin(), m_quiet.end(),
+                                             [descriptor](const Queued &q) { return q.descriptor == descriptor; });
             if (queued == m_quiet.end())
                 continue; // taken out meanwhile
+            const Queued spoke = *queued;
             m_quiet.erase(queued);
             if (hasSpoken(descriptor)) {
-                m_spoken.push_back(descriptor);
+                m_spoken.push_back(spoke);
                 taken = true;
             } else {
                 resetDescriptor(descriptor); // gone without a word: nothing is owed
@@ -421,9 +562,9 @@ bool GuardedTcpServer::takeSpoken()
 
 void GuardedTcpServer::awaitTurn()
 {
-    if (m_turnAwaited)
+    // From either thread.
+    if (m_turnAwaited.exchange(true))
         return;
-    m_turnAwaited = true;
     QMetaObject::invokeMethod(this, &GuardedTcpServer::nextTurn, Qt::QueuedConnection);
 }
 
@@ -439,13 +580,15 @@ void GuardedTcpServer::incomingConnection(qintptr descriptor)
     // One that has spoken is opened first. A quiet one is queued and watched, to be told
     // apart as soon as it speaks; with kMaxQueuedQuiet queued it is turned away at once,
     // at the least cost: a storm of them costs little more than their accepting.
-    if (hasSpoken(descriptor)) {
-        m_spoken.push_back(descriptor);
-    } else if (int(m_quiet.size()) >= kMaxQueuedQuiet) {
-        resetDescriptor(descriptor);
-    } else {
-        m_quiet.push_back(descriptor);
-        watch(descriptor);
+    {
+        std::lock_guard lock(m_lock);
+        if (hasSpoken(descriptor)) {
+            m_spoken.push_back({descriptor, std::chrono::steady_clock::now(), false});
+        } else if (int(m_quiet.size()) >= kMaxQueuedQuiet) {
+            resetDescriptor(descriptor);
+        } else {
+            queueQuiet(descriptor);
+        }
     }
     awaitTurn();
 }
@@ -457,26 +600,48 @@ void GuardedTcpServer::nextTurn()
     const bool acceptingHeld = maxPendingConnections() == 0;
     if (acceptingHeld)
         setMaxPendingConnections(m_heldMaxPending);
-    takeSpoken();
-    for (int opened = 0; opened < kOpenedPerTurn && !m_spoken.empty(); ++opened) {
-        const qintptr descriptor = m_spoken.front();
-        m_spoken.pop_front();
-        open(descriptor);
+    std::vector<Queued> opening;
+    bool more = false;
+    {
+        std::lock_guard lock(m_lock);
+        if (!m_accepting.joinable())
+            takeSpoken();
+        for (int taken = 0; taken < kOpenedPerTurn && !m_spoken.empty(); ++taken) {
+            opening.push_back(m_spoken.front());
+            m_spoken.pop_front();
+        }
+        const auto now = std::chrono::steady_clock::now();
+        const auto wait = m_quietWait.load();
+        for (int taken = 0; taken < kQuietOpenedPerTurn && !m_quiet.empty() && m_quiet.front().due(wait) <= now;
+             ++taken) {
+            opening.push_back(m_quiet.front());
+            m_quiet.pop_front();
+        }
+        for (const Queued &queued : opening)
+            unwatch(queued.descriptor);
+        const bool quietDue = !m_quiet.empty() && m_quiet.front().due(wait) <= now;
+        more = !m_spoken.empty() || quietDue;
+        if (!m_quiet.empty() && !quietDue) {
+            // Queued in order, and each waits as long: the first is due first.
+            m_quietTimed = true;
+            m_quietTurn->start(std::chrono::ceil<std::chrono::milliseconds>(m_quiet.front().due(wait) - now));
+        } else if (m_quiet.empty() && m_quietTimed) {
+            // Timed for one that is gone: the next one queued asks for a turn of its own.
+            m_quietTurn->stop();
+            m_quietTimed = false;
+        }
     }
-    for (int opened = 0; opened < kQuietOpenedPerTurn && !m_quiet.empty(); ++opened) {
-        const qintptr descriptor = m_quiet.front();
-        m_quiet.pop_front();
-        open(descriptor);
-    }
+    // Last heard from when they were made.
+    for (const Queued &queued : opening)
+        open(queued.descriptor, queued.made.time_since_epoch().count());
     if (acceptingHeld && isListening())
         resumeAccepting();
-    if (!(m_spoken.empty() && m_quiet.empty()))
+    if (more)
         awaitTurn();
 }
 
-void GuardedTcpServer::open(qintptr descriptor)
+void GuardedTcpServer::open(qintptr descriptor, qint64 madeAt)
 {
-    unwatch(descriptor);
     auto *socket = new QTcpSocket(this);
     if (!socket->setSocketDescriptor(descriptor)) {
         closeDescriptor(descriptor);
@@ -491,6 +656,6 @@ void GuardedTcpServer::open(qintptr descriptor)
         socket->disconnectFromHost();
         return;
     }
-    m_guards.emplace_back(new RequestGuard(socket, &m_pending, m_timing));
+    m_guards.emplace_back(new RequestGuard(socket, &m_pending, m_timing, madeAt));
     addPendingConnection(socket);
 }

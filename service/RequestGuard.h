@@ -5,8 +5,11 @@
 #include <QPointer>
 #include <QTcpServer>
 
+#include <atomic>
 #include <chrono>
 #include <deque>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 class QTcpSocket;
@@ -66,8 +69,9 @@ public:
         int requestMs = kRequestMs;
     };
 
-    // Follows `socket` (and becomes its child), counting in `pending`.
-    RequestGuard(QTcpSocket *socket, Pending *pending, Timing timing);
+    // Follows `socket` (and becomes its child), counting in `pending`; the connection
+    // was last heard from at `heardAt` (heardAt()'s clock), or now where that is 0.
+    RequestGuard(QTcpSocket *socket, Pending *pending, Timing timing, qint64 heardAt = 0);
     ~RequestGuard() override;
 
     // The guard of a connection, if it has one.
@@ -141,6 +145,20 @@ private:
 // is read before newer ones could push it out. The quiet ones queued are watched (where
 // the system can) and move up as soon as they speak; with kMaxQueuedQuiet of them
 // queued, a new quiet one is reset at once, which costs the service the least.
+//
+// Where the system can watch them (Linux), connections are accepted on a thread of the
+// server's own instead, as fast as they come: a storm then never fills the system's
+// queue of connections waiting to be accepted (a connection that finds it full waits a
+// second or more for its next try), however busy the server's thread is. That thread
+// keeps the queue of quiet ones and watches them; the server's thread opens those that
+// have spoken and quiet ones in their turn, as above. There, with kMaxQueuedQuiet
+// queued, the one queued longest is reset to make room for a new one: a connection is
+// accepted as soon as it is made, and a good one has had no time to speak yet.
+// That thread starts with listen() and ends with close() (or the server).
+//
+// A quiet connection that is watched is opened only once it has waited kQuietWaitMs
+// (and is opened at once if it speaks meanwhile): in a storm, such connections are
+// reset or gone before then, and cost the server's thread nothing.
 class GuardedTcpServer : public QTcpServer
 {
     Q_OBJECT
@@ -150,11 +168,17 @@ public:
     static constexpr int kOpenedPerTurn = 128;
     static constexpr int kAcceptedPerTurn = 1024;
     static constexpr int kQuietOpenedPerTurn = 32;
-    static constexpr int kMaxQueuedQuiet = 1024;
+    // As many as the system's queue holds: moved from there, they keep the time to speak
+    // that they had there.
+    static constexpr int kMaxQueuedQuiet = 4096;
     static constexpr int kListenBacklog = 4096;
+    static constexpr int kQuietWaitMs = 250;
 
     explicit GuardedTcpServer(QObject *parent = nullptr);
     ~GuardedTcpServer() override;
+    // QTcpServer's, with the accepting thread where there is one.
+    bool listen(const QHostAddress &address = QHostAddress::Any, quint16 port = 0);
+    void close();
     // Bytes held by the unfinished requests of all connections.
     qint64 pendingBytes() const { return m_pending.bytes; }
     qint64 mostPendingBytes() const { return m_pending.most; }
@@ -165,6 +189,7 @@ public:
     void setStallMs(int ms) { m_timing.stallMs = ms; }
     void setRequestMs(int ms) { m_timing.requestMs = ms; }
     void setMaxConnections(int count) { m_maxConnections = count; }
+    void setQuietWaitMs(int ms) { m_quietWait = std::chrono::milliseconds(ms); }
 
 protected:
     void incomingConnection(qintptr descriptor) override;
@@ -179,19 +204,49 @@ private:
     // closes those that went without a word.
     bool takeSpoken();
     void awaitTurn();
-    // Opens a queued connection and hands it over, followed: not when there is no room
-    // for it (then it is answered 503 and closed).
-    void open(qintptr descriptor);
+    // Opens a queued connection made at `madeAt` (RequestGuard::heardAt()'s clock) and
+    // hands it over, followed: not when there is no room for it (then it is answered 503
+    // and closed).
+    void open(qintptr descriptor, qint64 madeAt);
     void nextTurn();
+    // The accepting thread (Linux): started once listening, stopped before the
+    // listening socket is closed.
+    bool startAccepting();
+    void stopAccepting();
+    void acceptLoop();
+    // On the accepting thread, with m_lock held: queues a connection just accepted.
+    void queueAccepted(qintptr descriptor);
+    // With m_lock held: queues a quiet one, watched where it can be.
+    void queueQuiet(qintptr descriptor);
 
     RequestGuard::Pending m_pending;
     RequestGuard::Timing m_timing;
     int m_maxConnections = kMaxConnections;
     std::vector<QPointer<RequestGuard>> m_guards;
+    // A connection accepted and not opened yet.
+    struct Queued
+    {
+        qintptr descriptor;
+        std::chrono::steady_clock::time_point made;
+        bool watched;
+        // When it is opened if still quiet.
+        std::chrono::steady_clock::time_point due(std::chrono::steady_clock::duration wait) const
+        {
+            return watched ? made + wait : made;
+        }
+    };
+    // Shared with the accepting thread, where there is one, under m_lock (the watch too).
+    std::mutex m_lock;
     // Accepted, not opened yet: those that had sent something, and the others.
-    std::deque<qintptr> m_spoken;
-    std::deque<qintptr> m_quiet;
-    bool m_turnAwaited = false;
+    std::deque<Queued> m_spoken;
+    std::deque<Queued> m_quiet;
+    std::atomic<bool> m_turnAwaited{false};
+    std::atomic<std::chrono::steady_clock::duration> m_quietWait{std::chrono::milliseconds(kQuietWaitMs)};
+    // A turn is timed for the quiet one queued longest.
+    QTimer *m_quietTurn = nullptr;
+    std::atomic<bool> m_quietTimed{false};
+    std::thread m_accepting;
+    int m_wake = -1; // tells the accepting thread to end
     int m_acceptedThisTurn = 0;
     int m_heldMaxPending = 0;
     int m_watch = -1; // the watch of the queued quiet connections, where there is one

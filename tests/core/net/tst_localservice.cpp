@@ -1029,29 +1029,81 @@ private slots:
         return fds;
     }
 
-    // However many connections wait to be accepted, the service accepts a bounded number
-    // before it sees to those it has: a request at the head of a long queue of quiet
-    // connections is read before most of them are accepted (the quiet ones past the
-    // queue's bound are reset as they are).
-    void aRequestIsReadBeforeTheQueueBehindItIsAccepted()
+    // Which of `fds` the system has reset so far.
+    static std::vector<bool> resetOnes(const std::vector<int> &fds)
     {
-        ServiceFixture svc;
-        constexpr int waiting = 3500; // within the system's queue
-        const std::vector<int> fds = waitingConnections(svc->port(), waiting, {0});
-        QCOMPARE(int(fds.size()), waiting);
-        int resetWhenRead = -1;
-        connect(svc.get(), &TestService::requestReceived, this, [&] {
+        std::vector<pollfd> polled;
+        for (int fd : fds)
+            polled.push_back(pollfd{fd, POLLIN, 0});
+        ::poll(polled.data(), polled.size(), 0);
+        std::vector<bool> reset;
+        for (const pollfd &p : polled)
+            reset.push_back(p.revents & (POLLERR | POLLHUP));
+        return reset;
+    }
+
+    // Waits, without the event loop (so nothing of the service's own thread runs), until
+    // `count` of `fds` are reset; false if they are not within 20 s.
+    static bool awaitResets(const std::vector<int> &fds, int count)
+    {
+        QDeadlineTimer bound(20000);
+        while (!bound.hasExpired()) {
+            const std::vector<bool> reset = resetOnes(fds);
+            if (std::count(reset.begin(), reset.end(), true) >= count)
+                return true;
+            // Wakes as soon as one of them changes.
             std::vector<pollfd> polled;
-            for (size_t i = 1; i < fds.size(); ++i)
-                polled.push_back(pollfd{fds[i], POLLIN, 0});
-            ::poll(polled.data(), polled.size(), 0);
-            resetWhenRead = int(std::count_if(polled.begin(), polled.end(),
-                                              [](const pollfd &p) { return p.revents & (POLLERR | POLLHUP); }));
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(resetWhenRead >= 0, 20000);
+            for (size_t i = 0; i < fds.size(); ++i)
+                if (!reset[i])
+                    polled.push_back(pollfd{fds[i], POLLIN, 0});
+            ::poll(polled.data(), polled.size(), 100);
+        }
+        return false;
+    }
+
+    // Connections are accepted as they come, however busy the service's own thread is
+    // (here it runs nothing): a queue of them far longer than the service keeps leaves
+    // the system's queue at once, the quiet ones past the bound reset, those queued
+    // longest first. One made after that which speaks late is not the one reset, and is
+    // answered, and so is a request at the head of the queue.
+    void aStormIsAcceptedWhileTheServiceIsBusy()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("connections are accepted on the service's own thread here");
+#endif
+        ServiceFixture svc;
+        constexpr int waiting = GuardedTcpServer::kMaxQueuedQuiet + 2000;
+        std::vector<int> fds = waitingConnections(svc->port(), waiting, {0});
+        QCOMPARE(int(fds.size()), waiting);
+        const int quiet = waiting - 1;
+        const int reset = quiet - GuardedTcpServer::kMaxQueuedQuiet;
+        QVERIFY(awaitResets(fds, reset));
+        std::vector<bool> resetNow = resetOnes(fds);
+        for (int i = 0; i < waiting; ++i)
+            QVERIFY2(resetNow[i] == (i >= 1 && i <= reset), qPrintable(QString::number(i)));
+        // A late one: it is accepted, and the quiet one queued longest makes room for it.
+        const std::vector<int> late = waitingConnections(svc->port(), 1);
+        QCOMPARE(int(late.size()), 1);
+        fds.push_back(late.front());
+        QVERIFY(awaitResets(fds, reset + 1));
+        resetNow = resetOnes(fds);
+        QVERIFY(resetNow[reset + 1]);
+        QVERIFY(!resetNow.back());
+        const QByteArray request = rawPost("profile", R"({"user_id":101})");
+        QCOMPARE(::send(late.front(), request.constData(), size_t(request.size()), MSG_NOSIGNAL), request.size());
+        // Now the service's thread runs.
+        auto answerOf = [](int fd, QByteArray &answer) {
+            char buffer[4096];
+            for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT)) > 0;)
+                answer.append(buffer, n);
+            return answer;
+        };
+        QByteArray first, last;
+        QTRY_VERIFY_WITH_TIMEOUT(answerOf(fds.front(), first).startsWith("HTTP/1.1 200 ")
+                                     && answerOf(late.front(), last).startsWith("HTTP/1.1 200 "),
+                                 20000);
         for (int fd : fds)
             ::close(fd);
-        QVERIFY2(resetWhenRead <= GuardedTcpServer::kAcceptedPerTurn, qPrintable(QString::number(resetWhenRead)));
     }
 
     // A queued quiet connection that speaks is opened as soon as it does, ahead of the
@@ -1077,6 +1129,33 @@ private slots:
         for (int fd : fds)
             ::close(fd);
         QVERIFY2(openWhenRead < quiet / 2, qPrintable(QString::number(openWhenRead)));
+    }
+
+    // A quiet connection is opened only once it has waited (a storm's are gone by then):
+    // one that asks after it is answered meanwhile; it is opened as soon as it speaks, or
+    // once its wait is over.
+    void aQuietConnectionIsOpenedOnceItHasWaited()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("quiet connections cannot be watched here");
+#endif
+        ServiceFixture svc;
+        auto *server = svc->findChild<GuardedTcpServer *>();
+        QVERIFY(server);
+        server->setQuietWaitMs(60 * 60 * 1000);
+        RawClient quiet(svc->port(), QByteArray(), QByteArray());
+        QTRY_VERIFY_WITH_TIMEOUT(quiet.socket.state() == QAbstractSocket::ConnectedState, 10000);
+        const QByteArray request = rawPost("profile", R"({"user_id":101})");
+        RawClient asking(svc->port(), request, QByteArray());
+        QTRY_COMPARE_WITH_TIMEOUT(asking.status(), 200, 10000);
+        QCOMPARE(svc->openConnections(), 1);
+        quiet.socket.write(request);
+        QTRY_COMPARE_WITH_TIMEOUT(quiet.status(), 200, 10000);
+        QCOMPARE(svc->openConnections(), 2);
+        server->setQuietWaitMs(50);
+        RawClient waiting(svc->port(), QByteArray(), QByteArray());
+        QTRY_COMPARE_WITH_TIMEOUT(svc->openConnections(), 3, 10000);
+        QVERIFY(!waiting.closed && !quiet.closed && !asking.closed);
     }
 
     // However much its players' reports hold, a contest's leaderboard stays well within
