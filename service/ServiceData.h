@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -114,8 +115,11 @@ struct ServiceData
     qint64 newStudentId() const;
     Account *findByUsername(const std::string &username);
     Account *findById(qint64 id);
-    // The account that a request's value names: its id as a JSON integer or as a text
-    // of decimal digits; nullptr for anything else and for an id no student has.
+    // The id that a request's value names: a JSON integer, or a text of at most 18
+    // decimal digits; nothing for anything else.
+    static std::optional<qint64> idValue(const nlohmann::ordered_json &value);
+    // The account that a request's value names (idValue); nullptr for anything else and
+    // for an id no student has.
     Account *findByIdValue(const nlohmann::ordered_json &value);
     Account *findByEmail(const std::string &email);
     // The "profile" row of an account.

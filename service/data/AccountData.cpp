@@ -25,16 +25,22 @@ qint64 ServiceData::newStudentId() const
     return highest + 1;
 }
 
-ServiceData::Account *ServiceData::findByIdValue(const Json &value)
+std::optional<qint64> ServiceData::idValue(const Json &value)
 {
     if (value.is_number_integer())
-        return findById(value.get<qint64>());
+        return value.get<qint64>();
     if (!value.is_string())
-        return nullptr;
+        return std::nullopt;
     const std::string text = value.get<std::string>();
     if (text.empty() || text.size() > 18 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return nullptr;
-    return findById(std::stoll(text));
+        return std::nullopt;
+    return std::stoll(text);
+}
+
+ServiceData::Account *ServiceData::findByIdValue(const Json &value)
+{
+    const auto id = idValue(value);
+    return id ? findById(*id) : nullptr;
 }
 
 // The students who can sign in and the teacher.

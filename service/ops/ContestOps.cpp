@@ -116,16 +116,7 @@ Json *contestOf(ServiceData &d, const Json &body, const char *key)
 {
     if (!body.is_object() || !body.contains(key))
         return nullptr;
-    const Json &value = body[key];
-    // The id as a JSON integer or a text of decimal digits, nothing else.
-    if (value.is_string()) {
-        const std::string t = value.get<std::string>();
-        if (t.empty() || t.size() > 18 || t.find_first_not_of("0123456789") != std::string::npos)
-            return nullptr;
-    } else if (!value.is_number_integer()) {
-        return nullptr;
-    }
-    const auto id = num(body, key);
+    const auto id = ServiceData::idValue(body[key]);
     return id ? findContest(d, *id) : nullptr;
 }
 
